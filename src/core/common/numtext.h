@@ -1,0 +1,43 @@
+#pragma once
+
+// Number texts.  Every number the program writes (results, settings file,
+// records, reports) goes through these, so they use "." as the decimal point
+// whatever the locale, round half away from zero on the exact decimal value,
+// and share one exponent form: mantissa, "E", sign, exponent without leading
+// zeros ("1.445E+4", "2.5E-7"), which reads back as the same number.
+
+#include <string>
+#include <string_view>
+
+namespace morvid {
+
+// Fixed-point text (P, D): rounded to at most P significant digits and to D
+// decimals, written with exactly D decimals and no thousands separator.  A
+// value with more than P integer digits is written as general_text(v, P).
+std::string fixed_text(long double v, int precision, int decimals);
+
+// General decimal text: at most P significant digits, no trailing zeros;
+// exponent form only for non-zero values below 0.00001 in magnitude or with
+// more than P integer digits.
+std::string general_text(long double v, int precision = 15);
+
+// Strict parse of a whole number text: optional blanks around, optional sign,
+// digits with an optional ".", optional exponent.  When allow_thousands is
+// set, "," may separate digits of the integer part (as a numeric field shows
+// it).  Returns false when the text is not a number.
+bool parse_number(std::string_view text, long double& value, bool allow_thousands = false);
+
+enum class TextState { Number, Incomplete, Invalid };
+
+// Classifies text typed into a numeric field.  Incomplete texts are the ones a
+// user passes through while typing a number ("", "-", ".", "-.", "1e", "1e-");
+// they hold 0.  value is set only for Number.
+TextState classify_number_text(std::string_view text, long double& value);
+
+// Conversions that fail with the run-time messages of the program:
+// "'%s' is not a valid floating point value" and
+// "'%s' is not a valid integer value".
+long double str_to_float(std::string_view text);
+int str_to_int(std::string_view text);
+
+}  // namespace morvid
