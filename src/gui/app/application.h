@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace morvid {
+
+class TForm1;
+
+inline const QString kApplicationTitle = QStringLiteral("Morvid Calculations");
+inline const QString kStartHelpFile = QStringLiteral("C:\\MORVID\\MORVID32\\MORVID.HLP");
+
+// The program body: names the application, sets the help file and creates
+// every window once, main window first, in the program's fixed order.  The
+// windows live as long as this object; they are freed in reverse order.
+// The caller shows the main window and runs the event loop.
+class MorvidApplication {
+ public:
+  MorvidApplication();
+  ~MorvidApplication();
+  MorvidApplication(const MorvidApplication&) = delete;
+  MorvidApplication& operator=(const MorvidApplication&) = delete;
+
+  TForm1& mainWindow() const;
+  // The windows in creation order.
+  std::vector<QWidget*> windows() const;
+
+ private:
+  std::vector<std::unique_ptr<QWidget>> windows_;
+};
+
+}  // namespace morvid

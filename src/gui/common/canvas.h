@@ -1,0 +1,116 @@
+#pragma once
+
+// The small drawing surface that charts and reports draw on.  The same
+// drawing code serves the screen, the printer and PDF files, and tests record
+// exactly what was drawn.  Coordinates are device pixels; text is placed by
+// its top-left corner.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+namespace morvid {
+
+struct CanvasFont {
+  QString name = QStringLiteral("Arial");
+  int size = 10;  // points; scales with the device resolution
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  QColor color = Qt::black;
+};
+
+class TCanvas {
+ public:
+  virtual ~TCanvas() = default;
+
+  virtual void setPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine) = 0;
+  virtual void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern) = 0;
+  virtual void setFont(const CanvasFont& font) = 0;
+  virtual void moveTo(int x, int y) = 0;
+  virtual void lineTo(int x, int y) = 0;
+  virtual void textOut(int x, int y, const QString& text) = 0;
+  virtual int textWidth(const QString& text) = 0;
+  virtual int textHeight(const QString& text) = 0;
+  // Fills the rectangle with the brush (no outline).
+  virtual void fillRect(const QRect& rect) = 0;
+  virtual QPoint penPos() const = 0;
+};
+
+// A canvas over a QPainter on any paint device: widget, image or printer.
+class PainterCanvas : public TCanvas {
+ public:
+  explicit PainterCanvas(QPainter& painter);
+
+  void setPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine) override;
+  void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern) override;
+  void setFont(const CanvasFont& font) override;
+  void moveTo(int x, int y) override;
+  void lineTo(int x, int y) override;
+  void textOut(int x, int y, const QString& text) override;
+  int textWidth(const QString& text) override;
+  int textHeight(const QString& text) override;
+  void fillRect(const QRect& rect) override;
+  QPoint penPos() const override { return pos_; }
+
+  QPainter& painter() { return painter_; }
+
+ private:
+  QPainter& painter_;
+  QPoint pos_;
+  QColor font_color_ = Qt::black;
+  QBrush brush_ = QBrush(Qt::white);
+};
+
+// Records every operation, and measures text as a device of the given
+// resolution would, so layouts that depend on text widths come out as they
+// would on the page.
+class RecordingCanvas : public TCanvas {
+ public:
+  enum class Op { Pen, Brush, Font, MoveTo, LineTo, Text, Fill };
+  struct Entry {
+    Op op;
+    QPoint at;          // MoveTo, LineTo, Text: the point; LineTo: the end
+    QPoint from;        // LineTo: the start
+    QString text;       // Text; Font: the name
+    QColor color;       // Pen, Brush, Font
+    int size = 0;       // Pen: width; Font: size
+    bool bold = false;  // Font
+    QRect rect;         // Fill
+  };
+
+  explicit RecordingCanvas(int dpi = 96);
+  ~RecordingCanvas() override;
+
+  void setPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine) override;
+  void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern) override;
+  void setFont(const CanvasFont& font) override;
+  void moveTo(int x, int y) override;
+  void lineTo(int x, int y) override;
+  void textOut(int x, int y, const QString& text) override;
+  int textWidth(const QString& text) override;
+  int textHeight(const QString& text) override;
+  void fillRect(const QRect& rect) override;
+  QPoint penPos() const override { return pos_; }
+
+  const QVector<Entry>& entries() const { return entries_; }
+  // The texts drawn, in order.
+  QStringList texts() const;
+  // The first Text entry whose text equals `text`, or nullptr.
+  const Entry* findText(const QString& text) const;
+  const CanvasFont& font() const { return font_; }
+  void clear() { entries_.clear(); }
+
+ private:
+  QImage device_;
+  QPoint pos_;
+  CanvasFont font_;
+  QVector<Entry> entries_;
+};
+
+}  // namespace morvid

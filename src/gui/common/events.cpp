@@ -1,0 +1,64 @@
+#include "gui/common/events.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace morvid {
+
+int keyCode(const QKeyEvent* event) {
+  const int key = event->key();
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kKeyEnter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return kKeyTab;
+    case Qt::Key_Escape:
+      return 27;
+    default:
+      break;
+  }
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+  return key;
+}
+
+namespace {
+
+class HookFilter : public QObject {
+ public:
+  HookFilter(QWidget* target, QEvent::Type type, std::function<void(QEvent*)> handler)
+      : QObject(target), type_(type), handler_(std::move(handler)) {
+    target->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) handler_(event);
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void(QEvent*)> handler_;
+};
+
+}  // namespace
+
+void onKeyUp(QWidget* widget, std::function<void(int)> handler) {
+  new HookFilter(widget, QEvent::KeyRelease, [h = std::move(handler)](QEvent* e) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (!k->isAutoRepeat()) h(keyCode(k));
+  });
+}
+
+void onClick(QWidget* widget, std::function<void()> handler) {
+  new HookFilter(widget, QEvent::MouseButtonRelease, [h = std::move(handler)](QEvent* e) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() == Qt::LeftButton) h();
+  });
+}
+
+}  // namespace morvid

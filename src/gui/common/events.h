@@ -1,0 +1,28 @@
+#pragma once
+
+// Small event hooks for controls whose Qt class has no matching signal:
+// key-release and click handlers as the windows use them.
+
+#include <QObject>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace morvid {
+
+// Key codes as the key-release handlers see them.
+constexpr int kKeyTab = 9;
+constexpr int kKeyEnter = 13;
+
+// The code of a key event: 13 for Return/Enter, 9 for Tab, 27 for Escape,
+// the upper-case letter or digit for those keys, otherwise Qt's key value.
+int keyCode(const QKeyEvent* event);
+
+// Calls `handler(code)` when a key is released while `widget` has the focus.
+void onKeyUp(QWidget* widget, std::function<void(int)> handler);
+
+// Calls `handler()` when `widget` is clicked with the left mouse button.
+void onClick(QWidget* widget, std::function<void()> handler);
+
+}  // namespace morvid

@@ -1,0 +1,204 @@
+#include "gui/common/number_edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include "core/common/numtext.h"
+#include "gui/common/events.h"
+#include "gui/common/services.h"
+
+namespace morvid {
+
+namespace {
+
+// Digits shown for a value: enough for any long double, so the display is
+// the value rounded to the decimals only.
+constexpr int kDisplayPrecision = 19;
+
+QString withThousands(const std::string& plain) {
+  if (plain.find('E') != std::string::npos) return QString::fromStdString(plain);
+  std::size_t start = plain[0] == '-' ? 1 : 0;
+  std::size_t end = plain.find('.');
+  if (end == std::string::npos) end = plain.size();
+  std::string out = plain.substr(0, start);
+  for (std::size_t i = start; i < end; ++i) {
+    out += plain[i];
+    const std::size_t left = end - i - 1;
+    if (left > 0 && left % 3 == 0) out += ',';
+  }
+  out += plain.substr(end);
+  return QString::fromStdString(out);
+}
+
+}  // namespace
+
+TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(this, &QLineEdit::textChanged, this, &TNumberEdit::onTextChanged);
+  showValue();
+}
+
+bool TNumberEdit::inRange(long double v) const {
+  if (minimum_ == 0 && maximum_ == 0) return true;
+  return v >= minimum_ && v <= maximum_;
+}
+
+void TNumberEdit::setLimits(long double minimum, long double maximum) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+}
+
+QString TNumberEdit::format(long double v) const {
+  return withThousands(fixed_text(v, kDisplayPrecision, decimals_));
+}
+
+bool TNumberEdit::setValue(long double v) {
+  if (!inRange(v)) {
+    services().beep();
+    services().errorBox(QStringLiteral("Number out of range"));
+    return false;
+  }
+  value_ = v;
+  committed_ = v;
+  pendingOutOfRange_ = false;
+  showValue();
+  return true;
+}
+
+bool TNumberEdit::setNumberText(const QString& text) {
+  long double v = 0;
+  switch (classify_number_text(text.toStdString(), v)) {
+    case TextState::Invalid:
+      services().beep();
+      services().errorBox(text + QStringLiteral(" is not a valid number"));
+      return false;
+    case TextState::Incomplete:
+      if (text.trimmed().isEmpty()) {
+        value_ = 0;
+        committed_ = 0;
+        pendingOutOfRange_ = false;
+        showText(QString());
+        updateColour();
+        return true;
+      }
+      return setValue(0);
+    case TextState::Number:
+      break;
+  }
+  return setValue(v);
+}
+
+void TNumberEdit::setDecimals(int decimals) {
+  decimals_ = decimals;
+  if (!text().isEmpty()) showValue();
+}
+
+void TNumberEdit::showText(const QString& t) {
+  internal_ = true;
+  setText(t);
+  internal_ = false;
+  lastText_ = t;
+}
+
+void TNumberEdit::showValue() {
+  showText(format(value_));
+  updateColour();
+}
+
+void TNumberEdit::updateColour() {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, value_ < 0 ? QColor(Qt::red) : QColor(Qt::black));
+  setPalette(p);
+}
+
+void TNumberEdit::onTextChanged(const QString& t) {
+  if (internal_) {
+    emit changed();
+    return;
+  }
+  long double v = 0;
+  const TextState state = classify_number_text(t.toStdString(), v);
+  if (state == TextState::Invalid) {
+    // Put the previous text back first, so the error box shows over a
+    // field that already holds its last good text.
+    const int cursor = cursorPosition();
+    showText(lastText_);
+    setCursorPosition(std::max(0, cursor - 1));
+    services().beep();
+    services().errorBox(t + QStringLiteral(" is not a valid number"));
+    return;
+  }
+  lastText_ = t;
+  if (inRange(v)) {
+    value_ = v;
+    pendingOutOfRange_ = false;
+  } else {
+    pendingOutOfRange_ = true;
+  }
+  updateColour();
+  emit changed();
+}
+
+void TNumberEdit::finishEntry() {
+  if (pendingOutOfRange_) {
+    // The value from before this entry comes back, not a number passed
+    // through on the way to the refused one.
+    pendingOutOfRange_ = false;
+    value_ = committed_;
+    internal_ = true;
+    setText(format(value_));
+    internal_ = false;
+    lastText_ = text();
+    updateColour();
+    services().beep();
+    services().errorBox(QStringLiteral("Number out of range"));
+    return;
+  }
+  committed_ = value_;
+  if (text().isEmpty()) return;
+  // Reformatting a finished entry does not change its value, so it is not a
+  // change the windows need to hear about.
+  const QString shown = format(value_);
+  if (shown != text()) {
+    const QSignalBlocker block(this);
+    setText(shown);
+    lastText_ = shown;
+  }
+}
+
+void TNumberEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    finishEntry();
+    if (actOnEnter_) {
+      focusNextChild();
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TNumberEdit::keyReleaseEvent(QKeyEvent* event) {
+  QLineEdit::keyReleaseEvent(event);
+  if (!event->isAutoRepeat()) emit keyReleased(keyCode(event));
+}
+
+void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+void TNumberEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  emit focusEntered();
+}
+
+void TNumberEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  finishEntry();
+  emit focusLeft();
+}
+
+}  // namespace morvid

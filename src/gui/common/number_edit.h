@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace morvid {
+
+// A single-line field holding one number at extended precision.
+//
+// It shows the value right-aligned with a fixed number of decimals, "," between
+// thousands and "." as the decimal point whatever the locale, negative values
+// in red; the stored value keeps its full precision.  Typed text is parsed at
+// each change: text that cannot become a number is refused (beep, "<text> is
+// not a valid number", the previous text back), while the texts one passes
+// through when typing a number ("-", ".", "1e-") hold 0 until complete.  With
+// limits set (minimum and maximum not both 0) a value outside them is refused
+// with a beep and "Number out of range" and the old value kept: at once when
+// set from code, when the entry is finished (focus leaves, Enter) when typed.
+class TNumberEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TNumberEdit(QWidget* parent = nullptr);
+
+  long double value() const { return value_; }
+  // Sets and shows the value; false (and the old value kept) when refused.
+  bool setValue(long double value);
+
+  // Sets the text from code, parsed as if typed and then shown in the field's
+  // own format: how calculators write their results.  An empty text empties
+  // the field, which then holds 0.  False when refused.
+  bool setNumberText(const QString& text);
+
+  int decimals() const { return decimals_; }
+  void setDecimals(int decimals);
+
+  long double minimum() const { return minimum_; }
+  long double maximum() const { return maximum_; }
+  void setMinimum(long double minimum) { minimum_ = minimum; }
+  void setMaximum(long double maximum) { maximum_ = maximum; }
+  void setLimits(long double minimum, long double maximum);
+  bool inRange(long double value) const;
+
+  // When on, Enter moves the focus to the next control as Tab does.
+  bool actOnEnter() const { return actOnEnter_; }
+  void setActOnEnter(bool on) { actOnEnter_ = on; }
+
+  // The display text of a value with the field's decimals.
+  QString format(long double value) const;
+
+ signals:
+  void changed();             // the text changed, by typing or from code
+  void focusEntered();
+  void focusLeft();
+  void keyReleased(int key);  // key codes as in events.h (13 Enter, 9 Tab)
+  void clicked();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void onTextChanged(const QString& text);
+  void showText(const QString& text);
+  void showValue();
+  void finishEntry();
+  void updateColour();
+
+  long double value_ = 0;
+  long double committed_ = 0;  // the value when the current entry began
+  int decimals_ = 0;
+  long double minimum_ = 0, maximum_ = 0;
+  bool actOnEnter_ = false;
+  bool internal_ = false;        // the text is being set by the field itself
+  bool pendingOutOfRange_ = false;
+  QString lastText_;
+};
+
+}  // namespace morvid

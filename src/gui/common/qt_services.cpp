@@ -1,0 +1,138 @@
+#include "gui/common/qt_services.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+
+#include "core/common/errors.h"
+#include "gui/common/help.h"
+#include "gui/common/help_viewer.h"
+#include "gui/common/window.h"
+
+namespace morvid {
+
+QPrinterJob::QPrinterJob(QPrinter& printer, const QString& title) : printer_(printer) {
+  printer_.setDocName(title);
+  if (!painter_.begin(&printer_)) {
+    throw RunError("The printer could not begin the document \"" + title.toStdString() + "\"");
+  }
+  canvas_ = std::make_unique<PainterCanvas>(painter_);
+}
+
+QPrinterJob::~QPrinterJob() {
+  if (!ended_ && painter_.isActive()) {
+    printer_.abort();
+    painter_.end();
+  }
+}
+
+int QPrinterJob::pageWidth() const { return printer_.width(); }
+int QPrinterJob::pageHeight() const { return printer_.height(); }
+int QPrinterJob::dpi() const { return printer_.resolution(); }
+
+void QPrinterJob::end() {
+  ended_ = true;
+  if (!painter_.end()) throw RunError("The printer could not complete the document");
+}
+
+QStringList toQtNameFilters(const QString& filter) {
+  QStringList out;
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      for (const QString& v : {p.toLower(), p.toUpper()})
+        if (!patterns.contains(v)) patterns << v;
+    }
+    const qsizetype paren = description.indexOf(QLatin1Char('('));
+    if (paren >= 0) description = description.left(paren).trimmed();
+    out << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+  }
+  return out;
+}
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+void QtServices::errorBox(const QString& message) {
+  QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+}
+
+bool QtServices::yesNo(const QString& message, const QString& caption) {
+  return QMessageBox::question(QApplication::activeWindow(), caption, message,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtServices::beep() { QApplication::beep(); }
+
+std::optional<QString> QtServices::fileDialog(const FileDialogOptions& o, bool save) {
+  QFileDialog dialog(QApplication::activeWindow(), o.title);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filters = toQtNameFilters(o.filter);
+  dialog.setNameFilters(filters);
+  if (o.filterIndex >= 1 && o.filterIndex <= filters.size()) dialog.selectNameFilter(filters[o.filterIndex - 1]);
+  if (!o.defaultExt.isEmpty()) dialog.setDefaultSuffix(o.defaultExt);
+  if (!o.initialDir.isEmpty()) dialog.setDirectory(o.initialDir);
+  if (!o.fileName.isEmpty()) dialog.selectFile(o.fileName);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtServices::openFileName(const FileDialogOptions& o) { return fileDialog(o, false); }
+
+std::optional<QString> QtServices::saveFileName(const FileDialogOptions& o) { return fileDialog(o, true); }
+
+QPrinter& QtServices::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+bool QtServices::printerSetup() {
+  QPrintDialog dialog(&printer(), QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<PrintJob> QtServices::beginDocument(const QString& title) {
+  QPrinter& p = printer();
+  const bool toFile = p.outputFormat() == QPrinter::PdfFormat || !p.outputFileName().isEmpty();
+  if (!toFile && QPrinterInfo::availablePrinters().isEmpty()) {
+    throw RunError(
+        "No printer is available. Choose \"Print to File (PDF)\" in the printer set-up to print to a PDF file.");
+  }
+  if (!p.isValid()) throw RunError("The selected printer is not available");
+  return std::make_unique<QPrinterJob>(p, title);
+}
+
+THelpViewer* QtServices::viewer(const QString& helpFile) {
+  if (!isBuiltinHelp(helpFile)) {
+    errorBox(QStringLiteral("Cannot find the help file %1.").arg(helpFile));
+    return nullptr;
+  }
+  if (!viewer_) viewer_ = std::make_unique<THelpViewer>();
+  return viewer_.get();
+}
+
+void QtServices::helpTopic(const QString& helpFile, int topic) {
+  if (THelpViewer* v = viewer(helpFile)) v->showTopic(topic);
+}
+
+void QtServices::helpContents(const QString& helpFile) {
+  if (THelpViewer* v = viewer(helpFile)) v->showContents();
+}
+
+int QtServices::showModal(QDialog& window) {
+  if (auto* form = qobject_cast<TFormBase*>(&window)) form->placeOnScreen();
+  return window.exec();
+}
+
+}  // namespace morvid

@@ -1,0 +1,131 @@
+#include "gui/common/scripted_services.h"
+
+#include <QDialog>
+#include <QPrinter>
+
+#include "core/common/errors.h"
+#include "gui/common/qt_services.h"
+
+namespace morvid {
+
+namespace {
+
+class RecordingJob : public PrintJob {
+ public:
+  RecordingJob(ScriptedServices& owner, QString title)
+      : owner_(owner), title_(std::move(title)), canvas_(std::make_shared<RecordingCanvas>(owner.pageDpi)) {
+    owner_.lastCanvas = canvas_;
+  }
+  TCanvas& canvas() override { return *canvas_; }
+  int pageWidth() const override { return owner_.pageWidth; }
+  int pageHeight() const override { return owner_.pageHeight; }
+  int dpi() const override { return owner_.pageDpi; }
+  void end() override { owner_.documentsEnded << title_; }
+
+ private:
+  ScriptedServices& owner_;
+  QString title_;
+  std::shared_ptr<RecordingCanvas> canvas_;
+};
+
+class EndRecordingJob : public PrintJob {
+ public:
+  EndRecordingJob(ScriptedServices& owner, QString title, std::unique_ptr<PrintJob> inner)
+      : owner_(owner), title_(std::move(title)), inner_(std::move(inner)) {}
+  TCanvas& canvas() override { return inner_->canvas(); }
+  int pageWidth() const override { return inner_->pageWidth(); }
+  int pageHeight() const override { return inner_->pageHeight(); }
+  int dpi() const override { return inner_->dpi(); }
+  void end() override {
+    inner_->end();
+    owner_.documentsEnded << title_;
+  }
+
+ private:
+  ScriptedServices& owner_;
+  QString title_;
+  std::unique_ptr<PrintJob> inner_;
+};
+
+template <class T>
+T takeFirstOr(QList<T>& queue, T fallback) {
+  return queue.isEmpty() ? fallback : queue.takeFirst();
+}
+
+}  // namespace
+
+ScriptedServices::ScriptedServices() : previous_(setServices(this)) {}
+
+ScriptedServices::~ScriptedServices() { setServices(previous_); }
+
+void ScriptedServices::clear() {
+  errors.clear();
+  beeps = 0;
+  questions.clear();
+  openDialogs.clear();
+  saveDialogs.clear();
+  printerSetups = 0;
+  documentsBegun.clear();
+  documentsEnded.clear();
+  helpTopics.clear();
+  helpContentsShown.clear();
+  modalShown.clear();
+  lastCanvas.reset();
+}
+
+void ScriptedServices::errorBox(const QString& message) { errors << message; }
+
+bool ScriptedServices::yesNo(const QString& message, const QString&) {
+  questions << message;
+  return takeFirstOr(yesNoAnswers, false);
+}
+
+void ScriptedServices::beep() { ++beeps; }
+
+std::optional<QString> ScriptedServices::openFileName(const FileDialogOptions& options) {
+  openDialogs << options;
+  return takeFirstOr(openAnswers, std::optional<QString>());
+}
+
+std::optional<QString> ScriptedServices::saveFileName(const FileDialogOptions& options) {
+  saveDialogs << options;
+  return takeFirstOr(saveAnswers, std::optional<QString>());
+}
+
+bool ScriptedServices::printerSetup() {
+  ++printerSetups;
+  return printerSetupAnswer;
+}
+
+std::unique_ptr<PrintJob> ScriptedServices::beginDocument(const QString& title) {
+  switch (printerMode) {
+    case PrinterMode::Fail:
+      throw RunError(printerFailure.toStdString());
+    case PrinterMode::Pdf: {
+      if (!pdfPrinter_) pdfPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      pdfPrinter_->setOutputFormat(QPrinter::PdfFormat);
+      pdfPrinter_->setOutputFileName(pdfPath);
+      documentsBegun << title;
+      return std::make_unique<EndRecordingJob>(*this, title, std::make_unique<QPrinterJob>(*pdfPrinter_, title));
+    }
+    case PrinterMode::Record:
+      break;
+  }
+  documentsBegun << title;
+  return std::make_unique<RecordingJob>(*this, title);
+}
+
+void ScriptedServices::helpTopic(const QString& helpFile, int topic) { helpTopics.append({helpFile, topic}); }
+
+void ScriptedServices::helpContents(const QString& helpFile) { helpContentsShown << helpFile; }
+
+int ScriptedServices::showModal(QDialog& window) {
+  modalShown << &window;
+  window.setResult(QDialog::Rejected);
+  window.show();
+  if (!modalScripts.isEmpty()) modalScripts.takeFirst()(window);
+  if (window.isVisible()) window.close();
+  return window.result();
+}
+
+}  // namespace morvid

@@ -1,0 +1,76 @@
+#pragma once
+
+// Everything the user sees or answers outside the windows' own fields goes
+// through this one interface: the error box, Yes/No questions, the beep, file
+// dialogs, the printer, help and modal showing.  The program installs
+// QtServices; tests install ScriptedServices, which answers from a queue and
+// records what was shown, so no test ever waits on a real dialog.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QDialog;
+
+namespace morvid {
+
+class TCanvas;
+
+struct FileDialogOptions {
+  QString title;
+  QString filter;       // "Motor Data (*.mot)|*.MOT" style: pairs separated by "|"
+  int filterIndex = 1;  // 1-based
+  QString defaultExt;   // without the dot
+  QString initialDir;
+  QString fileName;     // proposed name
+  bool overwritePrompt = false;
+};
+
+// One printed document.  Pages are laid out from the page size in device
+// pixels.  Destroying a job without end() abandons it.
+class PrintJob {
+ public:
+  virtual ~PrintJob() = default;
+  virtual TCanvas& canvas() = 0;
+  virtual int pageWidth() const = 0;
+  virtual int pageHeight() const = 0;
+  virtual int dpi() const = 0;
+  // Finishes the document; throws RunError when it cannot be completed.
+  virtual void end() = 0;
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  // The general error box: the run-time message of a failed handler, or a
+  // message a window reports itself.
+  virtual void errorBox(const QString& message) = 0;
+  virtual bool yesNo(const QString& message, const QString& caption) = 0;
+  virtual void beep() = 0;
+
+  // The chosen path, or nothing when the user cancelled.
+  virtual std::optional<QString> openFileName(const FileDialogOptions& options) = 0;
+  virtual std::optional<QString> saveFileName(const FileDialogOptions& options) = 0;
+
+  // The printer set-up dialog; the answer is returned but callers may ignore
+  // it.  The choice made in it holds for later documents of the run.
+  virtual bool printerSetup() = 0;
+  // Begins a one-page document on the current printer.  Throws RunError with
+  // a clear message when there is no usable printer or it cannot begin.
+  virtual std::unique_ptr<PrintJob> beginDocument(const QString& title) = 0;
+
+  // Help: topic N of the named help file, or its contents.
+  virtual void helpTopic(const QString& helpFile, int topic) = 0;
+  virtual void helpContents(const QString& helpFile) = 0;
+
+  // Shows the window modally and returns when it is closed.
+  virtual int showModal(QDialog& window) = 0;
+};
+
+// The services in force.  Never null once the program (or a test) started.
+Services& services();
+// Installs `s` (not owned) and returns the previous one.
+Services* setServices(Services* s);
+
+}  // namespace morvid

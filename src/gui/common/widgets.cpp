@@ -1,0 +1,87 @@
+#include "gui/common/widgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "gui/common/number_edit.h"
+
+namespace morvid {
+
+QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry, QFrame::Shadow shadow) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(shadow);
+  panel->setLineWidth(shadow == QFrame::Plain ? 0 : 1);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  return label;
+}
+
+TNumberEdit* makeNumberEdit(QWidget* parent, const QString& name, const QRect& geometry, int decimals,
+                            long double value) {
+  auto* field = new TNumberEdit(parent);
+  field->setObjectName(name);
+  field->setGeometry(geometry);
+  field->setDecimals(decimals);
+  field->setValue(value);
+  return field;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+  auto* box = new QCheckBox(text, parent);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  return box;
+}
+
+QRadioButton* makeRadioButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+  auto* button = new QRadioButton(text, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  return button;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void makeResultField(TNumberEdit* field) {
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::ClickFocus);
+  setFieldBackground(field, false);
+}
+
+void makeWarningLabel(QLabel* label) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, Qt::red);
+  label->setPalette(p);
+  QFont f = label->font();
+  f.setBold(true);
+  label->setFont(f);
+}
+
+void setFieldBackground(QWidget* field, bool red) {
+  QPalette p = field->palette();
+  // The window colour of a field is white.
+  p.setColor(QPalette::Base, red ? QColor(Qt::red) : QColor(Qt::white));
+  field->setPalette(p);
+  field->setProperty("redBackground", red);
+}
+
+bool hasRedBackground(const QWidget* field) { return field->property("redBackground").toBool(); }
+
+}  // namespace morvid

@@ -1,0 +1,40 @@
+#pragma once
+
+// Builders for the controls the windows place at fixed positions.  Each
+// control gets its object name, so code and tests find it by that name.
+
+#include <QFrame>
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace morvid {
+
+class TNumberEdit;
+
+// A panel: raised, sunken (lowered) or plain.
+QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry,
+                  QFrame::Shadow shadow = QFrame::Raised);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+TNumberEdit* makeNumberEdit(QWidget* parent, const QString& name, const QRect& geometry, int decimals,
+                            long double value);
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+QRadioButton* makeRadioButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+
+// Makes a numeric field a read-only result: not a tab stop, window colour.
+void makeResultField(TNumberEdit* field);
+
+// The red bold style of warning lines.
+void makeWarningLabel(QLabel* label);
+
+// Sets a field's background: red for a result over its limit, otherwise the
+// window colour.
+void setFieldBackground(QWidget* field, bool red);
+bool hasRedBackground(const QWidget* field);
+
+}  // namespace morvid

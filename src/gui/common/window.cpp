@@ -1,0 +1,103 @@
+#include "gui/common/window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "gui/common/help.h"
+#include "gui/common/services.h"
+
+namespace morvid {
+
+TFormBase::TFormBase(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      client_(new QWidget(this)) {
+  client_->setObjectName(QStringLiteral("ClientArea"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(client_);
+  setSizeGripEnabled(false);
+
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, [this] {
+    if (const int topic = currentHelpContext()) openHelpTopic(topic);
+  });
+}
+
+QMenuBar* TFormBase::menuBar() {
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    layout()->setMenuBar(menuBar_);
+    applySize();
+  }
+  return menuBar_;
+}
+
+void TFormBase::setClientSize(int width, int height) {
+  clientWidth_ = width;
+  clientHeight_ = height;
+  applySize();
+}
+
+void TFormBase::setSizeable(bool sizeable) {
+  sizeable_ = sizeable;
+  applySize();
+}
+
+void TFormBase::applySize() {
+  if (clientWidth_ <= 0 || clientHeight_ <= 0) return;
+  const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  if (sizeable_) {
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(clientWidth_, clientHeight_ + menu);
+  } else {
+    client_->setFixedSize(clientWidth_, clientHeight_);
+    setFixedSize(clientWidth_, clientHeight_ + menu);
+  }
+}
+
+void TFormBase::placeOnScreen() {
+  if (placed_) return;
+  placed_ = true;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size = frameGeometry().size().expandedTo(this->size());
+  move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void TFormBase::showModeless() {
+  placeOnScreen();
+  show();
+  raise();
+  activateWindow();
+}
+
+int TFormBase::showModal() { return services().showModal(*this); }
+
+int TFormBase::currentHelpContext() const {
+  const QWidget* focus = focusWidget();
+  return effectiveHelpContext(focus ? focus : this);
+}
+
+void TFormBase::keyPressEvent(QKeyEvent* event) {
+  // Escape does not close a calculator window, and Enter does not "accept"
+  // it: these windows have no default or cancel button.
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace morvid

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+class QMenuBar;
+
+namespace morvid {
+
+// The base of every calculator and editor window.  A window is created once
+// at start and lives for the run: closing it only hides it, so the next
+// showing finds its fields as the user left them.  It opens centred on the
+// screen, with a fixed border unless made sizeable, and is shown either
+// modeless (shown and brought to the front) or modal (through the services,
+// with a nested event loop).  F1 opens the help context of the focused
+// control or of its nearest parent that has one.
+class TFormBase : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormBase(QWidget* parent = nullptr);
+
+  // The client area, below the menu bar when there is one.  Controls are its
+  // children.
+  QWidget* client() const { return client_; }
+  // The window's own menu bar, made on first use.
+  QMenuBar* menuBar();
+
+  void setClientSize(int width, int height);
+  // A sizeable window can be resized by the user; the default border is fixed.
+  void setSizeable(bool sizeable);
+
+  // Centres the window on the screen the first time it is shown.
+  void placeOnScreen();
+  void showModeless();
+  int showModal();
+
+  // The help topic F1 would open now (0: none).
+  int currentHelpContext() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void applySize();
+  QWidget* client_;
+  QMenuBar* menuBar_ = nullptr;
+  int clientWidth_ = 0, clientHeight_ = 0;
+  bool sizeable_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace morvid

@@ -1,0 +1,182 @@
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <clocale>
+
+#include "gui/common/number_edit.h"
+#include "gui/common/scripted_services.h"
+
+using namespace morvid;
+
+class TestNumberEdit : public QObject {
+  Q_OBJECT
+
+ private:
+  ScriptedServices* s = nullptr;
+
+  static void typeInto(TNumberEdit& f, const QString& text) {
+    f.clear();
+    QTest::keyClicks(&f, text);
+  }
+
+ private slots:
+  void init() { s = new ScriptedServices; }
+  void cleanup() { delete s; }
+
+  void display_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("decimals") << 4.7 << 2 << "4.70";
+    QTest::newRow("thousands") << 1445.0 << 1 << "1,445.0";
+    QTest::newRow("millions") << -1234567.891 << 2 << "-1,234,567.89";
+    QTest::newRow("fraction") << 0.5 << 3 << "0.500";
+    QTest::newRow("no decimals") << 37.78 << 0 << "38";
+    QTest::newRow("hundreds") << 999.96 << 1 << "1,000.0";
+  }
+  void display() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, shown);
+    TNumberEdit f;
+    f.setDecimals(decimals);
+    QVERIFY(f.setValue(value));
+    QCOMPARE(f.text(), shown);
+    QCOMPARE(static_cast<double>(f.value()), value);  // full precision kept
+    QCOMPARE(f.palette().color(QPalette::Text) == QColor(Qt::red), value < 0);
+    QCOMPARE(f.alignment() & Qt::AlignRight, Qt::AlignRight);
+  }
+
+  void pointDecimalWhateverTheLocale() {
+    const QLocale keep;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    TNumberEdit f;
+    f.setDecimals(2);
+    f.setValue(1234.5L);
+    QCOMPARE(f.text(), QStringLiteral("1,234.50"));
+    QVERIFY(f.setNumberText(QStringLiteral("2.25")));
+    QCOMPARE(static_cast<double>(f.value()), 2.25);
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(keep);
+  }
+
+  void setValueOutsideLimitsIsRefused() {
+    TNumberEdit f;
+    f.setLimits(0, 90);
+    QVERIFY(f.setValue(45));
+    QVERIFY(!f.setValue(90.0001L));
+    QVERIFY(!f.setValue(-1));
+    QCOMPARE(s->errors, QStringList({"Number out of range", "Number out of range"}));
+    QCOMPARE(s->beeps, 2);
+    QCOMPARE(f.value(), 45.0L);
+    QCOMPARE(f.text(), QStringLiteral("45"));
+    QVERIFY(f.setValue(90));  // ends included
+    QVERIFY(f.setValue(0));
+  }
+
+  void noLimitsAcceptsAnything() {
+    TNumberEdit f;
+    QVERIFY(f.setValue(-1e30L));
+    QVERIFY(f.setValue(1e300L));
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void typingTextThatIsNotANumberIsRefused() {
+    TNumberEdit f;
+    f.setDecimals(1);
+    f.setValue(12);
+    QTest::keyClicks(&f, QStringLiteral("x"));
+    QCOMPARE(s->errors, QStringList({"12.0x is not a valid number"}));
+    QCOMPARE(s->beeps, 1);
+    QCOMPARE(f.text(), QStringLiteral("12.0"));
+    QCOMPARE(f.value(), 12.0L);
+  }
+
+  void incompleteTextsHoldZeroUntilComplete() {
+    TNumberEdit f;
+    f.setValue(5);
+    for (const QString& partial : {"-", ".", "-.", "1e", "1e-", ""}) {
+      typeInto(f, partial);
+      QCOMPARE(f.text(), partial);
+      QCOMPARE(f.value(), 0.0L);
+    }
+    typeInto(f, QStringLiteral("-1.5e-3"));
+    QCOMPARE(static_cast<double>(f.value()), -1.5e-3);
+    typeInto(f, QStringLiteral("1,234.5"));  // as the field shows numbers
+    QCOMPARE(f.value(), 1234.5L);
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void typedValueOutsideLimitsIsRefusedWhenTheEntryEnds() {
+    QWidget host;
+    auto* f = new TNumberEdit(&host);
+    auto* next = new TNumberEdit(&host);
+    f->setLimits(0, 90);
+    f->setValue(45);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    f->setFocus();
+    typeInto(*f, QStringLiteral("100"));
+    QVERIFY(s->errors.isEmpty());  // "1" and "10" were on the way to it
+    next->setFocus();
+    QCOMPARE(s->errors, QStringList({"Number out of range"}));
+    QCOMPARE(f->text(), QStringLiteral("45"));
+    QCOMPARE(f->value(), 45.0L);
+  }
+
+  void settingTextFromCodeShowsItInTheFieldsFormat() {
+    TNumberEdit f;
+    f.setDecimals(2);
+    QSignalSpy changed(&f, &TNumberEdit::changed);
+    QVERIFY(f.setNumberText(QStringLiteral("1235.0")));
+    QCOMPARE(f.text(), QStringLiteral("1,235.00"));
+    QVERIFY(f.setNumberText(QStringLiteral("1.445E+4")));
+    QCOMPARE(f.text(), QStringLiteral("14,450.00"));
+    QVERIFY(f.setNumberText(QString()));
+    QCOMPARE(f.text(), QString());
+    QCOMPARE(f.value(), 0.0L);
+    QCOMPARE(changed.count(), 3);
+    QVERIFY(!f.setNumberText(QStringLiteral("abc")));
+    QCOMPARE(s->errors, QStringList({"abc is not a valid number"}));
+  }
+
+  void enterMovesFocusWithActOnEnter() {
+    QWidget host;
+    auto* a = new TNumberEdit(&host);
+    auto* b = new TNumberEdit(&host);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    a->setActOnEnter(true);
+    a->setFocus();
+    QSignalSpy released(b, &TNumberEdit::keyReleased);
+    QTest::keyClick(a, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), b);
+    b->setActOnEnter(false);
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), b);
+    QCOMPARE(released.count(), 1);
+    QCOMPARE(released.last().at(0).toInt(), 13);
+  }
+
+  void finishingAnEntryReformatsWithoutAChange() {
+    QWidget host;
+    auto* f = new TNumberEdit(&host);
+    auto* next = new TNumberEdit(&host);
+    f->setDecimals(1);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    f->setFocus();
+    typeInto(*f, QStringLiteral("1234"));
+    QSignalSpy changed(f, &TNumberEdit::changed);
+    next->setFocus();
+    QCOMPARE(f->text(), QStringLiteral("1,234.0"));
+    QCOMPARE(changed.count(), 0);
+  }
+};
+
+QTEST_MAIN(TestNumberEdit)
+#include "tst_number_edit.moc"

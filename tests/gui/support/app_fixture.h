@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "gui/app/app_windows.h"
+#include "gui/app/application.h"
+#include "gui/common/scripted_services.h"
+
+namespace morvid::testing {
+
+// The whole program as it starts, with scripted services in place of the
+// real dialogs.
+struct AppFixture {
+  ScriptedServices services;
+  std::unique_ptr<MorvidApplication> app = std::make_unique<MorvidApplication>();
+  AppWindows& w = appWindows();
+};
+
+}  // namespace morvid::testing
