@@ -1,0 +1,161 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/app/about_box.h"
+#include "gui/app/form1.h"
+#include "gui/busbar/bb_rating.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "support/app_fixture.h"
+
+using namespace morvid;
+using morvid::testing::AppFixture;
+
+class TestForm1 : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<AppFixture> f;
+
+  static QStringList itemsOf(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) {
+      QString entry = a->objectName() + QLatin1Char(':') + (a->isSeparator() ? QStringLiteral("-") : a->text());
+      if (!a->isEnabled() && a->isVisible()) entry += QStringLiteral(" [disabled]");
+      if (!a->isVisible()) entry += QStringLiteral(" [hidden]");
+      out << entry;
+    }
+    return out;
+  }
+
+ private slots:
+  void init() { f = std::make_unique<AppFixture>(); }
+  void cleanup() { f.reset(); }
+
+  void startUp() {
+    QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Morvid Calculations"));
+    QCOMPARE(helpFile(), QStringLiteral("C:\\MORVID\\MORVID32\\MORVID.HLP"));
+    const auto windows = f->app->windows();
+    QVERIFY(windows.size() >= 3);
+    QCOMPARE(windows.front(), static_cast<QWidget*>(f->w.Form1));
+    for (QWidget* w : windows) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    // Creation order follows the program's fixed order.
+    const QStringList order = {"Form1", "Dissipation", "AboutBox", "LinConvert", "AreaConvert", "VolConvert",
+                               "MassConvert", "PowerFactor", "TorqueConvert", "PressureConvert", "bbVoltDrop",
+                               "CableRating", "BBRating", "CabVoltDrop", "StartCurrent", "FlowConvert",
+                               "CoolingFan", "EditHSData", "EditMotorData", "EditLoadData", "EditFanData",
+                               "BulkPowerFactor"};
+    qsizetype last = -1;
+    for (QWidget* w : windows) {
+      const qsizetype at = order.indexOf(w->objectName());
+      QVERIFY2(at > last, qPrintable(w->objectName()));
+      last = at;
+    }
+  }
+
+  void mainWindow() {
+    TForm1* m = f->w.Form1;
+    QCOMPARE(m->windowTitle(), QStringLiteral("  Morvid Calculations"));
+    QCOMPARE(m->centralWidget()->size(), QSize(479, 243));
+    QVERIFY(!(m->windowFlags() & Qt::WindowMaximizeButtonHint));
+    auto* heading = m->findChild<QLabel*>(QStringLiteral("Label1"));
+    QCOMPARE(heading->text(), QStringLiteral("Electrical"));
+    QCOMPARE(heading->font().pixelSize(), 32);
+    QVERIFY(heading->font().bold());
+    QCOMPARE(m->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Calculations"));
+  }
+
+  void theWholeMenu() {
+    TForm1* m = f->w.Form1;
+    QStringList bar;
+    for (const QAction* a : m->menuBar()->actions()) bar << a->menu()->objectName() + QLatin1Char(':') + a->text();
+    QCOMPARE(bar, QStringList({"Calculate1:&Busbar", "Cable1:&Cable", "PowerFactor1:PowerFactor",
+                               "MotorStarting1:Motor Starting", "Fan1:Ventilation", "Conversion:Conversions",
+                               "Help1:&Help"}));
+    QCOMPARE(itemsOf(m->Calculate1), QStringList({"Rating1:&Rating", "Dissipation1:&Dissipation/Time Constant",
+                                                  "VoltageDrop1:&Voltage Drop", "N1:-", "Exit1:&Exit"}));
+    QCOMPARE(itemsOf(m->Cable1), QStringList({"Cable_Rating:Rating", "VoltageDrop2:Voltage Drop"}));
+    QCOMPARE(itemsOf(m->PowerFactor1),
+             QStringList({"Calculate2:Calculate &Static correction",
+                          "CalculateBulkCorrection1Action:Calculate &Bulk Correction", "About2:About &pf correction"}));
+    QCOMPARE(itemsOf(m->CalculateBulkCorrection1),
+             QStringList({"PFKnown1:PF Known", "KWKVAKnown1:KW/KVA Known [disabled]"}));
+    QCOMPARE(itemsOf(m->MotorStarting1), QStringList({"Old1:Start Current"}));
+    QCOMPARE(itemsOf(m->Fan1), QStringList({"CoolingFan1:Cooling Fan", "Enclosure1:Enclosure [hidden]"}));
+    QCOMPARE(itemsOf(m->Conversion), QStringList({"Area:Area", "Flow1:Flow", "Linear1:Length", "Mass1:Mass",
+                                                  "Pressure1:Pressure", "Torque1:Torque", "Volume:Volume"}));
+    QCOMPARE(itemsOf(m->Help1), QStringList({"Contents1:Contents", "Introduction1:Introduction", "N2:-",
+                                             "About1:&About"}));
+  }
+
+  void busbarRatingIsSeededEachTime() {
+    TBBRating* r = f->w.BBRating;
+    f->w.Form1->Rating1->trigger();
+    QVERIFY(r->isVisible());
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    QCOMPARE(r->AlRating->text(), QStringLiteral("101.2"));
+    QCOMPARE(r->CuRating->text(), QStringLiteral("168.4"));
+
+    // The user's edits to width go; the ambient and units stay.
+    r->bwidth->setValue(20);
+    r->bAmbTemp->setValue(30);
+    r->close();
+    f->w.Form1->Rating1->trigger();
+    QCOMPARE(r->bwidth->text(), QStringLiteral("12.0"));
+    QCOMPARE(r->bAmbTemp->text(), QStringLiteral("30"));
+    QCOMPARE(r->AlRating->text(), QStringLiteral("116.9"));
+
+    // Seeds are not converted: in inches the bar is 12 in by 3 in.
+    r->MetricCheckBox1->click();
+    f->w.Form1->Rating1->trigger();
+    QCOMPARE(r->bwidth->text(), QStringLiteral("12.000"));
+    QCOMPARE(r->bthickness->text(), QStringLiteral("3.000"));
+    QVERIFY(f->services.errors.isEmpty());
+  }
+
+  void helpCommands() {
+    TForm1* m = f->w.Form1;
+    m->Introduction1->trigger();
+    m->About2->trigger();
+    m->Contents1->trigger();
+    QCOMPARE(f->services.helpTopics,
+             (QList<QPair<QString, int>>{{"Morvid.Hlp", 1}, {"Morvid.Hlp", 13}}));
+    QCOMPARE(f->services.helpContentsShown, QStringList({"Morvid.Hlp"}));
+  }
+
+  void aboutBoxIsModal() {
+    bool okFocused = false;
+    QString version;
+    f->services.modalScripts << [&](QDialog& d) {
+      auto* box = qobject_cast<TAboutBox*>(&d);
+      QVERIFY(box);
+      okFocused = box->focusWidget() == box->OKButton;
+      version = box->Version->text();
+      box->OKButton->click();
+    };
+    f->w.Form1->About1->trigger();
+    QCOMPARE(f->services.modalShown.size(), 1);
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    QCOMPARE(f->w.AboutBox->windowTitle(), QStringLiteral("About Morvid"));
+    QCOMPARE(version, QStringLiteral("Version  2.31"));
+    QCOMPARE(f->w.AboutBox->Copyright->text(), QStringLiteral("March 2000"));
+    QCOMPARE(f->w.AboutBox->client()->size(), QSize(298, 216));
+    QVERIFY(okFocused);
+    QVERIFY(!f->w.AboutBox->isVisible());
+  }
+
+  void exitClosesTheMainWindow() {
+    f->w.Form1->show();
+    f->w.Form1->Exit1->trigger();
+    QVERIFY(!f->w.Form1->isVisible());
+  }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,191 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/busbar/bb_rating.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/scripted_services.h"
+
+using namespace morvid;
+
+class TestBBRating : public QObject {
+  Q_OBJECT
+
+ private:
+  ScriptedServices* s = nullptr;
+  TBBRating* w = nullptr;
+
+  void rate(double width, double thickness, double ambient) {
+    w->bwidth->setValue(width);
+    w->bthickness->setValue(thickness);
+    w->bAmbTemp->setValue(ambient);
+    w->calc_rating();
+  }
+
+ private slots:
+  void init() {
+    s = new ScriptedServices;
+    w = new TBBRating;
+  }
+  void cleanup() {
+    delete w;
+    delete s;
+  }
+
+  void startsAsTheWindowIsDesigned() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("Busbar Rating"));
+    QCOMPARE(w->bwidth->text(), QStringLiteral("12.0"));
+    QCOMPARE(w->bthickness->text(), QStringLiteral("3.0"));
+    QCOMPARE(w->bAmbTemp->text(), QStringLiteral("45"));
+    QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
+    QCOMPARE(w->CuRating->text(), QStringLiteral("168.4"));
+    QVERIFY(w->MetricCheckBox1->isChecked());
+    QVERIFY(w->MetricCheckBox2->isChecked());
+    QVERIFY(w->AlRating->isReadOnly());
+    QCOMPARE(w->AlRating->focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(w->bAmbTemp->toolTip(), QStringLiteral("Ambient Temperature around busbar"));
+    QCOMPARE(helpContext(w->bwidth), 2);
+    QCOMPARE(helpContext(w->CuRating), 6);
+    QCOMPARE(w->client()->size(), QSize(473, 269));
+    QVERIFY(w->findChild<TNumberEdit*>(QStringLiteral("bAmbTemp")) == w->bAmbTemp);
+    QVERIFY(w->findChild<QAction*>(QStringLiteral("Print1")));
+  }
+
+  void ratings_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<double>("ambient");
+    QTest::addColumn<QString>("al");
+    QTest::addColumn<QString>("cu");
+    QTest::addColumn<QString>("ambientShown");
+    QTest::newRow("12x3 at 45") << 12.0 << 3.0 << 45.0 << "101.2" << "168.4" << "45";
+    QTest::newRow("12x3 at 30") << 12.0 << 3.0 << 30.0 << "116.9" << "188.2" << "30";
+    QTest::newRow("100x10: 4 significant digits") << 100.0 << 10.0 << 45.0 << "1,445.0" << "2,403.0" << "45";
+    QTest::newRow("below the floor") << 12.0 << 3.0 << 20.0 << "116.9" << "188.2" << "30";
+    QTest::newRow("at the aluminium limit") << 12.0 << 3.0 << 90.0 << "0.0" << "84.2" << "90";
+    QTest::newRow("zero width") << 0.0 << 3.0 << 45.0 << "0.0" << "0.0" << "45";
+    QTest::newRow("exponent text") << 1000.0 << 500.0 << 30.0 << "137,800.0" << "221,800.0" << "30";
+  }
+  void ratings() {
+    QFETCH(double, width);
+    QFETCH(double, thickness);
+    QFETCH(double, ambient);
+    QFETCH(QString, al);
+    QFETCH(QString, cu);
+    QFETCH(QString, ambientShown);
+    rate(width, thickness, ambient);
+    QCOMPARE(w->AlRating->text(), al);
+    QCOMPARE(w->CuRating->text(), cu);
+    QCOMPARE(w->bAmbTemp->text(), ambientShown);
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void fahrenheitFloorIs77() {
+    w->MetricCheckBox2->click();  // 45 C -> 113 F
+    QCOMPARE(w->Label5->text(), QStringLiteral("Ambient Temp (F)"));
+    QCOMPARE(w->bAmbTemp->text(), QStringLiteral("113"));
+    w->bAmbTemp->setValue(70);
+    w->calc_rating();
+    QCOMPARE(w->bAmbTemp->text(), QStringLiteral("77"));
+    QCOMPARE(w->AlRating->text(), QStringLiteral("121.7"));
+    QCOMPARE(w->CuRating->text(), QStringLiteral("194.4"));
+  }
+
+  void temperatureToggleKeepsFullPrecision() {
+    w->MetricCheckBox2->click();
+    w->bAmbTemp->setValue(100);
+    w->MetricCheckBox2->click();  // back to Celsius: 37.78, shown as 38
+    QCOMPARE(w->bAmbTemp->text(), QStringLiteral("38"));
+    QVERIFY(qAbs(static_cast<double>(w->bAmbTemp->value()) - 37.7777777777778) < 1e-9);
+    QCOMPARE(w->bAmbTemp->maximum(), 90.0L);
+  }
+
+  void ninetyCelsiusToFahrenheitIsRefusedAndReadInTheNewUnit() {
+    w->bAmbTemp->setValue(90);
+    w->MetricCheckBox2->click();
+    QCOMPARE(s->errors, QStringList({"Number out of range"}));
+    QCOMPARE(w->bAmbTemp->value(), 90.0L);  // now 90 F = 32.2 C
+    QCOMPARE(w->bAmbTemp->maximum(), 192.0L);
+    QCOMPARE(w->AlRating->text(), QStringLiteral("114.7"));
+  }
+
+  void dimensionToggleRoundTrips() {
+    w->bwidth->setValue(12.345678L);
+    w->MetricCheckBox1->click();
+    QCOMPARE(w->Label1->text(), QStringLiteral("Width (inches)    "));
+    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (inches)"));
+    QCOMPARE(w->bwidth->text(), QStringLiteral("0.486"));
+    QCOMPARE(w->bthickness->text(), QStringLiteral("0.118"));
+    const QString al = w->AlRating->text();
+    w->MetricCheckBox1->click();
+    QCOMPARE(w->Label1->text(), QStringLiteral("Width (mm)        "));
+    QCOMPARE(w->Label1->text().size(), 18);
+    QCOMPARE(w->bwidth->text(), QStringLiteral("12.3"));
+    QVERIFY(qAbs(static_cast<double>(w->bwidth->value()) - 12.345678) < 1e-12);
+    QCOMPARE(w->AlRating->text(), al);
+  }
+
+  void anEditEmptiesTheResultsUntilTheNextCalculation() {
+    QTest::keyClicks(w->bwidth, QStringLiteral("5"));
+    QCOMPARE(w->AlRating->text(), QString());
+    QCOMPARE(w->CuRating->text(), QString());
+    QTest::keyClick(w->bwidth, Qt::Key_A);  // not a number: refused, nothing computed
+    QCOMPARE(s->errors, QStringList({"12.05a is not a valid number"}));
+    QTest::keyClick(w->bwidth, Qt::Key_Return);
+    QCOMPARE(w->bwidth->value(), 12.05L);
+    QVERIFY(!w->AlRating->text().isEmpty());
+  }
+
+  void negativeSectionIsAnInvalidOperation() {
+    w->show();
+    w->bwidth->setValue(12);
+    w->bthickness->setValue(-3);  // empties the results
+    QTest::keyClick(w->bthickness, Qt::Key_Tab);
+    QCOMPARE(s->errors, QStringList({"Invalid floating point operation"}));
+    QCOMPARE(w->AlRating->text(), QString());
+    QCOMPARE(w->CuRating->text(), QString());
+    w->bthickness->setValue(3);  // and the window goes on working
+    QTest::keyClick(w->bthickness, Qt::Key_Return);
+    QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
+  }
+
+  void ambientLimitsRefuseTypedValues() {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->bAmbTemp->setFocus();
+    w->bAmbTemp->selectAll();
+    QTest::keyClicks(w->bAmbTemp, QStringLiteral("95"));
+    QTest::keyClick(w->bAmbTemp, Qt::Key_Return);
+    QCOMPARE(s->errors, QStringList({"Number out of range"}));
+    QCOMPARE(w->bAmbTemp->value(), 45.0L);
+    QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
+  }
+
+  void exitHides() {
+    w->showModeless();
+    QVERIFY(w->isVisible());
+    w->Exit->click();
+    QVERIFY(!w->isVisible());
+    w->showModeless();
+    w->Exit1->trigger();
+    QVERIFY(!w->isVisible());
+  }
+
+  void f1OpensTheFocusedFieldsTopic() {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->bthickness->setFocus();
+    QTest::keyClick(w->bthickness, Qt::Key_F1);
+    QCOMPARE(s->helpTopics.size(), 1);
+    QCOMPARE(s->helpTopics.first().second, 3);
+    QCOMPARE(s->helpTopics.first().first, helpFile());
+  }
+};
+
+QTEST_MAIN(TestBBRating)
+#include "tst_bb_rating.moc"

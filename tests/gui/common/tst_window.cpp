@@ -1,0 +1,110 @@
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/help_viewer.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/scripted_services.h"
+#include "gui/common/window.h"
+#include "core/common/checked.h"
+
+using namespace morvid;
+
+class TestWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void f1WalksUpToTheNearestHelpContext() {
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(200, 100);
+    auto* panel = new QFrame(form.client());
+    auto* withContext = new TNumberEdit(panel);
+    auto* without = new TNumberEdit(panel);
+    setHelpContext(withContext, 7);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    without->setFocus();
+    QTest::keyClick(without, Qt::Key_F1);
+    QVERIFY(s.helpTopics.isEmpty());  // all contexts 0: nothing opens
+
+    setHelpContext(panel, 4);
+    QTest::keyClick(without, Qt::Key_F1);
+    withContext->setFocus();
+    QTest::keyClick(withContext, Qt::Key_F1);
+    QCOMPARE(s.helpTopics.size(), 2);
+    QCOMPARE(s.helpTopics[0].second, 4);
+    QCOMPARE(s.helpTopics[1].second, 7);
+  }
+
+  void closingOnlyHidesAndSizesAreClientSizes() {
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(300, 120);
+    auto* field = new TNumberEdit(form.client());
+    field->setValue(42);
+    form.showModeless();
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.client()->size(), QSize(300, 120));
+    QCOMPARE(form.minimumSize(), form.maximumSize());  // a fixed border
+    form.close();
+    QVERIFY(!form.isVisible());
+    form.showModeless();
+    QCOMPARE(field->value(), 42.0L);  // the window kept its state
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(form.isVisible());  // Escape does not close a calculator
+  }
+
+  void modalShowingGoesThroughTheServices() {
+    ScriptedServices s;
+    TFormBase form;
+    bool visibleDuring = false;
+    s.modalScripts << [&](QDialog& d) { visibleDuring = d.isVisible(); };
+    form.showModal();
+    QVERIFY(visibleDuring);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(s.modalShown.size(), 1);
+  }
+
+  void guardTurnsAnyFailureIntoTheErrorBox() {
+    ScriptedServices s;
+    int after = 0;
+    QVERIFY(!guard([&] {
+      morvid::fdiv(1.0L, 0.0L);
+      ++after;
+    }));
+    QVERIFY(!guard([] { throw std::runtime_error("something else"); }));
+    QVERIFY(!guard([] { throw 42; }));
+    QVERIFY(guard([&] { ++after; }));
+    QCOMPARE(after, 1);
+    QCOMPARE(s.errors, QStringList({"Floating point division by zero", "something else", "Unknown error"}));
+  }
+
+  void builtinHelpByBareNameAnyCase() {
+    for (const QString& name : {"C:\\MORVID\\MORVID32\\MORVID.HLP", "Morvid.HLP", "Morvid.Hlp", "morvid.hlp"})
+      QVERIFY2(isBuiltinHelp(name), qPrintable(name));
+    for (const QString& name : {"Other.hlp", "MORVID.HLP.bak", ""}) QVERIFY2(!isBuiltinHelp(name), qPrintable(name));
+  }
+
+  void helpViewerShowsTopicsAndContents() {
+    THelpViewer viewer;
+    viewer.showTopic(1);
+    QVERIFY(viewer.isVisible());
+    QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("Morvid Calculations")));
+    viewer.showContents();
+    const QString contents = viewer.browser()->toPlainText();
+    QVERIFY(contents.contains(QStringLiteral("Contents")));
+    QVERIFY(contents.contains(QStringLiteral("Busbar rating")));
+    for (int topic : {1, 2, 3, 4, 5, 6, 13}) QVERIFY2(!helpTopicResource(topic).isEmpty(), qPrintable(QString::number(topic)));
+    viewer.showTopic(999);
+    QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("no help for this topic")));
+  }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian packages the build needs.  Safe to run again: packages
+# already present are left as they are.
+set -eu
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
+  libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-liberation2 \
+  xvfb xauth xdotool poppler-utils"
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
