@@ -23,10 +23,15 @@ Decimal to_decimal(long double v) {
   d.negative = std::signbit(v);
   const long double a = std::fabs(v);
   if (a == 0.0L) return d;
-  // 40 significant digits are far more than an 80-bit value carries, so the
-  // later rounding to at most ~20 digits sees the value's own digits.
-  char buf[128];
-  const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 40);
+  // 30 significant digits are more than an 80-bit value carries (about 20),
+  // so the later rounding to at most 19 digits sees the value's own digits.
+  // Values that are exactly doubles (most results) take the much faster
+  // double conversion; the digits are those of the same value.
+  char buf[96];
+  const auto as_double = static_cast<double>(a);
+  const auto res = static_cast<long double>(as_double) == a
+                       ? std::to_chars(buf, buf + sizeof buf, as_double, std::chars_format::scientific, 29)
+                       : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 29);
   const std::string s(buf, res.ptr);
   const auto e = s.find('e');
   for (std::size_t i = 0; i < e; ++i)
@@ -161,7 +166,8 @@ long double convert(const Scan& s) {
 std::string fixed_text(long double v, int precision, int decimals) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-  Decimal d = round_digits(to_decimal(v), std::min(precision, 0 + decimals + to_decimal(v).exp10));
+  const Decimal exact = to_decimal(v);
+  Decimal d = round_digits(exact, std::min(precision, decimals + exact.exp10));
   if (!d.digits.empty() && d.exp10 > precision) return general_text(v, precision);
   std::string s;
   if (!d.digits.empty() && d.negative) s += '-';

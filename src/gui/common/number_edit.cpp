@@ -96,6 +96,8 @@ void TNumberEdit::setDecimals(int decimals) {
 }
 
 void TNumberEdit::showText(const QString& t) {
+  lastText_ = t;
+  if (t == text()) return;  // nothing changes, and no change is signalled
   internal_ = true;
   setText(t);
   internal_ = false;
@@ -108,6 +110,10 @@ void TNumberEdit::showValue() {
 }
 
 void TNumberEdit::updateColour() {
+  // Changing a palette restyles the widget: do it only when the sign changes.
+  const bool negative = value_ < 0;
+  if (negative == shownNegative_) return;
+  shownNegative_ = negative;
   QPalette p = palette();
   p.setColor(QPalette::Text, value_ < 0 ? QColor(Qt::red) : QColor(Qt::black));
   setPalette(p);

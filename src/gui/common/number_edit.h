@@ -75,6 +75,7 @@ class TNumberEdit : public QLineEdit {
   bool actOnEnter_ = false;
   bool internal_ = false;        // the text is being set by the field itself
   bool pendingOutOfRange_ = false;
+  bool shownNegative_ = true;  // forces the first colouring
   QString lastText_;
 };
 

@@ -75,6 +75,8 @@ void makeWarningLabel(QLabel* label) {
 }
 
 void setFieldBackground(QWidget* field, bool red) {
+  const QVariant shown = field->property("redBackground");
+  if (shown.isValid() && shown.toBool() == red) return;
   QPalette p = field->palette();
   // The window colour of a field is white.
   p.setColor(QPalette::Base, red ? QColor(Qt::red) : QColor(Qt::white));

@@ -10,6 +10,10 @@
 #include "gui/common/scripted_services.h"
 #include "gui/common/window.h"
 #include "core/common/checked.h"
+#include "gui/common/settings_file.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace morvid;
 
@@ -83,6 +87,18 @@ class TestWindow : public QObject {
     QVERIFY(guard([&] { ++after; }));
     QCOMPARE(after, 1);
     QCOMPARE(s.errors, QStringList({"Floating point division by zero", "something else", "Unknown error"}));
+  }
+
+  void settingsFileLivesInTheUsersConfigFolder() {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY2(!config.isEmpty(), "tests run with their own XDG_CONFIG_HOME");
+    QCOMPARE(settingsFilePath(), QDir(config).filePath(QStringLiteral("morvid/MORVID.INI")));
+    QDir(config).removeRecursively();
+    settingsFile().write_string("Default", "Motor", "a.mot");  // makes the folder
+    QFile file(settingsFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[Default]\nMotor=a.mot\n"));
+    QCOMPARE(settingsFile().read_string("default", "motor", ""), std::string("a.mot"));
   }
 
   void builtinHelpByBareNameAnyCase() {
