@@ -48,9 +48,10 @@ std::uint8_t CubicSpline(int n, int m, const TSplineArray& x, const TSplineArray
 
   for (int k = 1; k <= m; ++k) {
     const double q = xq[k];
+    // Every interval is examined and the last one the query exceeds wins;
+    // written as a select so the scan does not hinge on branch prediction.
     int idx = 1;
-    for (int j = 1; j <= n - 1; ++j)
-      if (q > x[j]) idx = j;
+    for (int j = 1; j <= n - 1; ++j) idx = q > x[j] ? j : idx;
     const LD t = LD(q) - LD(x[idx]);
     yq[k] = static_cast<double>(a[idx] + t * (b[idx] + t * (c[idx] + t * d[idx])));
   }

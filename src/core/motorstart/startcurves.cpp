@@ -1,5 +1,7 @@
 #include "core/motorstart/startcurves.h"
 
+#include <cmath>
+
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
 #include "core/motorstart/spline.h"
@@ -92,8 +94,11 @@ void BuildDolCurves(const TStartTable& table, TStartCurve& dol) {
     for (int k = 0; k < 10; ++k) y[k + 1] = table[k].*field;
     CubicSpline(10, 90, x, y, xq, yq);
     for (int i = 0; i < 90; ++i) {
+      const double v = yq[i + 1];
       // An overflowing spline leaves infinity here; stop instead of charting it.
-      dol[i].*field = to_double(yq[i + 1]);
+      if (!std::isfinite(v)) [[unlikely]]
+        throw FloatError(std::isnan(v) ? FloatError::Kind::Invalid : FloatError::Kind::Overflow);
+      dol[i].*field = v;
       dol[i].Speed = i + 1;
     }
   }
