@@ -4,6 +4,17 @@
 // ten data speeds, in percent of the motor's full-load values) and the
 // starting curves at every whole percent of speed from 1 to 90, reshaped for
 // the chosen starter.
+//
+// The start current window keeps one TStartTable, two TStartCurve tables and
+// its StarterMode, and wires them like this:
+//   after motor or load data change: verdicts = UpdateDataTable(table,
+//     <MotCur0..9 values>, motor record, load record, <the three unit list
+//     selections>, ratings.FullLoadAmps, ratings.FullLoadTorque), then shows
+//     the three verdict lines (starters.h);
+//   to draw: ComputeStartCurves(table, StarterMode, dol, starter), then plots
+//     `starter`; a repaint plots `starter` again without computing.
+// Every function throws the program's RunError family on a fault and leaves
+// the tables as documented below.
 
 #include <array>
 #include <cstdint>

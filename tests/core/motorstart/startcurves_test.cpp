@@ -199,8 +199,7 @@ TEST(StarterCurves, SoftStarterLimitsTheCurrentAndStalls) {
   TStartCurve dol = flat(600, 150, 20);
   for (int i = 50; i < 90; ++i) dol[i].Current = 280;  // below the limit: no longer limited
   TStartCurve out;
-  std::int32_t mode = 6;  // 400 %
-  mode = 4;               // 300 %
+  std::int32_t mode = 4;  // 300 %
   CreateGraphData(dol, out, mode);
   EXPECT_EQ(mode, 4);
   EXPECT_EQ(out[0].Current, 300);
