@@ -46,14 +46,21 @@ std::uint8_t CubicSpline(int n, int m, const TSplineArray& x, const TSplineArray
     d[j] = static_cast<double>((LD(c[j + 1]) - LD(c[j])) / (LD(h[j]) * 3));
   }
 
+  // The interval of each query: every j is examined in turn and the last one
+  // the query exceeds strictly wins (j = 1 only ever gives the starting 1).
+  // Running j outside and the queries inside gives the same intervals and
+  // lets the comparisons of many queries run side by side.
+  std::array<std::int32_t, 101> idx;
+  for (int k = 1; k <= m; ++k) idx[k] = 1;
+  for (int j = 2; j <= n - 1; ++j) {
+    const double xj = x[j];
+    for (int k = 1; k <= m; ++k) idx[k] = xq[k] > xj ? j : idx[k];
+  }
+
   for (int k = 1; k <= m; ++k) {
-    const double q = xq[k];
-    // Every interval is examined and the last one the query exceeds wins;
-    // written as a select so the scan does not hinge on branch prediction.
-    int idx = 1;
-    for (int j = 1; j <= n - 1; ++j) idx = q > x[j] ? j : idx;
-    const LD t = LD(q) - LD(x[idx]);
-    yq[k] = static_cast<double>(a[idx] + t * (b[idx] + t * (c[idx] + t * d[idx])));
+    const int i = idx[k];
+    const LD t = LD(xq[k]) - LD(x[i]);
+    yq[k] = static_cast<double>(a[i] + t * (b[i] + t * (c[i] + t * d[i])));
   }
   return status;
 }

@@ -97,7 +97,8 @@ TEST(CubicSpline, MatchesAnIndependentSplineOnUnevenData) {
     x[i + 1] = static_cast<double>(xs[i]);
     y[i + 1] = static_cast<double>(ys[i]);
   }
-  for (int k = 1; k <= 100; ++k) xq[k] = -5 + k * 0.97;  // below, across and beyond the data
+  // Below, across and beyond the data, in no particular order.
+  for (int k = 1; k <= 100; ++k) xq[k] = -5 + ((k * 37) % 101) * 0.97;
   ASSERT_EQ(CubicSpline(10, 100, x, y, xq, yq), kSplineOk);
   for (int k = 1; k <= 100; ++k) {
     const long double want = reference_spline(xs, ys, xq[k]);
