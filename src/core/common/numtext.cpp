@@ -205,6 +205,14 @@ std::string general_text(long double v, int precision) {
   return s;
 }
 
+std::string exponent_text(long double v, int precision) {
+  if (std::isnan(v)) return "NAN";
+  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+  const Decimal d = round_digits(to_decimal(v), precision);
+  if (d.digits.empty()) return "0";
+  return exponent_form(d);
+}
+
 bool parse_number(std::string_view text, long double& value, bool allow_thousands) {
   const Scan s = scan(text, allow_thousands);
   if (!s.complete) return false;

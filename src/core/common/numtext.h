@@ -21,6 +21,11 @@ std::string fixed_text(long double v, int precision, int decimals);
 // more than P integer digits.
 std::string general_text(long double v, int precision = 15);
 
+// Always the exponent form of general_text, at most P significant digits
+// ("1.5E-6", "-1.23E+7"); zero is "0".  For texts that must fit a narrow
+// field without losing the number's magnitude.
+std::string exponent_text(long double v, int precision);
+
 // Strict parse of a whole number text: optional blanks around, optional sign,
 // digits with an optional ".", optional exponent.  When allow_thousands is
 // set, "," may separate digits of the integer part (as a numeric field shows

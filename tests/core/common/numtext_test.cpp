@@ -83,6 +83,25 @@ TEST(NumberText, ExponentFormReadsBack) {
   }
 }
 
+TEST(ExponentText, AlwaysExponentFormRoundedToPrecision) {
+  const struct {
+    long double value;
+    int precision;
+    const char* text;
+  } cases[] = {
+      {12345678.0L, 3, "1.23E+7"},
+      {-12345678.0L, 2, "-1.2E+7"},
+      {-0.0000123L, 2, "-1.2E-5"},
+      {99999999.6L, 3, "1E+8"},  // rounding carries into the exponent
+      {650.0L, 15, "6.5E+2"},
+      {1.0L, 15, "1E+0"},
+      {0.0L, 5, "0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(exponent_text(c.value, c.precision), c.text) << static_cast<double>(c.value);
+  }
+}
+
 TEST(ParseNumber, AcceptsNumbersOnly) {
   long double v = 0;
   EXPECT_TRUE(parse_number(" 12.5 ", v));

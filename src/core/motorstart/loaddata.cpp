@@ -1,0 +1,79 @@
+#include "core/motorstart/loaddata.h"
+
+#include "core/common/bytes.h"
+#include "core/common/recordfile.h"
+#include "core/motorstart/recordnumber.h"
+#include "core/motorstart/units.h"
+
+namespace morvid {
+
+namespace {
+
+// Offsets of the .lod layout.
+constexpr std::size_t kDemandTorqueUnits = 0;
+constexpr std::size_t kDemandTorque = 4;
+constexpr std::size_t kManufacturer = 84;
+constexpr std::size_t kModel = 95;
+constexpr std::size_t kLoadType = 108;
+constexpr std::size_t kLoadRating = 129;
+constexpr std::size_t kReserved142 = 142;
+constexpr std::size_t kEntrySize = 8;
+
+}  // namespace
+
+std::array<std::uint8_t, TLoadData::kFileSize> encode_load(const TLoadData& l) {
+  std::array<std::uint8_t, TLoadData::kFileSize> out{};
+  ByteWriter w(out);
+  w.put_i32(kDemandTorqueUnits, l.DemandTorqueUnits);
+  for (std::size_t k = 0; k < 10; ++k) w.put_str(kDemandTorque + kEntrySize * k, l.DemandTorque[k]);
+  w.put_str(kManufacturer, l.Manufacturer);
+  w.put_str(kModel, l.Model);
+  w.put_str(kLoadType, l.LoadType);
+  w.put_str(kLoadRating, l.LoadRating);
+  w.put_bytes(kReserved142, l.Reserved142);
+  return out;
+}
+
+TLoadData decode_load(std::span<const std::uint8_t, TLoadData::kFileSize> bytes) {
+  const ByteReader r(bytes);
+  TLoadData l;
+  l.DemandTorqueUnits = r.i32(kDemandTorqueUnits);
+  for (std::size_t k = 0; k < 10; ++k) l.DemandTorque[k] = r.str<7>(kDemandTorque + kEntrySize * k);
+  l.Manufacturer = r.str<10>(kManufacturer);
+  l.Model = r.str<12>(kModel);
+  l.LoadType = r.str<20>(kLoadType);
+  l.LoadRating = r.str<12>(kLoadRating);
+  for (std::size_t i = 0; i < l.Reserved142.size(); ++i) l.Reserved142[i] = bytes[kReserved142 + i];
+  return l;
+}
+
+void read_load_file(const std::string& path, TLoadData& l) {
+  const auto bytes = read_record(path, TLoadData::kFileSize);
+  l = decode_load(std::span<const std::uint8_t, TLoadData::kFileSize>(bytes.data(), bytes.size()));
+}
+
+void write_load_file(const std::string& path, const TLoadData& l) {
+  write_record(path, encode_load(l));
+}
+
+void update_load_record(const LoadEditorValues& ed, TLoadData& l) {
+  std::array<std::string, 10> torques;
+  for (std::size_t k = 0; k < 10; ++k) torques[k] = record_number_text(ed.torque[k]);
+  l.DemandTorqueUnits = ed.torque_units;
+  for (std::size_t k = 0; k < 10; ++k) l.DemandTorque[k] = torques[k];
+  l.LoadType = ed.load_type;
+  l.Manufacturer = ed.manufacturer;
+  l.Model = ed.model;
+  l.LoadRating = ed.rating;
+}
+
+void zero_load_editor(LoadEditorValues& ed) {
+  ed.torque_units = kTorqueNewtonMetres;
+  ed.torque.fill(0);
+  ed.load_type.clear();
+  ed.manufacturer.clear();
+  ed.model.clear();
+  ed.rating.clear();
+}
+
+}  // namespace morvid

@@ -1,0 +1,50 @@
+#pragma once
+
+// Which starters can start the load: the three lines of the "Suitable
+// Starters" group, decided from the start table's least currents and least
+// voltages.
+
+#include <string>
+
+#include "core/motorstart/startpoint.h"
+
+namespace morvid {
+
+struct StarterVerdict {
+  std::string text;
+  bool red = false;  // a warning; else the window-text colour
+};
+
+struct StarterVerdicts {
+  StarterVerdict soft_starter;     // Label32, left
+  StarterVerdict star_delta;       // Label34, middle
+  StarterVerdict autotransformer;  // Label33, right
+};
+
+// The margin applied to both scanned maxima.
+inline constexpr long double kStarterMargin = 1.05L;
+
+// FindStartCurrent: the largest MinCurrent of entries 0..8 (speeds 0 to 80 %,
+// not 90 %), starting from 0, so never negative.
+double FindStartCurrent(const TStartTable& table);
+
+// FindStartVolt: the largest MinVoltage of all ten entries, starting from 0.
+double FindStartVolt(const TStartTable& table);
+
+// The verdicts for a soft-starter current limit and a needed voltage that
+// already carry the 1.05 margin (percent of full-load current and of line
+// voltage):
+//   soft starter: "Constant Current Soft Starter at <limit>%" (limit as
+//     fixed-point text, 4 digits, 0 decimals), or red "Constant Current Soft
+//     Starter not suitable" when voltage > 100;
+//   star/delta: red "Star / Delta (Wye / Delta) starter not suitable" when
+//     voltage >= 58, else "Star / Delta (Wye / Delta) starter";
+//   autotransformer: the 50, 66 or 80 % tap for a voltage below 50, 66, 80:
+//     "Auto Transformer on the <tap>% tap", else red "Autotransformer not
+//     suitable".
+StarterVerdicts starter_verdicts(long double current_limit, long double voltage);
+
+// FindStarters: starter_verdicts(FindStartCurrent x 1.05, FindStartVolt x 1.05).
+StarterVerdicts FindStarters(const TStartTable& table);
+
+}  // namespace morvid
