@@ -6,6 +6,7 @@
 #include "gui/app/app_windows.h"
 #include "gui/app/form1.h"
 #include "gui/busbar/bb_rating.h"
+#include "gui/common/app_style.h"
 #include "gui/common/help.h"
 
 namespace morvid {
@@ -27,6 +28,7 @@ T* create(std::vector<std::unique_ptr<QWidget>>& owner) {
 
 MorvidApplication::MorvidApplication() {
   QApplication::setApplicationDisplayName(kApplicationTitle);
+  if (!qobject_cast<CachedIconStyle*>(QApplication::style())) QApplication::setStyle(new CachedIconStyle);
   setHelpFile(kStartHelpFile);
 
   AppWindows& w = appWindows();

@@ -37,7 +37,7 @@ QString withThousands(const std::string& plain) {
 TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   connect(this, &QLineEdit::textChanged, this, &TNumberEdit::onTextChanged);
-  showValue();
+  // The field starts empty, which holds 0; the first value set shows itself.
 }
 
 bool TNumberEdit::inRange(long double v) const {

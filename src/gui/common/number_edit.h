@@ -75,7 +75,7 @@ class TNumberEdit : public QLineEdit {
   bool actOnEnter_ = false;
   bool internal_ = false;        // the text is being set by the field itself
   bool pendingOutOfRange_ = false;
-  bool shownNegative_ = true;  // forces the first colouring
+  bool shownNegative_ = false;  // the palette's text colour is black at first
   QString lastText_;
 };
 
