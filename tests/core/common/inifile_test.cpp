@@ -125,3 +125,20 @@ TEST(IniFile, AFileThatCannotBeReadIsNotOverwritten) {
 
 }  // namespace
 }  // namespace morvid
+
+namespace morvid {
+namespace {
+
+TEST(IniFile, ACorruptFileReadsAsDefaultsAndKeepsItsBytesOnWrite) {
+  testing::TempDir dir;
+  IniFile ini(dir.file("MORVID.INI"));
+  const std::string garbage("\x00\xff[Bulk Power\x01\nInit PF\n=\n\x7f\x80]]\n", 30);
+  testing::spit(ini.path(), garbage);
+  EXPECT_EQ(ini.read_string("Bulk Power Factor", "Init PF", "0.5"), "0.5");
+  ini.write_string("Bulk Power Factor", "Init PF", "0.75");
+  EXPECT_EQ(testing::slurp(ini.path()), garbage + "[Bulk Power Factor]\nInit PF=0.75\n");
+  EXPECT_EQ(ini.read_string("Bulk Power Factor", "Init PF", "0.5"), "0.75");
+}
+
+}  // namespace
+}  // namespace morvid
