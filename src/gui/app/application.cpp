@@ -8,6 +8,7 @@
 #include "gui/busbar/bb_rating.h"
 #include "gui/common/app_style.h"
 #include "gui/common/help.h"
+#include "gui/common/qt_services.h"
 
 namespace morvid {
 
@@ -68,6 +69,22 @@ std::vector<QWidget*> MorvidApplication::windows() const {
   std::vector<QWidget*> out;
   for (const auto& w : windows_) out.push_back(w.get());
   return out;
+}
+
+int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("morvid"));
+  QtServices services;
+  Services* previous = setServices(&services);
+  int code = 0;
+  {
+    MorvidApplication program;
+    program.mainWindow().show();
+    if (afterShow) afterShow(program.mainWindow());
+    code = QApplication::exec();
+  }
+  setServices(previous);
+  return code;
 }
 
 }  // namespace morvid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,5 +32,10 @@ class MorvidApplication {
  private:
   std::vector<std::unique_ptr<QWidget>> windows_;
 };
+
+// The whole program: the application object, the Qt services, the program
+// body and the event loop; returns the exit code.  `afterShow`, when given,
+// runs once the main window is shown (the start-up benchmark uses it).
+int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow = {});
 
 }  // namespace morvid
