@@ -6,9 +6,12 @@
 #include "gui/app/app_windows.h"
 #include "gui/app/form1.h"
 #include "gui/busbar/bb_rating.h"
+#include "gui/cable/cab_volt_drop.h"
+#include "gui/cable/cable_rating.h"
 #include "gui/common/app_style.h"
 #include "gui/common/help.h"
 #include "gui/common/qt_services.h"
+#include "gui/conversions/converter_windows.h"
 
 namespace morvid {
 
@@ -37,19 +40,19 @@ MorvidApplication::MorvidApplication() {
   w.Form1 = create<TForm1>(windows_);
   // 2 TDissipation
   w.AboutBox = create<TAboutBox>(windows_);
-  // 4 TLinConvert
-  // 5 TAreaConvert
-  // 6 TVolConvert
-  // 7 TMassConvert
+  w.LinConvert = create<TLinConvert>(windows_);
+  w.AreaConvert = create<TAreaConvert>(windows_);
+  w.VolConvert = create<TVolConvert>(windows_);
+  w.MassConvert = create<TMassConvert>(windows_);
   // 8 TPowerFactor
-  // 9 TTorqueConvert
-  // 10 TPressureConvert
+  w.TorqueConvert = create<TTorqueConvert>(windows_);
+  w.PressureConvert = create<TPressureConvert>(windows_);
   // 11 TbbVoltDrop
-  // 12 TCableRating
+  w.CableRating = create<TCableRating>(windows_);
   w.BBRating = create<TBBRating>(windows_);
-  // 14 TCabVoltDrop
+  w.CabVoltDrop = create<TCabVoltDrop>(windows_);
   // 15 TStartCurrent
-  // 16 TFlowConvert
+  w.FlowConvert = create<TFlowConvert>(windows_);
   // 17 TCoolingFan
   // 18 TEditHSData
   // 19 TEditMotorData

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -13,11 +14,14 @@
 #include "gui/app/app_windows.h"
 #include "gui/app/publisher.h"
 #include "gui/busbar/bb_rating.h"
+#include "gui/cable/cab_volt_drop.h"
+#include "gui/cable/cable_rating.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
+#include "gui/conversions/converter_windows.h"
 
 namespace morvid {
 
@@ -120,6 +124,15 @@ TForm1::TForm1(QWidget* parent)
   wire(Contents1, &TForm1::Contents1Click);
   wire(Introduction1, &TForm1::Introduction1Click);
   wire(About1, &TForm1::About1Click);
+  wire(Cable_Rating, &TForm1::Cable_RatingClick);
+  wire(VoltageDrop2, &TForm1::VoltageDrop2Click);
+  wire(Area, &TForm1::AreaClick);
+  wire(Flow1, &TForm1::Flow1Click);
+  wire(Linear1, &TForm1::Linear1Click);
+  wire(Mass1, &TForm1::Mass1Click);
+  wire(Pressure1, &TForm1::Pressure1Click);
+  wire(Torque1, &TForm1::Torque1Click);
+  wire(Volume, &TForm1::VolumeClick);
 
   // The title panel.
   auto* central = new QWidget(this);
@@ -182,6 +195,59 @@ void TForm1::Introduction1Click() {
 void TForm1::About1Click() {
   setHelpFile(QStringLiteral("Morvid.HLP"));
   appWindows().AboutBox->showModal();
+}
+
+void TForm1::Cable_RatingClick() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TCableRating* w = appWindows().CableRating;
+  w->InitList();
+  w->CableSize->setCurrentRow(1);  // " 6 mm", whatever was chosen last time
+  w->CalculateRating();
+  w->showModal();
+}
+
+void TForm1::VoltageDrop2Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TCabVoltDrop* w = appWindows().CabVoltDrop;
+  w->InitList();
+  w->CableSize->setCurrentRow(1);
+  w->CalculateVoltDrop();
+  w->showModal();
+}
+
+void TForm1::AreaClick() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  appWindows().AreaConvert->showModeless();
+}
+
+void TForm1::Flow1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  appWindows().FlowConvert->showModal();
+}
+
+void TForm1::Linear1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  appWindows().LinConvert->showModeless();
+}
+
+void TForm1::Mass1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  appWindows().MassConvert->showModeless();
+}
+
+void TForm1::Pressure1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  appWindows().PressureConvert->showModal();
+}
+
+void TForm1::Torque1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  appWindows().TorqueConvert->showModal();
+}
+
+void TForm1::VolumeClick() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  appWindows().VolConvert->showModeless();
 }
 
 }  // namespace morvid

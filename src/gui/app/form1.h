@@ -56,6 +56,15 @@ class TForm1 : public QMainWindow {
   void Contents1Click();
   void Introduction1Click();
   void About1Click();
+  void Cable_RatingClick();
+  void VoltageDrop2Click();
+  void AreaClick();
+  void Flow1Click();
+  void Linear1Click();
+  void Mass1Click();
+  void Pressure1Click();
+  void Torque1Click();
+  void VolumeClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

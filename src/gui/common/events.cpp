@@ -1,6 +1,7 @@
 #include "gui/common/events.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -58,6 +59,16 @@ void onClick(QWidget* widget, std::function<void()> handler) {
   new HookFilter(widget, QEvent::MouseButtonRelease, [h = std::move(handler)](QEvent* e) {
     auto* m = static_cast<QMouseEvent*>(e);
     if (m->button() == Qt::LeftButton) h();
+  });
+}
+
+bool isUserFocusChange(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void onFocusIn(QWidget* widget, std::function<void()> handler) {
+  new HookFilter(widget, QEvent::FocusIn, [h = std::move(handler)](QEvent* e) {
+    if (isUserFocusChange(static_cast<QFocusEvent*>(e)->reason())) h();
   });
 }
 

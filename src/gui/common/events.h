@@ -25,4 +25,15 @@ void onKeyUp(QWidget* widget, std::function<void(int)> handler);
 // Calls `handler()` when `widget` is clicked with the left mouse button.
 void onClick(QWidget* widget, std::function<void()> handler);
 
+// True for a focus change the user made inside a window (click, Tab, a
+// shortcut, code), false when the focus only comes or goes with the whole
+// window (another window, an error box or a popup menu taking over).  A
+// handler that calculates on focus must ignore the latter: a failing
+// calculation shows the error box, which takes the focus and gives it back,
+// and would calculate and fail again without end.
+bool isUserFocusChange(Qt::FocusReason reason);
+
+// Calls `handler()` when `widget` receives the focus by a user focus change.
+void onFocusIn(QWidget* widget, std::function<void()> handler);
+
 }  // namespace morvid

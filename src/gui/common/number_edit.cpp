@@ -198,12 +198,14 @@ void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TNumberEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  focusReason_ = event->reason();
   emit focusEntered();
 }
 
 void TNumberEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   finishEntry();
+  focusReason_ = event->reason();
   emit focusLeft();
 }
 

@@ -44,6 +44,11 @@ class TNumberEdit : public QLineEdit {
   bool actOnEnter() const { return actOnEnter_; }
   void setActOnEnter(bool on) { actOnEnter_ = on; }
 
+  // Why the focus last came or went (valid in focusEntered and focusLeft
+  // handlers): handlers that calculate ignore window switches, see
+  // isUserFocusChange in events.h.
+  Qt::FocusReason focusReason() const { return focusReason_; }
+
   // The display text of a value with the field's decimals.
   QString format(long double value) const;
 
@@ -73,6 +78,7 @@ class TNumberEdit : public QLineEdit {
   int decimals_ = 0;
   long double minimum_ = 0, maximum_ = 0;
   bool actOnEnter_ = false;
+  Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
   bool internal_ = false;        // the text is being set by the field itself
   bool pendingOutOfRange_ = false;
   bool shownNegative_ = false;  // the palette's text colour is black at first

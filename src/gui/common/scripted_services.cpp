@@ -5,6 +5,7 @@
 
 #include "core/common/errors.h"
 #include "gui/common/qt_services.h"
+#include "gui/common/window.h"
 
 namespace morvid {
 
@@ -121,6 +122,8 @@ void ScriptedServices::helpContents(const QString& helpFile) { helpContentsShown
 
 int ScriptedServices::showModal(QDialog& window) {
   modalShown << &window;
+  // Placed as the real modal showing places it.
+  if (auto* form = qobject_cast<TFormBase*>(&window)) form->placeOnScreen();
   window.setResult(QDialog::Rejected);
   window.show();
   if (!modalScripts.isEmpty()) modalScripts.takeFirst()(window);

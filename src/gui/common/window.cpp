@@ -66,9 +66,18 @@ void TFormBase::applySize() {
   }
 }
 
+void TFormBase::setScreenPosition(const QPoint& topLeft) {
+  fixedPosition_ = true;
+  position_ = topLeft;
+}
+
 void TFormBase::placeOnScreen() {
   if (placed_) return;
   placed_ = true;
+  if (fixedPosition_) {
+    move(position_);
+    return;
+  }
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();

@@ -29,8 +29,10 @@ class TFormBase : public QDialog {
   // A sizeable window can be resized by the user; the default border is fixed.
   void setSizeable(bool sizeable);
 
-  // Centres the window on the screen the first time it is shown.
+  // Centres the window on the screen the first time it is shown, or puts its
+  // top-left corner at a fixed screen position when one is set.
   void placeOnScreen();
+  void setScreenPosition(const QPoint& topLeft);
   void showModeless();
   int showModal();
 
@@ -47,6 +49,8 @@ class TFormBase : public QDialog {
   int clientWidth_ = 0, clientHeight_ = 0;
   bool sizeable_ = false;
   bool placed_ = false;
+  bool fixedPosition_ = false;
+  QPoint position_;
 };
 
 }  // namespace morvid

@@ -1,0 +1,97 @@
+#include "gui/cable/cab_volt_drop.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/cable/voltdrop.h"
+#include "gui/cable/size_list.h"
+#include "gui/common/events.h"
+#include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/widgets.h"
+
+namespace morvid {
+
+TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
+  setObjectName(QStringLiteral("CabVoltDrop"));
+  setWindowTitle(QStringLiteral(" Copper Cable Voltage Drop"));
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPixelSize(11);
+  setFont(f);
+  setSizeable(true);
+  setClientSize(350, 283);
+
+  Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(12, 8, 110, 16));
+  CableSize = makeSizeList(client(), QRect(12, 26, 110, 160), 13);
+  setHelpContext(CableSize, 21);
+
+  auto input = [&](QLabel*& label, const char* labelName, const QString& caption, TNumberEdit*& field,
+                   const char* name, long double value, int y) {
+    label = makeLabel(client(), QLatin1String(labelName), caption, QRect(138, y + 3, 110, 16));
+    field = makeNumberEdit(client(), QLatin1String(name), QRect(250, y, 88, 22), 2, value);
+  };
+  input(Label2, "Label2", QStringLiteral("Cable Length (M)"), cablength, "cablength", 1, 26);
+  input(Label3, "Label3", QStringLiteral("Current (Amp)"), cabCurrent, "cabCurrent", 10, 58);
+  input(Label4, "Label4", QStringLiteral("Voltage Drop (mV)"), VoltDrop, "VoltDrop", 0, 110);
+  makeResultField(VoltDrop);
+
+  SingleBar = makeRadioButton(client(), QStringLiteral("SingleBar"), QStringLiteral("Single Cable"),
+                              QRect(12, 198, 100, 20));
+  SingleBar->setToolTip(QStringLiteral("Voltage Drop on Single bar"));
+  SingleBar->setChecked(true);
+  SinglePhase = makeRadioButton(client(), QStringLiteral("SinglePhase"), QStringLiteral("Single Phase"),
+                                QRect(124, 198, 100, 20));
+  SinglePhase->setToolTip(QStringLiteral("Voltage Drop on Single Phase circuit"));
+  ThreePhase = makeRadioButton(client(), QStringLiteral("ThreePhase"), QStringLiteral("Three Phase"),
+                               QRect(236, 198, 100, 20));
+  ThreePhase->setToolTip(QStringLiteral("Voltage Drop on Three phase circuit."));
+
+  ExitButton = makeButton(client(), QStringLiteral("ExitButton"), QStringLiteral("Exit"), QRect(12, 240, 75, 25));
+
+  const auto calculate = [this] { guard([&] { CableSizeClick(); }); };
+  const auto keyUp = [this](int key) { guard([&] { CableSizeKeyUp(key); }); };
+  connect(CableSize, &QListWidget::currentRowChanged, this, [calculate](int row) {
+    if (row >= 0) calculate();
+  });
+  connect(CableSize, &QListWidget::itemClicked, this, calculate);
+  onFocusIn(CableSize, calculate);
+  onKeyUp(CableSize, keyUp);
+  for (TNumberEdit* field : {cablength, cabCurrent}) {
+    connect(field, &TNumberEdit::clicked, this, calculate);
+    connect(field, &TNumberEdit::focusEntered, this, [field, calculate] {
+      if (isUserFocusChange(field->focusReason())) calculate();
+    });
+    connect(field, &TNumberEdit::keyReleased, this, keyUp);
+  }
+  for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase}) connect(b, &QRadioButton::clicked, this, calculate);
+  connect(ExitButton, &QPushButton::clicked, this, [this] { guard([&] { ExitButtonClick(); }); });
+}
+
+void TCabVoltDrop::InitList() {
+  if (listFilled_) return;
+  listFilled_ = true;
+  fillSizeList(CableSize, 13);
+}
+
+void TCabVoltDrop::CalculateVoltDrop() {
+  const int row = selectedSizeRow(CableSize);
+  CableCircuit circuit = CableCircuit::SingleCable;
+  if (SinglePhase->isChecked())
+    circuit = CableCircuit::SinglePhase;
+  else if (ThreePhase->isChecked())
+    circuit = CableCircuit::ThreePhase;
+  VoltDrop->setValue(CableDrop(row, cablength->value(), cabCurrent->value(), circuit));
+}
+
+void TCabVoltDrop::CableSizeClick() { CalculateVoltDrop(); }
+
+void TCabVoltDrop::CableSizeKeyUp(int key) {
+  if (key == kKeyEnter || key == kKeyTab) CalculateVoltDrop();
+}
+
+void TCabVoltDrop::ExitButtonClick() { close(); }
+
+}  // namespace morvid

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "gui/common/window.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace morvid {
+
+class TNumberEdit;
+
+// Voltage drop along a copper cable from the built-in table of millivolts
+// per ampere per metre, for a single cable, a single-phase or a three-phase
+// circuit.  Typing alone does not update the drop: the list, the fields'
+// focus and clicks, Enter or Tab and the circuit buttons do.
+class TCabVoltDrop : public TFormBase {
+  Q_OBJECT
+
+ public:
+  explicit TCabVoltDrop(QWidget* parent = nullptr);
+
+  // Fills the size list with the table's sizes; only the first call does.
+  void InitList();
+  // Writes the drop in millivolts for the selected size, the length, the
+  // current and the circuit to VoltDrop.
+  void CalculateVoltDrop();
+
+  QLabel* Label1;
+  QListWidget* CableSize;
+  QLabel* Label2;
+  TNumberEdit* cablength;
+  QLabel* Label3;
+  TNumberEdit* cabCurrent;
+  QLabel* Label4;
+  TNumberEdit* VoltDrop;
+  QRadioButton* SingleBar;
+  QRadioButton* SinglePhase;
+  QRadioButton* ThreePhase;
+  QPushButton* ExitButton;
+
+  void CableSizeClick();
+  void CableSizeKeyUp(int key);
+  void ExitButtonClick();
+
+ private:
+  bool listFilled_ = false;
+};
+
+}  // namespace morvid

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/common/window.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace morvid {
+
+class TRadioGroup;
+
+// Current rating of a PVC-insulated cable from the built-in table, for a
+// conductor size, an ambient temperature and free air or enclosed.
+class TCableRating : public TFormBase {
+  Q_OBJECT
+
+ public:
+  explicit TCableRating(QWidget* parent = nullptr);
+
+  // Fills the size list with the table's sizes; only the first call does.
+  void InitList();
+  // Rates the selected size for the chosen ambient and installation and
+  // writes the rating, in whole amperes, to Current_rate.
+  void CalculateRating();
+
+  QLabel* Label1;
+  QListWidget* CableSize;
+  TRadioGroup* amb_temp;
+  TRadioGroup* enviro;
+  QLabel* Label2;
+  QLineEdit* Current_rate;
+  QPushButton* ExitButton;
+
+  void CableSizeClick();
+  void ExitButtonClick();
+
+ private:
+  bool listFilled_ = false;
+};
+
+}  // namespace morvid

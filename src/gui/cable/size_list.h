@@ -1,0 +1,19 @@
+#pragma once
+
+// The cable size list shared by the rating and voltage drop windows.
+
+#include <QRect>
+
+class QListWidget;
+class QWidget;
+
+namespace morvid {
+
+// An empty single-selection list named CableSize with the size hint.
+QListWidget* makeSizeList(QWidget* parent, const QRect& geometry, int itemHeight);
+// Adds the 26 table sizes, in table order, with their exact names.
+void fillSizeList(QListWidget* list, int itemHeight);
+// The selected row; a range error when no size is selected.
+int selectedSizeRow(const QListWidget* list);
+
+}  // namespace morvid

@@ -1,0 +1,42 @@
+#include "gui/common/radio_group.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+namespace morvid {
+
+TRadioGroup::TRadioGroup(QWidget* parent, const QString& name, const QString& caption, const QStringList& items,
+                         const QRect& geometry, int columns)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
+  setObjectName(name);
+  setGeometry(geometry);
+  group_->setExclusive(true);
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(8, caption.isEmpty() ? 4 : 2, 8, 4);
+  layout->setVerticalSpacing(0);
+  const int rows = columns > 1 ? (static_cast<int>(items.size()) + columns - 1) / columns : static_cast<int>(items.size());
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    b->setObjectName(name + QStringLiteral("Item%1").arg(i));
+    group_->addButton(b, i);
+    layout->addWidget(b, rows > 0 ? i % rows : 0, rows > 0 ? i / rows : 0);
+    buttons_ << b;
+  }
+  connect(group_, &QButtonGroup::idClicked, this, [this](int) { emit clicked(); });
+}
+
+int TRadioGroup::itemIndex() const { return group_->checkedId(); }
+
+void TRadioGroup::setItemIndex(int index) {
+  if (index >= 0 && index < count()) {
+    buttons_[index]->setChecked(true);
+  } else if (QAbstractButton* checked = group_->checkedButton()) {
+    // An exclusive group cannot uncheck its last button by itself.
+    group_->setExclusive(false);
+    checked->setChecked(false);
+    group_->setExclusive(true);
+  }
+}
+
+}  // namespace morvid

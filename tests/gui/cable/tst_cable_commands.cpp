@@ -1,0 +1,88 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include "gui/app/form1.h"
+#include "gui/cable/cab_volt_drop.h"
+#include "gui/cable/cable_rating.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/radio_group.h"
+#include "support/app_fixture.h"
+
+using namespace morvid;
+using morvid::testing::AppFixture;
+
+// "&Cable" > "Rating" and "Voltage Drop" through the main window's menu.
+class TestCableCommands : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ratingCommand() {
+    AppFixture f;
+    TCableRating* w = f.w.CableRating;
+    QVERIFY(w);
+    QString seen;
+    bool visible = false;
+    f.services.modalScripts << [&](QDialog& d) {
+      visible = d.isVisible();
+      seen = w->Current_rate->text();
+      // The user picks another size and ambient, then closes.
+      w->CableSize->setCurrentRow(11);  // "185 mm"
+      w->amb_temp->button(0)->click();
+    };
+    f.w.Form1->Cable_Rating->trigger();
+    QCOMPARE(f.services.modalShown.size(), 1);
+    QCOMPARE(f.services.modalShown[0].data(), static_cast<QDialog*>(w));
+    QVERIFY(visible);
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    QCOMPARE(w->CableSize->count(), 26);
+    QCOMPARE(seen, QStringLiteral("42"));  // " 6 mm", 45 C, free air
+    QCOMPARE(w->Current_rate->text(), QStringLiteral("446"));
+    QVERIFY(!w->isVisible());
+
+    // Reopened: " 6 mm" again, the ambient as the user left it; the list is
+    // not filled a second time.
+    f.services.modalScripts << [&](QDialog&) { seen = w->Current_rate->text(); };
+    f.w.Form1->Cable_Rating->trigger();
+    QCOMPARE(w->CableSize->count(), 26);
+    QCOMPARE(w->CableSize->currentRow(), 1);
+    QCOMPARE(w->amb_temp->itemIndex(), 0);
+    QCOMPARE(seen, QStringLiteral("53"));
+    QVERIFY(f.services.errors.isEmpty());
+  }
+
+  void voltDropCommand() {
+    AppFixture f;
+    TCabVoltDrop* w = f.w.CabVoltDrop;
+    QVERIFY(w);
+    QString seen;
+    f.services.modalScripts << [&](QDialog&) {
+      seen = w->VoltDrop->text();
+      w->CableSize->setCurrentRow(12);  // "240 mm"
+      w->cablength->setValue(100);
+      w->cabCurrent->setValue(200);
+      w->ThreePhase->click();
+    };
+    f.w.Form1->VoltageDrop2->trigger();
+    QCOMPARE(f.services.modalShown.size(), 1);
+    QCOMPARE(f.services.modalShown[0].data(), static_cast<QDialog*>(w));
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    QCOMPARE(seen, QStringLiteral("39.00"));
+    QCOMPARE(w->VoltDrop->text(), QStringLiteral("3,294.26"));
+
+    // Length, current and circuit stay; the size goes back to " 6 mm".
+    f.services.modalScripts << [&](QDialog&) { seen = w->VoltDrop->text(); };
+    f.w.Form1->VoltageDrop2->trigger();
+    QCOMPARE(w->CableSize->count(), 26);
+    QCOMPARE(w->CableSize->currentRow(), 1);
+    QVERIFY(w->ThreePhase->isChecked());
+    QCOMPARE(seen, QStringLiteral("135,096.00"));  // 3.9 x 100 x 200 x 1.732
+    QVERIFY(f.services.errors.isEmpty());
+  }
+};
+
+QTEST_MAIN(TestCableCommands)
+#include "tst_cable_commands.moc"

@@ -1,0 +1,63 @@
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "gui/common/radio_group.h"
+#include "gui/common/scripted_services.h"
+
+using namespace morvid;
+
+// Clicks a radio button on its indicator, where a click chooses it.
+[[maybe_unused]] static void clickItem(QAbstractButton* b) {
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+class TestRadioGroup : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void itemsAndChoiceFromCode() {
+    QWidget parent;
+    TRadioGroup g(&parent, QStringLiteral("amb"), QStringLiteral("Ambient"), {"a", "b", "c"}, QRect(0, 0, 150, 90));
+    QCOMPARE(g.objectName(), QStringLiteral("amb"));
+    QCOMPARE(g.title(), QStringLiteral("Ambient"));
+    QCOMPARE(g.count(), 3);
+    QCOMPARE(g.button(2)->text(), QStringLiteral("c"));
+    QCOMPARE(g.itemIndex(), -1);
+    QSignalSpy clicks(&g, &TRadioGroup::clicked);
+    g.setItemIndex(2);
+    QCOMPARE(g.itemIndex(), 2);
+    g.setItemIndex(0);
+    QCOMPARE(g.itemIndex(), 0);
+    QVERIFY(!g.button(2)->isChecked());
+    g.setItemIndex(-1);  // back to no choice
+    QCOMPARE(g.itemIndex(), -1);
+    g.setItemIndex(1);
+    QCOMPARE(g.itemIndex(), 1);
+    QCOMPARE(clicks.count(), 0);  // choosing from code is not a click
+  }
+
+  void userClicksAndKeys() {
+    ScriptedServices s;
+    QWidget parent;
+    parent.resize(200, 200);
+    auto* g = new TRadioGroup(&parent, QStringLiteral("g"), QString(), {"one", "two", "three"},
+                              QRect(0, 0, 150, 100));
+    g->setItemIndex(0);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowActive(&parent));
+    QSignalSpy clicks(g, &TRadioGroup::clicked);
+    clickItem(g->button(1));
+    QCOMPARE(g->itemIndex(), 1);
+    QCOMPARE(clicks.count(), 1);
+    clickItem(g->button(1));  // already chosen: still a click
+    QCOMPARE(clicks.count(), 2);
+    g->button(1)->setFocus();
+    QTest::keyClick(g->button(1), Qt::Key_Down);  // moving the choice by keyboard
+    QCOMPARE(g->itemIndex(), 2);
+    QCOMPARE(clicks.count(), 3);
+  }
+};
+
+QTEST_MAIN(TestRadioGroup)
+#include "tst_radio_group.moc"
