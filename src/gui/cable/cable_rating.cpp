@@ -6,8 +6,6 @@
 #include <QPushButton>
 
 #include "core/cable/rating.h"
-#include "core/cable/tables.h"
-#include "core/common/errors.h"
 #include "core/common/numtext.h"
 #include "gui/cable/size_list.h"
 #include "gui/common/events.h"

@@ -13,6 +13,7 @@ QListWidget* makeSizeList(QWidget* parent, const QRect& geometry, int itemHeight
   list->setGeometry(geometry);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setProperty("itemHeight", itemHeight);
   list->setToolTip(QStringLiteral("Select Cable size."));
   return list;

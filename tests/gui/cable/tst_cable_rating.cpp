@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,6 +76,21 @@ class TestCableRating : public QObject {
     QCOMPARE(effectiveHelpContext(w->enviro->button(1)), 23);
     QCOMPARE(effectiveHelpContext(w->Current_rate), 19);
     QCOMPARE(effectiveHelpContext(w->ExitButton), 19);
+  }
+
+  // F1 in the cable windows opens these topics of the built-in help.
+  void helpTopicsAreBuiltIn() {
+    for (int topic : {19, 21, 22, 23}) {
+      const QString path = helpTopicResource(topic);
+      QVERIFY2(!path.isEmpty(), qPrintable(QString::number(topic)));
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      const QString html = QString::fromUtf8(f.readAll());
+      QVERIFY(html.contains(QStringLiteral("href=\"contents.html\"")));
+      QFile contents(helpContentsResource());
+      QVERIFY(contents.open(QIODevice::ReadOnly));
+      QVERIFY(QString::fromUtf8(contents.readAll()).contains(QStringLiteral("topic%1.html").arg(topic)));
+    }
   }
 
   void listIsFilledOnce() {
