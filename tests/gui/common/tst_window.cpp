@@ -1,8 +1,12 @@
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QScreen>
 #include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_viewer.h"
@@ -73,6 +77,50 @@ class TestWindow : public QObject {
     QVERIFY(visibleDuring);
     QVERIFY(!form.isVisible());
     QCOMPARE(s.modalShown.size(), 1);
+  }
+
+  // A window may open at a fixed place instead of centred, shown either way.
+  void fixedScreenPosition() {
+    ScriptedServices s;
+    TFormBase modeless, modal, centred;
+    for (TFormBase* f : {&modeless, &modal, &centred}) f->setClientSize(200, 100);
+    modeless.setScreenPosition(QPoint(200, 145));
+    modal.setScreenPosition(QPoint(30, 40));
+    modeless.showModeless();
+    QCOMPARE(modeless.pos(), QPoint(200, 145));
+    modal.showModal();
+    QCOMPARE(modal.pos(), QPoint(30, 40));
+    centred.showModeless();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(centred.frameGeometry().center().x() - screen.center().x()) <= 2);
+  }
+
+  // Handlers that calculate on focus must tell a focus change inside the
+  // window from the whole window losing or regaining the activation.
+  void focusReasonOfANumberField() {
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(200, 100);
+    auto* a = new TNumberEdit(form.client());
+    auto* b = new TNumberEdit(form.client());
+    b->move(0, 40);
+    QList<bool> entered, left;
+    connect(a, &TNumberEdit::focusEntered, a, [&] { entered << isUserFocusChange(a->focusReason()); });
+    connect(a, &TNumberEdit::focusLeft, a, [&] { left << isUserFocusChange(a->focusReason()); });
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    b->setFocus(Qt::TabFocusReason);
+    entered.clear();
+    left.clear();
+    a->setFocus(Qt::TabFocusReason);
+    b->setFocus(Qt::MouseFocusReason);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(a, &in);
+    QApplication::sendEvent(a, &out);
+    QCOMPARE(entered, QList<bool>({true, false}));
+    QCOMPARE(left, QList<bool>({true, false}));
   }
 
   void guardTurnsAnyFailureIntoTheErrorBox() {
