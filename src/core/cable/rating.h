@@ -2,9 +2,6 @@
 
 namespace morvid {
 
-// Ambient temperature columns of the PVC rating table.
-enum class CableAmbient { C30 = 0, C45 = 1, C55 = 2 };
-
 // Current rating in amperes of the PVC cable of table row `row` (0 to 25) at
 // ambient column `column` (0: 30, 1: 45, 2: 55 degrees Celsius), in free air
 // or enclosed in conduit or trunking.  The ratings are used as tabulated: no
