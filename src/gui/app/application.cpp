@@ -6,6 +6,8 @@
 #include "gui/app/app_windows.h"
 #include "gui/app/form1.h"
 #include "gui/busbar/bb_rating.h"
+#include "gui/busbar/bb_volt_drop.h"
+#include "gui/busbar/dissipation.h"
 #include "gui/common/app_style.h"
 #include "gui/common/help.h"
 #include "gui/common/qt_services.h"
@@ -35,7 +37,7 @@ MorvidApplication::MorvidApplication() {
   AppWindows& w = appWindows();
   w = AppWindows{};
   w.Form1 = create<TForm1>(windows_);
-  // 2 TDissipation
+  w.Dissipation = create<TDissipation>(windows_);
   w.AboutBox = create<TAboutBox>(windows_);
   // 4 TLinConvert
   // 5 TAreaConvert
@@ -44,7 +46,7 @@ MorvidApplication::MorvidApplication() {
   // 8 TPowerFactor
   // 9 TTorqueConvert
   // 10 TPressureConvert
-  // 11 TbbVoltDrop
+  w.bbVoltDrop = create<TbbVoltDrop>(windows_);
   // 12 TCableRating
   w.BBRating = create<TBBRating>(windows_);
   // 14 TCabVoltDrop

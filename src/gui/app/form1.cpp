@@ -13,6 +13,8 @@
 #include "gui/app/app_windows.h"
 #include "gui/app/publisher.h"
 #include "gui/busbar/bb_rating.h"
+#include "gui/busbar/bb_volt_drop.h"
+#include "gui/busbar/dissipation.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -115,6 +117,8 @@ TForm1::TForm1(QWidget* parent)
   About1 = addItem(Help1, "About1", QStringLiteral("&About"));
 
   wire(Rating1, &TForm1::Rating1Click);
+  wire(Dissipation1, &TForm1::Dissipation1Click);
+  wire(VoltageDrop1, &TForm1::VoltageDrop1Click);
   wire(Exit1, &TForm1::Exit1Click);
   wire(About2, &TForm1::About2Click);
   wire(Contents1, &TForm1::Contents1Click);
@@ -182,6 +186,28 @@ void TForm1::Introduction1Click() {
 void TForm1::About1Click() {
   setHelpFile(QStringLiteral("Morvid.HLP"));
   appWindows().AboutBox->showModal();
+}
+
+void TForm1::Dissipation1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TDissipation* w = appWindows().Dissipation;
+  w->ddwidth->setValue(12.0);
+  w->ddthickness->setValue(3.0);
+  w->ddlength->setValue(1.0);
+  w->ddcurrent->setValue(80.0);
+  w->calculate_dissipation();
+  w->showModeless();
+}
+
+void TForm1::VoltageDrop1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TbbVoltDrop* w = appWindows().bbVoltDrop;
+  w->ddwidth->setValue(12.0);
+  w->ddthickness->setValue(3.0);
+  w->ddlength->setValue(1.0);
+  w->ddcurrent->setValue(80.0);
+  w->calculate_vdrop();
+  w->showModeless();
 }
 
 }  // namespace morvid
