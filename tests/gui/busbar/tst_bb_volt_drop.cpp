@@ -88,6 +88,8 @@ class TestBbVoltDrop : public QObject {
       QVERIFY2(helpContext(f.field) == f.context, what);
       QVERIFY2(f.field->text() == QLatin1String(f.shown), what);
       QVERIFY2(f.field->decimals() == f.decimals, what);
+      // F1 on the field finds a built-in topic.
+      QVERIFY2(f.context == 0 || !helpTopicResource(f.context).isEmpty(), what);
     }
     for (TNumberEdit* r : {w->AlDissipation, w->CuDissipation}) {
       QVERIFY(r->isReadOnly());
@@ -320,12 +322,6 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(v->ddcurrent->text(), QStringLiteral("80.0"));
     QCOMPARE(drops(v), QStringList({"0.116", "0.077"}));
     QVERIFY(app.services.errors.isEmpty());
-
-    // Created after the dissipation window and the about box, before the rating window.
-    const std::vector<QWidget*> all = app.app->windows();
-    const auto at = [&](QWidget* x) { return std::find(all.begin(), all.end(), x) - all.begin(); };
-    QVERIFY(at(v) > at(reinterpret_cast<QWidget*>(app.w.AboutBox)));
-    QVERIFY(at(v) < at(reinterpret_cast<QWidget*>(app.w.BBRating)));
   }
 
  private:

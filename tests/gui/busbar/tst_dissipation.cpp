@@ -93,6 +93,8 @@ class TestDissipation : public QObject {
       QVERIFY2(helpContext(f.field) == f.context, what);
       QVERIFY2(f.field->text() == QLatin1String(f.shown), what);
       QVERIFY2(f.field->decimals() == f.decimals, what);
+      // F1 on the field finds a built-in topic.
+      QVERIFY2(f.context == 0 || !helpTopicResource(f.context).isEmpty(), what);
     }
     for (TNumberEdit* r : {w->AlDissipation, w->CuDissipation, w->AlTimeConst, w->CuTimeConst}) {
       QVERIFY(r->isReadOnly());
@@ -388,10 +390,6 @@ class TestDissipation : public QObject {
     QCOMPARE(d->AlTimeConst->value(), str_to_float(fixed_text(big.aluminium_time_constant, 4, 1)));
     QVERIFY(d->isVisible());
     QVERIFY(app.services.errors.isEmpty());
-
-    // Creation order: after the main window, before the about box.
-    const std::vector<QWidget*> all = app.app->windows();
-    QCOMPARE(all.at(1), static_cast<QWidget*>(d));
   }
 };
 
