@@ -55,7 +55,8 @@ void toggleBarUnits(bool metric, QLabel& widthLabel, TNumberEdit& width, QLabel&
 
 void showOverload(const BusbarOverload& overload, TNumberEdit& aluminium, TNumberEdit& copper, QLabel& warning) {
   setFieldBackground(&aluminium, overload.aluminium);
-  warning.setText(overload.aluminium ? QStringLiteral("Current Too High for Aluminium") : QString(40, QLatin1Char(' ')));
+  warning.setText(overload.aluminium ? QStringLiteral("Current Too High for Aluminium")
+                                     : QString(40, QLatin1Char(' ')));
   setFieldBackground(&copper, overload.copper);
   if (overload.copper) warning.setText(QStringLiteral("Current Too high for Alum. or Copper"));
 }
