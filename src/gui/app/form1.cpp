@@ -195,7 +195,9 @@ void TForm1::Dissipation1Click() {
   w->ddthickness->setValue(3.0);
   w->ddlength->setValue(1.0);
   w->ddcurrent->setValue(80.0);
-  w->calculate_dissipation();
+  // A fault in the calculation is reported, but the window still opens: the
+  // ambient that may cause it is kept between showings and must stay editable.
+  guard([w] { w->calculate_dissipation(); });
   w->showModeless();
 }
 
@@ -206,7 +208,9 @@ void TForm1::VoltageDrop1Click() {
   w->ddthickness->setValue(3.0);
   w->ddlength->setValue(1.0);
   w->ddcurrent->setValue(80.0);
-  w->calculate_vdrop();
+  // A fault in the calculation is reported, but the window still opens: the
+  // ambient that may cause it is kept between showings and must stay editable.
+  guard([w] { w->calculate_vdrop(); });
   w->showModeless();
 }
 

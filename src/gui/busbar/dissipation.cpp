@@ -110,6 +110,12 @@ TDissipation::TDissipation(QWidget* parent) : TFormBase(parent) {
 
   Button1 = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(294, 430, 90, 28));
 
+  // Tab from the last input lands on Exit, whose key release recalculates
+  // like the inputs'; the unit boxes come after it.
+  QWidget::setTabOrder(ddAmbTemp, Button1);
+  QWidget::setTabOrder(Button1, MetricCheckBox1);
+  QWidget::setTabOrder(MetricCheckBox1, MetricCheckBox2);
+
   for (TNumberEdit* f : {ddwidth, ddthickness, ddlength, ddcurrent, ddAmbTemp}) {
     connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { Button1KeyUp(key); }); });
     connect(f, &TNumberEdit::changed, this, [this] { guard([&] { ddwidthChange(); }); });

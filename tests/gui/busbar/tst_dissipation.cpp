@@ -214,6 +214,24 @@ class TestDissipation : public QObject {
     QVERIFY(s->errors.isEmpty());
   }
 
+  // The key release of a Tab belongs to the control the Tab moved to.
+  void tabThroughTheInputsRecalculatesOnEachStep() {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->ddwidth->setFocus();
+    typeInto(w->ddwidth, QStringLiteral("10"));
+    const QList<QWidget*> path{w->ddthickness, w->ddlength, w->ddcurrent, w->ddAmbTemp, w->Button1};
+    for (QWidget* next : path) {
+      w->AlDissipation->setNumberText(QString());
+      QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+      QTest::keyRelease(next, Qt::Key_Tab);
+      QCOMPARE(w->AlDissipation->text(), QStringLiteral("5.60"));
+    }
+    QVERIFY(s->errors.isEmpty());
+  }
+
   void ambientIsFlooredInTheField() {
     setBar(12, 3, 1, 150, 20);
     w->calculate_dissipation();
@@ -390,6 +408,17 @@ class TestDissipation : public QObject {
     QCOMPARE(d->AlTimeConst->value(), str_to_float(fixed_text(big.aluminium_time_constant, 4, 1)));
     QVERIFY(d->isVisible());
     QVERIFY(app.services.errors.isEmpty());
+
+    // An ambient of 90 C is kept between showings and faults the calculation:
+    // the fault is reported and the window opens all the same.
+    QTest::mouseClick(d->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+    d->ddAmbTemp->setValue(90);
+    d->close();
+    app.w.Form1->Dissipation1->trigger();
+    QCOMPARE(app.services.errors, QStringList{"Invalid floating point operation"});
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->AlDissipation->text(), QStringLiteral("4.70"));
+    QCOMPARE(d->Label9->text(), kAluminiumWarning);
   }
 };
 
