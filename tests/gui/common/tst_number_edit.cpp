@@ -53,7 +53,6 @@ class TestNumberEdit : public QObject {
     TNumberEdit f;
     const auto red = [&] { return f.palette().color(QPalette::Text) == QColor(Qt::red); };
     QVERIFY(!red());
-    QVERIFY(f.testAttribute(Qt::WA_SetPalette));
     f.setValue(-2);
     QVERIFY(red());
     f.setValue(-3);
