@@ -8,6 +8,8 @@
 #include "gui/busbar/bb_rating.h"
 #include "gui/cable/cab_volt_drop.h"
 #include "gui/cable/cable_rating.h"
+#include "gui/busbar/bb_volt_drop.h"
+#include "gui/busbar/dissipation.h"
 #include "gui/common/app_style.h"
 #include "gui/common/help.h"
 #include "gui/common/qt_services.h"
@@ -38,7 +40,7 @@ MorvidApplication::MorvidApplication() {
   AppWindows& w = appWindows();
   w = AppWindows{};
   w.Form1 = create<TForm1>(windows_);
-  // 2 TDissipation
+  w.Dissipation = create<TDissipation>(windows_);
   w.AboutBox = create<TAboutBox>(windows_);
   w.LinConvert = create<TLinConvert>(windows_);
   w.AreaConvert = create<TAreaConvert>(windows_);
@@ -47,7 +49,7 @@ MorvidApplication::MorvidApplication() {
   // 8 TPowerFactor
   w.TorqueConvert = create<TTorqueConvert>(windows_);
   w.PressureConvert = create<TPressureConvert>(windows_);
-  // 11 TbbVoltDrop
+  w.bbVoltDrop = create<TbbVoltDrop>(windows_);
   w.CableRating = create<TCableRating>(windows_);
   w.BBRating = create<TBBRating>(windows_);
   w.CabVoltDrop = create<TCabVoltDrop>(windows_);

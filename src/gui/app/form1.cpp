@@ -16,6 +16,8 @@
 #include "gui/busbar/bb_rating.h"
 #include "gui/cable/cab_volt_drop.h"
 #include "gui/cable/cable_rating.h"
+#include "gui/busbar/bb_volt_drop.h"
+#include "gui/busbar/dissipation.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -119,6 +121,8 @@ TForm1::TForm1(QWidget* parent)
   About1 = addItem(Help1, "About1", QStringLiteral("&About"));
 
   wire(Rating1, &TForm1::Rating1Click);
+  wire(Dissipation1, &TForm1::Dissipation1Click);
+  wire(VoltageDrop1, &TForm1::VoltageDrop1Click);
   wire(Exit1, &TForm1::Exit1Click);
   wire(About2, &TForm1::About2Click);
   wire(Contents1, &TForm1::Contents1Click);
@@ -248,6 +252,30 @@ void TForm1::Torque1Click() {
 void TForm1::VolumeClick() {
   setHelpFile(QStringLiteral("Morvid.HLP"));
   appWindows().VolConvert->showModeless();
+void TForm1::Dissipation1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TDissipation* w = appWindows().Dissipation;
+  w->ddwidth->setValue(12.0);
+  w->ddthickness->setValue(3.0);
+  w->ddlength->setValue(1.0);
+  w->ddcurrent->setValue(80.0);
+  // A fault in the calculation is reported, but the window still opens: the
+  // ambient that may cause it is kept between showings and must stay editable.
+  guard([w] { w->calculate_dissipation(); });
+  w->showModeless();
+}
+
+void TForm1::VoltageDrop1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TbbVoltDrop* w = appWindows().bbVoltDrop;
+  w->ddwidth->setValue(12.0);
+  w->ddthickness->setValue(3.0);
+  w->ddlength->setValue(1.0);
+  w->ddcurrent->setValue(80.0);
+  // A fault in the calculation is reported, but the window still opens: the
+  // ambient that may cause it is kept between showings and must stay editable.
+  guard([w] { w->calculate_vdrop(); });
+  w->showModeless();
 }
 
 }  // namespace morvid

@@ -51,6 +51,8 @@ class TForm1 : public QMainWindow {
 
   // Menu commands.
   void Rating1Click();
+  void Dissipation1Click();
+  void VoltageDrop1Click();
   void Exit1Click();
   void About2Click();
   void Contents1Click();

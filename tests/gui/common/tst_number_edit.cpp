@@ -47,6 +47,37 @@ class TestNumberEdit : public QObject {
     QCOMPARE(f.alignment() & Qt::AlignRight, Qt::AlignRight);
   }
 
+  // The text colour follows the sign through every way a value arrives,
+  // and a result field's own background survives it.
+  void negativeColourFollowsTheValue() {
+    TNumberEdit f;
+    const auto red = [&] { return f.palette().color(QPalette::Text) == QColor(Qt::red); };
+    QVERIFY(!red());
+    f.setValue(-2);
+    QVERIFY(red());
+    f.setValue(-3);
+    QVERIFY(red());
+    f.setNumberText(QStringLiteral("4.5"));
+    QVERIFY(!red());
+    f.setNumberText(QStringLiteral("-0.1"));
+    QVERIFY(red());
+    f.setNumberText(QString());
+    QVERIFY(!red());
+    f.setValue(-1);
+    QPalette p = f.palette();
+    p.setColor(QPalette::Base, Qt::yellow);
+    f.setPalette(p);
+    f.setValue(1);
+    f.setValue(-1);
+    QVERIFY(red());
+    QCOMPARE(f.palette().color(QPalette::Base), QColor(Qt::yellow));
+    QTest::keyClicks(&f, QStringLiteral("5"));  // typed on: -15
+    QVERIFY(red());
+    f.selectAll();
+    QTest::keyClicks(&f, QStringLiteral("7"));
+    QVERIFY(!red());
+  }
+
   void pointDecimalWhateverTheLocale() {
     const QLocale keep;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -1,0 +1,13 @@
+#include "core/busbar/overload.h"
+
+namespace morvid {
+
+BusbarOverload check_overload(double w, double t, double T, double I) {
+  BusbarOverload o;
+  o.rating = rate_busbar(w, t, T);
+  o.aluminium = o.rating.aluminium < I;
+  o.copper = o.rating.copper < I;
+  return o;
+}
+
+}  // namespace morvid

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/busbar/rating.h"
+
+namespace morvid {
+
+// Whether a current exceeds the ratings of a bar (rate_busbar): the warning
+// the dissipation and voltage-drop windows give before their results.
+struct BusbarOverload {
+  BusbarRating rating;
+  bool aluminium = false;  // the aluminium rating is below the current
+  bool copper = false;     // the copper rating is below the current
+};
+
+// Width w and thickness t in mm, ambient T in degrees Celsius, current I in
+// A.  Throws FloatError where rate_busbar does.
+BusbarOverload check_overload(double w, double t, double T, double I);
+
+}  // namespace morvid

@@ -1,0 +1,332 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "gui/app/form1.h"
+#include "gui/busbar/bar_drawing.h"
+#include "gui/busbar/bb_volt_drop.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/scripted_services.h"
+#include "gui/common/widgets.h"
+#include "support/app_fixture.h"
+
+using namespace morvid;
+
+namespace {
+
+const QString kNoWarning(40, QLatin1Char(' '));
+const QString kAluminiumWarning = QStringLiteral("Current Too High for Aluminium");
+const QString kBothWarning = QStringLiteral("Current Too high for Alum. or Copper");
+
+void typeInto(TNumberEdit* f, const QString& text) {
+  f->selectAll();
+  f->del();
+  QTest::keyClicks(f, text);
+}
+
+void click(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 10)); }
+
+}  // namespace
+
+class TestBbVoltDrop : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ScriptedServices> s;
+  std::unique_ptr<TbbVoltDrop> w;
+
+  void setBar(double width, double thickness, double length, double current, double ambient) {
+    w->ddwidth->setValue(width);
+    w->ddthickness->setValue(thickness);
+    w->ddlength->setValue(length);
+    w->ddcurrent->setValue(current);
+    w->ddAmbTemp->setValue(ambient);
+  }
+  QStringList drops() const { return {w->AlDissipation->text(), w->CuDissipation->text()}; }
+
+ private slots:
+  void init() {
+    s = std::make_unique<ScriptedServices>();
+    w = std::make_unique<TbbVoltDrop>();
+  }
+  void cleanup() {
+    w.reset();
+    s.reset();
+  }
+
+  void startsAsDescribed() {
+    QCOMPARE(w->objectName(), QStringLiteral("bbVoltDrop"));
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Busbar Calculated Voltage Drop"));
+    QVERIFY(w->findChild<TBarDrawing*>());
+    const struct {
+      TNumberEdit* field;
+      const char* name;
+      QLabel* label;
+      const char* caption;
+      const char* hint;
+      int context;
+      const char* shown;
+      int decimals;
+    } fields[] = {
+        {w->ddwidth, "ddwidth", w->Label1, "Width (mm)", "Busbar Width", 2, "12.0", 1},
+        {w->ddthickness, "ddthickness", w->Label2, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
+        {w->ddlength, "ddlength", w->Label3, "Length (M)", "Busbar Length", 7, "1.00", 2},
+        {w->ddcurrent, "ddcurrent", w->Label4, "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
+        {w->ddAmbTemp, "ddAmbTemp", w->Label10, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45", 0},
+        {w->AlDissipation, "AlDissipation", w->Label5, "Aluminium", "Votage Drop in Aluminium Busbar", 9, "4.700", 3},
+        {w->CuDissipation, "CuDissipation", w->Label6, "Copper", "Voltage Drop in Copper Busbar", 10, "3.100", 3},
+    };
+    for (const auto& f : fields) {
+      const QByteArray what = QByteArray(f.name);
+      QVERIFY2(f.field->objectName() == QLatin1String(f.name), what);
+      QVERIFY2(f.label->text() == QLatin1String(f.caption), what);
+      QVERIFY2(f.field->toolTip() == QLatin1String(f.hint), what);
+      QVERIFY2(helpContext(f.field) == f.context, what);
+      QVERIFY2(f.field->text() == QLatin1String(f.shown), what);
+      QVERIFY2(f.field->decimals() == f.decimals, what);
+      // F1 on the field finds a built-in topic.
+      QVERIFY2(f.context == 0 || !helpTopicResource(f.context).isEmpty(), what);
+    }
+    for (TNumberEdit* r : {w->AlDissipation, w->CuDissipation}) {
+      QVERIFY(r->isReadOnly());
+      QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
+    }
+    QCOMPARE(w->ddAmbTemp->maximum(), 90.0L);
+    QCOMPARE(w->ddwidth->maximum(), 0.0L);
+    QCOMPARE(w->Label7->text(), QStringLiteral("Volts"));
+    QCOMPARE(w->Label8->text(), QStringLiteral("Volts"));
+    QVERIFY(w->Label9->text().isEmpty());
+    QVERIFY(w->Label9->font().bold());
+    QVERIFY(w->SingleBar->isChecked());
+    QCOMPARE(w->SingleBar->text(), QStringLiteral("Single Bar"));
+    QCOMPARE(w->SingleBar->toolTip(), QStringLiteral("Voltage Drop on Single bar"));
+    QCOMPARE(w->SinglePhase->text(), QStringLiteral("Single Phase"));
+    QCOMPARE(w->SinglePhase->toolTip(), QStringLiteral("Voltage Drop on Single Phase circuit"));
+    QCOMPARE(w->ThreePhase->text(), QStringLiteral("Three Phase"));
+    QCOMPARE(w->ThreePhase->toolTip(), QStringLiteral("Voltage Drop on Three phase circuit."));
+    QCOMPARE(w->Button1->text(), QStringLiteral("E&xit"));
+    QCOMPARE(w->MetricCheckBox1->text(), QStringLiteral("Metric"));
+    QCOMPARE(w->MetricCheckBox2->text(), QStringLiteral("Celcius"));
+
+    // An ordinary window the user may resize.
+    w->show();
+    QCOMPARE(w->client()->size(), QSize(638, 375));
+    w->resize(800, 500);
+    QApplication::processEvents();
+    QCOMPARE(w->size(), QSize(800, 500));
+  }
+
+  void workedValues_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("ambient");
+    QTest::addColumn<QString>("circuit");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("alRed");
+    QTest::addColumn<bool>("cuRed");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("single bar") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "SingleBar"
+                                << QStringList{"0.058", "0.038"} << false << false << kNoWarning;
+    QTest::newRow("single phase") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "SinglePhase"
+                                  << QStringList{"0.116", "0.077"} << false << false << kNoWarning;
+    QTest::newRow("three phase") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "ThreePhase"
+                                 << QStringList{"0.101", "0.066"} << false << false << kNoWarning;
+    QTest::newRow("100 m") << 12.0 << 3.0 << 100.0 << 80.0 << 45.0 << "SingleBar" << QStringList{"5.822", "3.831"}
+                           << false << false << kNoWarning;
+    QTest::newRow("150 A") << 12.0 << 3.0 << 1.0 << 150.0 << 45.0 << "SingleBar" << QStringList{"0.109", "0.072"}
+                           << true << false << kAluminiumWarning;
+    QTest::newRow("200 A") << 12.0 << 3.0 << 1.0 << 200.0 << 45.0 << "SingleBar" << QStringList{"0.146", "0.096"}
+                           << true << true << kBothWarning;
+    QTest::newRow("100 by 10") << 100.0 << 10.0 << 20.0 << 1000.0 << 40.0 << "SingleBar"
+                               << QStringList{"0.524", "0.345"} << false << false << kNoWarning;
+    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << "ThreePhase"
+                                 << QStringList{"0.000", "0.000"} << false << false << kNoWarning;
+    // 12 km three phase: four significant figures, shown with thousands.
+    QTest::newRow("long run") << 12.0 << 3.0 << 12000.0 << 80.0 << 45.0 << "ThreePhase"
+                              << QStringList{"1,210.000", "796.300"} << false << false << kNoWarning;
+  }
+  // The circuit is chosen by clicking its button, which recalculates.
+  void workedValues() {
+    QFETCH(double, width);
+    QFETCH(double, thickness);
+    QFETCH(double, length);
+    QFETCH(double, current);
+    QFETCH(double, ambient);
+    QFETCH(QString, circuit);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, alRed);
+    QFETCH(bool, cuRed);
+    QFETCH(QString, warning);
+    w->show();
+    setBar(width, thickness, length, current, ambient);
+    click(w->findChild<QRadioButton*>(circuit));
+    QCOMPARE(drops(), shown);
+    QCOMPARE(hasRedBackground(w->AlDissipation), alRed);
+    QCOMPARE(hasRedBackground(w->CuDissipation), cuRed);
+    QCOMPARE(w->Label9->text(), warning);
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void circuitButtonsAreExclusive() {
+    w->show();
+    click(w->ThreePhase);
+    QVERIFY(!w->SingleBar->isChecked());
+    click(w->SinglePhase);
+    QVERIFY(!w->ThreePhase->isChecked());
+    QCOMPARE(drops(), QStringList({"0.116", "0.077"}));
+    click(w->SingleBar);
+    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
+  }
+
+  // Editing empties both drops and their colours; the warning stays.
+  void editingClearsTheDrops() {
+    setBar(12, 3, 1, 200, 45);
+    w->calculate_vdrop();
+    QVERIFY(hasRedBackground(w->CuDissipation));
+    typeInto(w->ddwidth, QStringLiteral("4"));
+    QCOMPARE(drops(), QStringList({"", ""}));
+    QVERIFY(!hasRedBackground(w->AlDissipation));
+    QVERIFY(!hasRedBackground(w->CuDissipation));
+    QCOMPARE(w->Label9->text(), kBothWarning);
+  }
+
+  void confirmKeysRecalculate() {
+    typeInto(w->ddlength, QStringLiteral("100"));
+    QTest::keyClick(w->ddlength, Qt::Key_Escape);
+    QCOMPARE(drops(), QStringList({"", ""}));
+    QTest::keyClick(w->ddlength, Qt::Key_Return);
+    QCOMPARE(drops(), QStringList({"5.822", "3.831"}));
+    typeInto(w->ddcurrent, QStringLiteral("160"));
+    QTest::keyRelease(w->ddcurrent, Qt::Key_Tab);
+    QCOMPARE(drops(), QStringList({"11.640", "7.662"}));
+    QCOMPARE(w->Label9->text(), kAluminiumWarning);
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void ambientIsFlooredAndChangesOnlyTheWarning() {
+    setBar(12, 3, 1, 110, 10);
+    w->calculate_vdrop();
+    QCOMPARE(w->ddAmbTemp->value(), 30.0L);
+    QCOMPARE(w->Label9->text(), kNoWarning);  // 116.9 A at 30 C
+    const QStringList cool = drops();
+    w->ddAmbTemp->setValue(60);
+    w->calculate_vdrop();
+    QCOMPARE(w->Label9->text(), kAluminiumWarning);
+    QCOMPARE(drops(), cool);
+
+    click(w->MetricCheckBox2);
+    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (F)"));
+    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("140"));
+    w->ddAmbTemp->setValue(0);
+    w->calculate_vdrop();
+    QCOMPARE(w->ddAmbTemp->value(), 77.0L);
+    QCOMPARE(drops(), cool);
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void unitTogglesRoundTrip() {
+    w->calculate_vdrop();
+    click(w->MetricCheckBox1);
+    QCOMPARE(w->Label1->text(), QStringLiteral("Width (inches)     "));
+    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (inches) "));
+    QCOMPARE(w->Label3->text(), QStringLiteral("Length (ft)        "));
+    QCOMPARE(w->ddwidth->text(), QStringLiteral("0.472"));
+    QCOMPARE(w->ddthickness->text(), QStringLiteral("0.118"));
+    QCOMPARE(w->ddlength->text(), QStringLiteral("3.28"));
+    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
+    click(w->MetricCheckBox1);
+    QCOMPARE(w->Label1->text(), QStringLiteral("Width (mm)         "));
+    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (mm)     "));
+    QCOMPARE(w->Label3->text(), QStringLiteral("Length (M)         "));
+    QCOMPARE(w->ddwidth->text(), QStringLiteral("12.0"));
+    QCOMPARE(w->ddthickness->text(), QStringLiteral("3.0"));
+    QCOMPARE(w->ddlength->text(), QStringLiteral("1.0"));
+    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
+    click(w->MetricCheckBox2);
+    click(w->MetricCheckBox2);
+    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("45"));
+    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (C)"));
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  // The zero-width fault comes after the overload display (a 0 mm bar rates
+  // 0 A); a negative section faults before it.
+  void faults_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("zero width") << 0.0 << 3.0 << "Floating point division by zero" << kBothWarning << true;
+    QTest::newRow("zero thickness") << 12.0 << 0.0 << "Floating point division by zero" << kBothWarning << true;
+    QTest::newRow("negative section") << -12.0 << -3.0 << "Invalid floating point operation"
+                                      << QStringLiteral("before") << false;
+  }
+  void faults() {
+    QFETCH(double, width);
+    QFETCH(double, thickness);
+    QFETCH(QString, error);
+    QFETCH(QString, warning);
+    QFETCH(bool, red);
+    w->Label9->setText(QStringLiteral("before"));
+    setBar(width, thickness, 1, 80, 45);
+    QTest::keyClick(w->ddcurrent, Qt::Key_Return);
+    QCOMPARE(s->errors, QStringList{error});
+    QCOMPARE(drops(), QStringList({"", ""}));
+    QCOMPARE(w->Label9->text(), warning);
+    QCOMPARE(hasRedBackground(w->AlDissipation), red);
+    QCOMPARE(hasRedBackground(w->CuDissipation), red);
+
+    setBar(12, 3, 1, 80, 45);
+    QTest::keyClick(w->ddcurrent, Qt::Key_Return);
+    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
+    QCOMPARE(s->errors.size(), 1);
+  }
+
+  void exitHidesTheWindow() {
+    w->show();
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+  }
+
+  // "&Busbar" > "&Voltage Drop": seeds, calculation with the circuit and
+  // ambient the user left, modeless showing; reopening re-runs it.
+  void menuCommandSeedsCalculatesAndShows() {
+    w.reset();
+    testing::AppFixture app;
+    TbbVoltDrop* v = app.w.bbVoltDrop;
+    QVERIFY(v);
+    v->show();
+    click(v->SinglePhase);
+    v->ddlength->setValue(30);
+    v->ddcurrent->setValue(500);
+    v->close();
+    setHelpFile(QStringLiteral("elsewhere"));
+    app.w.Form1->VoltageDrop1->trigger();
+    QVERIFY(v->isVisible());
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    QCOMPARE(QStringList({v->ddwidth->text(), v->ddthickness->text(), v->ddlength->text(), v->ddcurrent->text()}),
+             QStringList({"12.0", "3.0", "1.00", "80.0"}));
+    QVERIFY(v->SinglePhase->isChecked());
+    QCOMPARE(drops(v), QStringList({"0.116", "0.077"}));
+    QCOMPARE(v->Label9->text(), kNoWarning);
+
+    v->ddcurrent->setValue(200);
+    app.w.Form1->VoltageDrop1->trigger();  // already open
+    QCOMPARE(v->ddcurrent->text(), QStringLiteral("80.0"));
+    QCOMPARE(drops(v), QStringList({"0.116", "0.077"}));
+    QVERIFY(app.services.errors.isEmpty());
+  }
+
+ private:
+  static QStringList drops(TbbVoltDrop* v) { return {v->AlDissipation->text(), v->CuDissipation->text()}; }
+};
+
+QTEST_MAIN(TestBbVoltDrop)
+#include "tst_bb_volt_drop.moc"

@@ -1,0 +1,426 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/busbar/dissipation.h"
+#include "core/common/numtext.h"
+#include "gui/app/form1.h"
+#include "gui/busbar/bar_drawing.h"
+#include "gui/busbar/dissipation.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/scripted_services.h"
+#include "gui/common/widgets.h"
+#include "support/app_fixture.h"
+
+using namespace morvid;
+
+namespace {
+
+const QString kNoWarning(40, QLatin1Char(' '));
+const QString kAluminiumWarning = QStringLiteral("Current Too High for Aluminium");
+const QString kBothWarning = QStringLiteral("Current Too high for Alum. or Copper");
+
+void typeInto(TNumberEdit* f, const QString& text) {
+  f->selectAll();
+  f->del();
+  QTest::keyClicks(f, text);
+}
+
+}  // namespace
+
+class TestDissipation : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ScriptedServices> s;
+  std::unique_ptr<TDissipation> w;
+
+  void setBar(double width, double thickness, double length, double current, double ambient) {
+    w->ddwidth->setValue(width);
+    w->ddthickness->setValue(thickness);
+    w->ddlength->setValue(length);
+    w->ddcurrent->setValue(current);
+    w->ddAmbTemp->setValue(ambient);
+  }
+  QStringList results() const {
+    return {w->AlDissipation->text(), w->CuDissipation->text(), w->AlTimeConst->text(), w->CuTimeConst->text()};
+  }
+
+ private slots:
+  void init() {
+    s = std::make_unique<ScriptedServices>();
+    w = std::make_unique<TDissipation>();
+  }
+  void cleanup() {
+    w.reset();
+    s.reset();
+  }
+
+  void startsAsDescribed() {
+    QCOMPARE(w->objectName(), QStringLiteral("Dissipation"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Busbar Dissipation"));
+    QCOMPARE(w->client()->size(), QSize(678, 471));
+    QVERIFY(w->findChild<TBarDrawing*>());
+    const struct {
+      TNumberEdit* field;
+      const char* name;
+      QLabel* label;
+      const char* caption;
+      const char* hint;
+      int context;
+      const char* shown;
+      int decimals;
+    } fields[] = {
+        {w->ddwidth, "ddwidth", w->Label1, "Width (mm)", "", 0, "12.0", 1},
+        {w->ddthickness, "ddthickness", w->Label2, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
+        {w->ddlength, "ddlength", w->Label3, "Length (M)", "Busbar Length", 7, "1.00", 2},
+        {w->ddcurrent, "ddcurrent", w->Label4, "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
+        {w->ddAmbTemp, "ddAmbTemp", w->Label10, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45", 0},
+        {w->AlDissipation, "AlDissipation", w->Label5, "Aluminium", "Power dissipated in Aluminium Busbar", 9, "4.70",
+         2},
+        {w->CuDissipation, "CuDissipation", w->Label6, "Copper", "Power Dissipated in Copper Busbar", 10, "3.10", 2},
+        {w->AlTimeConst, "AlTimeConst", w->Label11, "Aluminium", "", 9, "4.70", 2},
+        {w->CuTimeConst, "CuTimeConst", w->Label12, "Copper", "", 10, "3.10", 2},
+    };
+    for (const auto& f : fields) {
+      const QByteArray what = QByteArray(f.name);
+      QVERIFY2(f.field->objectName() == QLatin1String(f.name), what);
+      QVERIFY2(f.label->text() == QLatin1String(f.caption), what);
+      QVERIFY2(f.field->toolTip() == QLatin1String(f.hint), what);
+      QVERIFY2(helpContext(f.field) == f.context, what);
+      QVERIFY2(f.field->text() == QLatin1String(f.shown), what);
+      QVERIFY2(f.field->decimals() == f.decimals, what);
+      // F1 on the field finds a built-in topic.
+      QVERIFY2(f.context == 0 || !helpTopicResource(f.context).isEmpty(), what);
+    }
+    for (TNumberEdit* r : {w->AlDissipation, w->CuDissipation, w->AlTimeConst, w->CuTimeConst}) {
+      QVERIFY(r->isReadOnly());
+      QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
+    }
+    for (TNumberEdit* f : {w->ddwidth, w->ddthickness, w->ddlength, w->ddcurrent}) {
+      QCOMPARE(f->minimum(), 0.0L);
+      QCOMPARE(f->maximum(), 0.0L);
+    }
+    QCOMPARE(w->ddAmbTemp->minimum(), 0.0L);
+    QCOMPARE(w->ddAmbTemp->maximum(), 90.0L);
+    QCOMPARE(w->Label7->text(), QStringLiteral("Watts"));
+    QCOMPARE(w->Label8->text(), QStringLiteral("Watts"));
+    QVERIFY(w->Label9->text().isEmpty());
+    QVERIFY(w->Label9->font().bold());
+    QCOMPARE(w->Label9->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(w->MetricCheckBox1->isChecked());
+    QCOMPARE(w->MetricCheckBox1->text(), QStringLiteral("Metric"));
+    QVERIFY(w->MetricCheckBox2->isChecked());
+    QCOMPARE(w->MetricCheckBox2->text(), QStringLiteral("Celcius"));
+    QCOMPARE(w->Button1->text(), QStringLiteral("E&xit"));
+    QVERIFY(w->findChild<QLabel*>(QStringLiteral("Label13"))->text() == QStringLiteral("Busbar Power Dissipation"));
+    QVERIFY(w->findChild<QLabel*>(QStringLiteral("Label14"))->text() == QStringLiteral("Thermal Time Constant"));
+  }
+
+  void workedValues_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("ambient");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("alRed");
+    QTest::addColumn<bool>("cuRed");
+    QTest::addColumn<QString>("warning");
+    const QStringList small{"554.30", "549.00"};
+    QTest::newRow("80 A") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << QStringList{"4.70", "3.10"} + small << false
+                          << false << kNoWarning;
+    QTest::newRow("150 A") << 12.0 << 3.0 << 1.0 << 150.0 << 45.0 << QStringList{"16.40", "10.80"} + small << true
+                           << false << kAluminiumWarning;
+    QTest::newRow("200 A") << 12.0 << 3.0 << 1.0 << 200.0 << 45.0 << QStringList{"29.10", "19.20"} + small << true
+                           << true << kBothWarning;
+    QTest::newRow("10 m") << 12.0 << 3.0 << 10.0 << 80.0 << 45.0 << QStringList{"46.60", "30.60"} + small << false
+                          << false << kNoWarning;
+    QTest::newRow("100 by 10") << 100.0 << 10.0 << 2.0 << 1000.0 << 40.0
+                               << QStringList{"52.40", "34.50", "2,100.00", "2,079.00"} << false << false
+                               << kNoWarning;
+  }
+  void workedValues() {
+    QFETCH(double, width);
+    QFETCH(double, thickness);
+    QFETCH(double, length);
+    QFETCH(double, current);
+    QFETCH(double, ambient);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, alRed);
+    QFETCH(bool, cuRed);
+    QFETCH(QString, warning);
+    setBar(width, thickness, length, current, ambient);
+    w->calculate_dissipation();
+    QCOMPARE(results(), shown);
+    QCOMPARE(hasRedBackground(w->AlDissipation), alRed);
+    QCOMPARE(hasRedBackground(w->CuDissipation), cuRed);
+    QCOMPARE(w->Label9->text(), warning);
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void aWarningGoesWhenTheCurrentFalls() {
+    setBar(12, 3, 1, 200, 45);
+    w->calculate_dissipation();
+    w->ddcurrent->setValue(80);
+    w->calculate_dissipation();
+    QVERIFY(!hasRedBackground(w->AlDissipation));
+    QVERIFY(!hasRedBackground(w->CuDissipation));
+    QCOMPARE(w->Label9->text(), kNoWarning);
+  }
+
+  // Editing empties the dissipations and their colours; the time constants and
+  // the warning stay.  Receiving the focus clears nothing.
+  void editingClearsTheDissipationsOnly() {
+    setBar(12, 3, 1, 200, 45);
+    w->calculate_dissipation();
+    w->show();
+    w->ddlength->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(w->AlDissipation->text(), QStringLiteral("29.10"));
+    typeInto(w->ddlength, QStringLiteral("2"));
+    QCOMPARE(results(), QStringList({"", "", "554.30", "549.00"}));
+    QVERIFY(!hasRedBackground(w->AlDissipation));
+    QVERIFY(!hasRedBackground(w->CuDissipation));
+    QCOMPARE(w->Label9->text(), kBothWarning);
+  }
+
+  // Enter or Tab released in an input or on the Exit button recalculates;
+  // other keys do not.
+  void confirmKeysRecalculate() {
+    w->show();
+    typeInto(w->ddcurrent, QStringLiteral("150"));
+    QVERIFY(w->AlDissipation->text().isEmpty());
+    QTest::keyClick(w->ddcurrent, Qt::Key_Escape);
+    QVERIFY(w->AlDissipation->text().isEmpty());
+    QTest::keyClick(w->ddcurrent, Qt::Key_Return);
+    QCOMPARE(w->AlDissipation->text(), QStringLiteral("16.40"));
+    QCOMPARE(w->Label9->text(), kAluminiumWarning);
+
+    typeInto(w->ddlength, QStringLiteral("10"));
+    QTest::keyRelease(w->ddlength, Qt::Key_Tab);
+    QCOMPARE(w->CuDissipation->text(), QStringLiteral("107.80"));
+
+    w->ddcurrent->setValue(80);
+    QVERIFY(w->AlDissipation->text().isEmpty());
+    QTest::keyRelease(w->Button1, Qt::Key_A);
+    QVERIFY(w->AlDissipation->text().isEmpty());
+    QTest::keyRelease(w->Button1, Qt::Key_Return);
+    QCOMPARE(w->AlDissipation->text(), QStringLiteral("46.60"));
+    QVERIFY(w->isVisible());
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  // The key release of a Tab belongs to the control the Tab moved to.
+  void tabThroughTheInputsRecalculatesOnEachStep() {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->ddwidth->setFocus();
+    typeInto(w->ddwidth, QStringLiteral("10"));
+    const QList<QWidget*> path{w->ddthickness, w->ddlength, w->ddcurrent, w->ddAmbTemp, w->Button1};
+    for (QWidget* next : path) {
+      w->AlDissipation->setNumberText(QString());
+      QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+      QTest::keyRelease(next, Qt::Key_Tab);
+      QCOMPARE(w->AlDissipation->text(), QStringLiteral("5.60"));
+    }
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void ambientIsFlooredInTheField() {
+    setBar(12, 3, 1, 150, 20);
+    w->calculate_dissipation();
+    QCOMPARE(w->ddAmbTemp->value(), 30.0L);
+    QCOMPARE(w->AlDissipation->text(), QStringLiteral("16.40"));  // cleared by the floor, then written
+
+    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
+    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (F)"));
+    QCOMPARE(w->ddAmbTemp->maximum(), 192.0L);
+    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("86"));
+    w->ddAmbTemp->setValue(70);
+    w->calculate_dissipation();
+    QCOMPARE(w->ddAmbTemp->value(), 77.0L);
+    // 25 C: the aluminium rating is 121.7 A, still below 150 A.
+    QCOMPARE(w->Label9->text(), kAluminiumWarning);
+    w->ddcurrent->setValue(120);
+    w->calculate_dissipation();
+    QCOMPARE(w->Label9->text(), kNoWarning);
+  }
+
+  // 90 C is 194 F, above the Fahrenheit maximum: refused, and the 90 stays,
+  // now read as 90 F.
+  void ambientTooHighForFahrenheitIsRefused() {
+    w->ddAmbTemp->setValue(90);
+    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
+    QCOMPARE(s->errors.value(0), QStringLiteral("Number out of range"));
+    QCOMPARE(w->ddAmbTemp->value(), 90.0L);
+    QCOMPARE(w->AlTimeConst->text(), QStringLiteral("554.30"));
+    QCOMPARE(s->errors.size(), 1);
+  }
+
+  void unitTogglesRoundTrip() {
+    w->calculate_dissipation();
+    const QStringList metric = results();
+    QTest::mouseClick(w->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+    QVERIFY(!w->MetricCheckBox1->isChecked());
+    QCOMPARE(w->Label1->text(), QStringLiteral("Width (inches)     "));
+    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (inches) "));
+    QCOMPARE(w->Label3->text(), QStringLiteral("Length (ft)        "));
+    QCOMPARE(w->ddwidth->text(), QStringLiteral("0.472"));
+    QCOMPARE(w->ddthickness->text(), QStringLiteral("0.118"));
+    QCOMPARE(w->ddlength->text(), QStringLiteral("3.28"));
+    QCOMPARE(results(), metric);
+
+    QTest::mouseClick(w->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+    QCOMPARE(w->Label1->text(), QStringLiteral("Width (mm)         "));
+    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (mm)     "));
+    QCOMPARE(w->Label3->text(), QStringLiteral("Length (M)         "));
+    QCOMPARE(w->ddwidth->text(), QStringLiteral("12.0"));
+    QCOMPARE(w->ddthickness->text(), QStringLiteral("3.0"));
+    QCOMPARE(w->ddlength->text(), QStringLiteral("1.0"));  // one decimal from now on
+    QCOMPARE(w->ddlength->decimals(), 1);
+    QCOMPARE(results(), metric);
+
+    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
+    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("113"));
+    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
+    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (C)"));
+    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("45"));
+    QCOMPARE(results(), metric);
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void imperialLengthOf3Point2808FeetIsOneMetre() {
+    QTest::mouseClick(w->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+    w->ddlength->setValue(3.2808L);
+    w->ddwidth->setValue(1);  // 25.4 by 3 mm
+    w->calculate_dissipation();
+    // 2.62e-6 ohm cm over 25.4 x 3 mm for 1 m at 80 A: 2.2 W.
+    QCOMPARE(w->AlDissipation->text(), QStringLiteral("2.20"));
+  }
+
+  // A fault shows its message; what was written before it stays, the rest
+  // keeps its state, and the window carries on.
+  void faultsKeepWhatWasWrittenBeforeThem_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("ambient");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("alRed");
+    QTest::addColumn<bool>("cuRed");
+    const QString div = QStringLiteral("Floating point division by zero");
+    const QString invalid = QStringLiteral("Invalid floating point operation");
+    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 150.0 << 45.0 << div
+                                 << QStringList{"0.00", "", "554.30", "549.00"} << kAluminiumWarning << true << false;
+    QTest::newRow("zero length at 80 A") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << div
+                                         << QStringList{"0.00", "", "554.30", "549.00"} << kNoWarning << false
+                                         << false;
+    QTest::newRow("zero width") << 0.0 << 3.0 << 1.0 << 80.0 << 45.0 << div
+                                << QStringList{"", "", "554.30", "549.00"} << kBothWarning << true << true;
+    QTest::newRow("zero thickness") << 12.0 << 0.0 << 1.0 << 80.0 << 45.0 << div
+                                    << QStringList{"", "", "554.30", "549.00"} << kBothWarning << true << true;
+    QTest::newRow("ambient 90") << 12.0 << 3.0 << 1.0 << 80.0 << 90.0 << invalid
+                                << QStringList{"4.70", "", "554.30", "549.00"} << kAluminiumWarning << true << false;
+    QTest::newRow("negative section") << -12.0 << -3.0 << 1.0 << 80.0 << 45.0 << invalid
+                                      << QStringList{"", "", "554.30", "549.00"} << QStringLiteral("before") << false
+                                      << false;
+  }
+  void faultsKeepWhatWasWrittenBeforeThem() {
+    QFETCH(double, width);
+    QFETCH(double, thickness);
+    QFETCH(double, length);
+    QFETCH(double, current);
+    QFETCH(double, ambient);
+    QFETCH(QString, error);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, warning);
+    QFETCH(bool, alRed);
+    QFETCH(bool, cuRed);
+    w->calculate_dissipation();
+    w->Label9->setText(QStringLiteral("before"));
+    setBar(width, thickness, length, current, ambient);
+    QTest::keyClick(w->ddcurrent, Qt::Key_Return);  // through the handler's guard
+    QCOMPARE(s->errors, QStringList{error});
+    QCOMPARE(results(), shown);
+    QCOMPARE(w->Label9->text(), warning);
+    QCOMPARE(hasRedBackground(w->AlDissipation), alRed);
+    QCOMPARE(hasRedBackground(w->CuDissipation), cuRed);
+
+    setBar(12, 3, 1, 80, 45);
+    QTest::keyClick(w->ddcurrent, Qt::Key_Return);
+    QCOMPARE(results(), QStringList({"4.70", "3.10", "554.30", "549.00"}));
+    QCOMPARE(s->errors.size(), 1);
+  }
+
+  void typingIsRefusedByTheFields() {
+    typeInto(w->ddcurrent, QStringLiteral("8x"));
+    QCOMPARE(s->errors, QStringList{"8x is not a valid number"});
+    QCOMPARE(w->ddcurrent->value(), 8.0L);
+    QVERIFY(!w->ddAmbTemp->setValue(91));
+    QCOMPARE(w->ddAmbTemp->value(), 45.0L);
+    QCOMPARE(s->errors.last(), QStringLiteral("Number out of range"));
+  }
+
+  void exitHidesTheWindow() {
+    w->show();
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+  }
+
+  // "&Busbar" > "&Dissipation/Time Constant": seeds in the units shown,
+  // calculation, modeless showing; again when already open.
+  void menuCommandSeedsCalculatesAndShows() {
+    w.reset();
+    testing::AppFixture app;
+    TDissipation* d = app.w.Dissipation;
+    QVERIFY(d);
+    setHelpFile(QStringLiteral("elsewhere"));
+    d->ddwidth->setValue(20);
+    d->ddcurrent->setValue(200);
+    d->ddAmbTemp->setValue(50);
+    app.w.Form1->Dissipation1->trigger();
+    QVERIFY(d->isVisible());
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    QCOMPARE(QStringList({d->ddwidth->text(), d->ddthickness->text(), d->ddlength->text(), d->ddcurrent->text(),
+                          d->ddAmbTemp->text()}),
+             QStringList({"12.0", "3.0", "1.00", "80.0", "50"}));
+    QCOMPARE(d->AlDissipation->text(), QStringLiteral("4.70"));
+    QCOMPARE(d->Label9->text(), kNoWarning);
+
+    // Open again with other values, and in imperial units: the seeds are not converted.
+    QTest::mouseClick(d->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+    d->ddcurrent->setValue(5);
+    app.w.Form1->Dissipation1->trigger();
+    QCOMPARE(QStringList({d->ddwidth->text(), d->ddthickness->text(), d->ddlength->text(), d->ddcurrent->text()}),
+             QStringList({"12.000", "3.000", "1.00", "80.0"}));
+    // 304.8 by 76.2 mm, 0.3048 m, at 80 A.
+    QCOMPARE(d->AlDissipation->text(), QStringLiteral("0.00"));
+    const BusbarDissipation big = dissipate_busbar(304.8, 76.2, 0.3048, 80, 50);
+    QCOMPARE(d->AlTimeConst->value(), str_to_float(fixed_text(big.aluminium_time_constant, 4, 1)));
+    QVERIFY(d->isVisible());
+    QVERIFY(app.services.errors.isEmpty());
+
+    // An ambient of 90 C is kept between showings and faults the calculation:
+    // the fault is reported and the window opens all the same.
+    QTest::mouseClick(d->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+    d->ddAmbTemp->setValue(90);
+    d->close();
+    app.w.Form1->Dissipation1->trigger();
+    QCOMPARE(app.services.errors, QStringList{"Invalid floating point operation"});
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->AlDissipation->text(), QStringLiteral("4.70"));
+    QCOMPARE(d->Label9->text(), kAluminiumWarning);
+  }
+};
+
+QTEST_MAIN(TestDissipation)
+#include "tst_dissipation.moc"
