@@ -14,10 +14,10 @@
 #include "gui/app/app_windows.h"
 #include "gui/app/publisher.h"
 #include "gui/busbar/bb_rating.h"
-#include "gui/cable/cab_volt_drop.h"
-#include "gui/cable/cable_rating.h"
 #include "gui/busbar/bb_volt_drop.h"
 #include "gui/busbar/dissipation.h"
+#include "gui/cable/cab_volt_drop.h"
+#include "gui/cable/cable_rating.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -252,6 +252,8 @@ void TForm1::Torque1Click() {
 void TForm1::VolumeClick() {
   setHelpFile(QStringLiteral("Morvid.HLP"));
   appWindows().VolConvert->showModeless();
+}
+
 void TForm1::Dissipation1Click() {
   setHelpFile(QStringLiteral("Morvid.HLP"));
   TDissipation* w = appWindows().Dissipation;

@@ -30,6 +30,13 @@ TFormBase::TFormBase(QWidget* parent)
   });
 }
 
+TFormBase::~TFormBase() {
+  // The controls outlive the window's own members while Qt deletes them, and
+  // a control losing the focus then would call a handler of a window that is
+  // already gone: cut every connection from a control to this window first.
+  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+}
+
 QMenuBar* TFormBase::menuBar() {
   if (!menuBar_) {
     menuBar_ = new QMenuBar(this);

@@ -18,6 +18,7 @@ class TFormBase : public QDialog {
 
  public:
   explicit TFormBase(QWidget* parent = nullptr);
+  ~TFormBase() override;
 
   // The client area, below the menu bar when there is one.  Controls are its
   // children.

@@ -68,6 +68,30 @@ class TestWindow : public QObject {
     QVERIFY(form.isVisible());  // Escape does not close a calculator
   }
 
+  void deletingAWindowWithAFocusedFieldRunsNoHandler() {
+    ScriptedServices s;
+    struct Window : TFormBase {
+      std::vector<int> seen{1};
+      TNumberEdit* a = new TNumberEdit(client());
+      TNumberEdit* b = new TNumberEdit(client());
+      int* calls;
+      explicit Window(int* c) : calls(c) {
+        connect(a, &TNumberEdit::focusLeft, this, [this] {
+          seen.push_back(2);  // a handler that uses the window's members
+          ++*calls;
+        });
+      }
+    };
+    int calls = 0;
+    auto* w = new Window(&calls);
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->a->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->a));
+    delete w;  // the sanitizers catch a handler run on a dead window
+    QCOMPARE(calls, 0);
+  }
+
   void modalShowingGoesThroughTheServices() {
     ScriptedServices s;
     TFormBase form;
