@@ -9,6 +9,8 @@
 #include "gui/common/app_style.h"
 #include "gui/common/help.h"
 #include "gui/common/qt_services.h"
+#include "gui/powerfactor/bulk_power_factor.h"
+#include "gui/powerfactor/power_factor.h"
 
 namespace morvid {
 
@@ -41,7 +43,7 @@ MorvidApplication::MorvidApplication() {
   // 5 TAreaConvert
   // 6 TVolConvert
   // 7 TMassConvert
-  // 8 TPowerFactor
+  w.PowerFactor = create<TPowerFactor>(windows_);
   // 9 TTorqueConvert
   // 10 TPressureConvert
   // 11 TbbVoltDrop
@@ -55,7 +57,7 @@ MorvidApplication::MorvidApplication() {
   // 19 TEditMotorData
   // 20 TEditLoadData
   // 21 TEditFanData
-  // 22 TBulkPowerFactor
+  w.BulkPowerFactor = create<TBulkPowerFactor>(windows_);
 }
 
 MorvidApplication::~MorvidApplication() {

@@ -18,6 +18,8 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
+#include "gui/powerfactor/bulk_power_factor.h"
+#include "gui/powerfactor/power_factor.h"
 
 namespace morvid {
 
@@ -116,6 +118,8 @@ TForm1::TForm1(QWidget* parent)
 
   wire(Rating1, &TForm1::Rating1Click);
   wire(Exit1, &TForm1::Exit1Click);
+  wire(Calculate2, &TForm1::Calculate2Click);
+  wire(PFKnown1, &TForm1::PFKnown1Click);
   wire(About2, &TForm1::About2Click);
   wire(Contents1, &TForm1::Contents1Click);
   wire(Introduction1, &TForm1::Introduction1Click);
@@ -182,6 +186,22 @@ void TForm1::Introduction1Click() {
 void TForm1::About1Click() {
   setHelpFile(QStringLiteral("Morvid.HLP"));
   appWindows().AboutBox->showModal();
+}
+
+void TForm1::Calculate2Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  appWindows().PowerFactor->showModeless();
+}
+
+void TForm1::PFKnown1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TBulkPowerFactor* w = appWindows().BulkPowerFactor;
+  w->LoadDefaultValues();
+  // A remembered value the calculation cannot digest is reported, but the
+  // window still opens so that the user can put it right.
+  guard([&] { w->CalculatePF(); });
+  w->showModal();
+  w->SaveDefaultValues();
 }
 
 }  // namespace morvid

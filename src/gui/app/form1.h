@@ -52,6 +52,8 @@ class TForm1 : public QMainWindow {
   // Menu commands.
   void Rating1Click();
   void Exit1Click();
+  void Calculate2Click();
+  void PFKnown1Click();
   void About2Click();
   void Contents1Click();
   void Introduction1Click();
