@@ -65,13 +65,13 @@ TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
   // One input row: caption, field, unit.
   auto input = [&](QGroupBox* group, TNumberEdit*& field, const char* name, const QString& caption,
                    const QString& unit, long double value, int decimals, int y) {
-    label(group, caption, QRect(10, y + 3, 140, 16));
-    field = makeNumberEdit(group, QLatin1String(name), QRect(152, y, 80, 22), decimals, value);
+    label(group, caption, QRect(10, y + 3, 156, 16));
+    field = makeNumberEdit(group, QLatin1String(name), QRect(166, y, 68, 22), decimals, value);
     if (!unit.isEmpty()) label(group, unit, QRect(238, y + 3, 50, 16));
   };
   auto result = [&](QGroupBox* group, QLabel*& panel, const char* name, int y) {
-    label(group, QStringLiteral("Power Factor Correction"), QRect(10, y + 3, 140, 16));
-    panel = resultPanel(group, name, QRect(152, y, 80, 22));
+    label(group, QStringLiteral("Power Factor Correction"), QRect(10, y + 3, 156, 16));
+    panel = resultPanel(group, name, QRect(166, y, 68, 22));
     label(group, QStringLiteral("KVAR"), QRect(238, y + 3, 50, 16));
   };
 

@@ -208,6 +208,16 @@ class TestBulkReport : public QObject {
     QCOMPARE(w->CorrPF->text(), before);
   }
 
+  void aPdfThatCannotBeWrittenPrintsNothing() {
+    s->printerMode = ScriptedServices::PrinterMode::Pdf;
+    s->pdfPath = QStringLiteral("/nonexistent-folder/report.pdf");
+    inputs(40, 10, 30);
+    print();
+    QCOMPARE(s->errors.size(), 1);
+    QVERIFY2(s->errors[0].contains(QStringLiteral("could not begin")), qPrintable(s->errors[0]));
+    QVERIFY(s->documentsEnded.isEmpty());
+  }
+
   void realPdfReadsBack() {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
