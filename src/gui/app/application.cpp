@@ -14,6 +14,8 @@
 #include "gui/common/help.h"
 #include "gui/common/qt_services.h"
 #include "gui/conversions/converter_windows.h"
+#include "gui/powerfactor/bulk_power_factor.h"
+#include "gui/powerfactor/power_factor.h"
 
 namespace morvid {
 
@@ -46,7 +48,7 @@ MorvidApplication::MorvidApplication() {
   w.AreaConvert = create<TAreaConvert>(windows_);
   w.VolConvert = create<TVolConvert>(windows_);
   w.MassConvert = create<TMassConvert>(windows_);
-  // 8 TPowerFactor
+  w.PowerFactor = create<TPowerFactor>(windows_);
   w.TorqueConvert = create<TTorqueConvert>(windows_);
   w.PressureConvert = create<TPressureConvert>(windows_);
   w.bbVoltDrop = create<TbbVoltDrop>(windows_);
@@ -60,7 +62,7 @@ MorvidApplication::MorvidApplication() {
   // 19 TEditMotorData
   // 20 TEditLoadData
   // 21 TEditFanData
-  // 22 TBulkPowerFactor
+  w.BulkPowerFactor = create<TBulkPowerFactor>(windows_);
 }
 
 MorvidApplication::~MorvidApplication() {

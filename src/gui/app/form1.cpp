@@ -24,6 +24,8 @@
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
 #include "gui/conversions/converter_windows.h"
+#include "gui/powerfactor/bulk_power_factor.h"
+#include "gui/powerfactor/power_factor.h"
 
 namespace morvid {
 
@@ -124,6 +126,8 @@ TForm1::TForm1(QWidget* parent)
   wire(Dissipation1, &TForm1::Dissipation1Click);
   wire(VoltageDrop1, &TForm1::VoltageDrop1Click);
   wire(Exit1, &TForm1::Exit1Click);
+  wire(Calculate2, &TForm1::Calculate2Click);
+  wire(PFKnown1, &TForm1::PFKnown1Click);
   wire(About2, &TForm1::About2Click);
   wire(Contents1, &TForm1::Contents1Click);
   wire(Introduction1, &TForm1::Introduction1Click);
@@ -278,6 +282,22 @@ void TForm1::VoltageDrop1Click() {
   // ambient that may cause it is kept between showings and must stay editable.
   guard([w] { w->calculate_vdrop(); });
   w->showModeless();
+}
+
+void TForm1::Calculate2Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  appWindows().PowerFactor->showModeless();
+}
+
+void TForm1::PFKnown1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TBulkPowerFactor* w = appWindows().BulkPowerFactor;
+  w->LoadDefaultValues();
+  // A remembered value the calculation cannot digest is reported, but the
+  // window still opens so that the user can put it right.
+  guard([&] { w->CalculatePF(); });
+  w->showModal();
+  w->SaveDefaultValues();
 }
 
 }  // namespace morvid

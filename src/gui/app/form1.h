@@ -54,6 +54,8 @@ class TForm1 : public QMainWindow {
   void Dissipation1Click();
   void VoltageDrop1Click();
   void Exit1Click();
+  void Calculate2Click();
+  void PFKnown1Click();
   void About2Click();
   void Contents1Click();
   void Introduction1Click();

@@ -72,6 +72,7 @@ void RecordingCanvas::setBrush(const QColor& color, Qt::BrushStyle) {
 void RecordingCanvas::setFont(const CanvasFont& font) {
   font_ = font;
   entries_.push_back(Entry{Op::Font, {}, {}, font.name, font.color, font.size, font.bold, {}});
+  entries_.back().italic = font.italic;
 }
 
 void RecordingCanvas::moveTo(int x, int y) {
@@ -86,6 +87,7 @@ void RecordingCanvas::lineTo(int x, int y) {
 
 void RecordingCanvas::textOut(int x, int y, const QString& text) {
   entries_.push_back(Entry{Op::Text, QPoint(x, y), {}, text, font_.color, font_.size, font_.bold, {}});
+  entries_.back().italic = font_.italic;
   pos_ = QPoint(x + textWidth(text), y);
 }
 

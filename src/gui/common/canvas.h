@@ -82,6 +82,7 @@ class RecordingCanvas : public TCanvas {
     int size = 0;       // Pen: width; Font: size
     bool bold = false;  // Font
     QRect rect;         // Fill
+    bool italic = false;  // Font, Text
   };
 
   explicit RecordingCanvas(int dpi = 96);

@@ -69,7 +69,7 @@ bool TNumberEdit::setValue(long double v) {
 
 bool TNumberEdit::setNumberText(const QString& text) {
   long double v = 0;
-  switch (classify_number_text(text.toStdString(), v)) {
+  switch (classify(text, v)) {
     case TextState::Invalid:
       services().beep();
       services().errorBox(text + QStringLiteral(" is not a valid number"));
@@ -125,7 +125,7 @@ void TNumberEdit::onTextChanged(const QString& t) {
     return;
   }
   long double v = 0;
-  const TextState state = classify_number_text(t.toStdString(), v);
+  const TextState state = classify(t, v);
   if (state == TextState::Invalid) {
     // Put the previous text back first, so the error box shows over a
     // field that already holds its last good text.
@@ -145,6 +145,22 @@ void TNumberEdit::onTextChanged(const QString& t) {
   }
   updateColour();
   emit changed();
+}
+
+TextState TNumberEdit::classify(const QString& text, long double& v) const {
+  const TextState state = classify_number_text(text.toStdString(), v);
+  if (state == TextState::Invalid) return state;
+  const QString t = text.trimmed();
+  if (!allowNegative_ && t.startsWith(QLatin1Char('-'))) return TextState::Invalid;
+  if (maxDecimals_ >= 0) {
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+      qsizetype digits = 0;
+      for (qsizetype i = point + 1; i < t.size() && t[i].isDigit(); ++i) ++digits;
+      if (maxDecimals_ == 0 || digits > maxDecimals_) return TextState::Invalid;
+    }
+  }
+  return state;
 }
 
 void TNumberEdit::finishEntry() {

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "core/common/numtext.h"
+
 namespace morvid {
 
 // A single-line field holding one number at extended precision.
@@ -40,6 +42,15 @@ class TNumberEdit : public QLineEdit {
   void setLimits(long double minimum, long double maximum);
   bool inRange(long double value) const;
 
+  // What may be entered as text: a field that takes no negatives refuses a
+  // leading minus, one with a maximum of decimals refuses more digits after
+  // the point (0: no point at all).  Refused like text that is not a number.
+  // Values set from code are not restricted.
+  bool allowNegative() const { return allowNegative_; }
+  void setAllowNegative(bool allow) { allowNegative_ = allow; }
+  int maxDecimals() const { return maxDecimals_; }
+  void setMaxDecimals(int decimals) { maxDecimals_ = decimals; }  // -1: any
+
   // When on, Enter moves the focus to the next control as Tab does.
   bool actOnEnter() const { return actOnEnter_; }
   void setActOnEnter(bool on) { actOnEnter_ = on; }
@@ -71,6 +82,7 @@ class TNumberEdit : public QLineEdit {
   void showText(const QString& text);
   void showValue();
   void finishEntry();
+  TextState classify(const QString& text, long double& value) const;
   void updateColour();
 
   long double value_ = 0;
@@ -79,6 +91,8 @@ class TNumberEdit : public QLineEdit {
   long double minimum_ = 0, maximum_ = 0;
   bool actOnEnter_ = false;
   Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
+  bool allowNegative_ = true;
+  int maxDecimals_ = -1;
   bool internal_ = false;        // the text is being set by the field itself
   bool pendingOutOfRange_ = false;
   bool shownNegative_ = false;  // the palette's text colour is black at first

@@ -207,6 +207,29 @@ class TestNumberEdit : public QObject {
     QCOMPARE(f->text(), QStringLiteral("1,234.0"));
     QCOMPARE(changed.count(), 0);
   }
+
+  void entryRestrictions() {
+    TNumberEdit f;
+    f.setAllowNegative(false);
+    f.setMaxDecimals(1);
+    f.setValue(2);
+    typeInto(f, QStringLiteral("-"));
+    QCOMPARE(f.text(), QString());
+    typeInto(f, QStringLiteral("1.25"));
+    QCOMPARE(f.text(), QStringLiteral("1.2"));
+    QCOMPARE(s->errors, QStringList({"- is not a valid number", "1.25 is not a valid number"}));
+    QCOMPARE(s->beeps, 2);
+    for (const char* taken : {"1.2", "1e-3", "12,345."}) {
+      typeInto(f, QString::fromLatin1(taken));
+      QCOMPARE(f.text(), QString::fromLatin1(taken));
+    }
+    QCOMPARE(s->errors.size(), 2);
+    QVERIFY(!f.setNumberText(QStringLiteral("-4")));
+    QVERIFY(f.setValue(-3));  // code is not restricted
+    f.setMaxDecimals(0);
+    typeInto(f, QStringLiteral("4."));
+    QCOMPARE(f.value(), 4.0L);
+  }
 };
 
 QTEST_MAIN(TestNumberEdit)

@@ -1,0 +1,223 @@
+#include "gui/powerfactor/power_factor.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/common/checked.h"
+#include "core/common/numtext.h"
+#include "core/powerfactor/static_correction.h"
+#include "gui/common/events.h"
+#include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/widgets.h"
+
+namespace morvid {
+
+namespace {
+
+constexpr int kPowerFactorHelp = 13;
+
+QString kvarText(long double kvar) { return QString::fromStdString(fixed_text(kvar, 4, 1)); }
+
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+
+// A field of the chosen method is white; the others take the button face,
+// so the eye finds the inputs that count.
+void paintField(TNumberEdit* field, bool input) {
+  QPalette p = field->palette();
+  p.setColor(QPalette::Base, input ? QColor(Qt::white) : buttonFace());
+  field->setPalette(p);
+}
+
+QLabel* resultPanel(QWidget* parent, const char* name, const QRect& geometry) {
+  QLabel* panel = makeLabel(parent, QLatin1String(name), QString(), geometry);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Sunken);
+  panel->setAlignment(Qt::AlignCenter);
+  return panel;
+}
+
+QLabel* note(QWidget* parent, const char* name, const QStringList& lines, const QRect& geometry,
+             Qt::Alignment alignment) {
+  QLabel* label = makeLabel(parent, QLatin1String(name), lines.join(QLatin1Char('\n')), geometry);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setWordWrap(false);
+  return label;
+}
+
+}  // namespace
+
+TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
+  setObjectName(QStringLiteral("PowerFactor"));
+  setWindowTitle(QStringLiteral("Power Factor Correction Calculations."));
+  setClientSize(536, 472);
+
+  QWidget* c = client();
+  int labelNo = 0;
+  auto label = [&](QWidget* parent, const QString& text, const QRect& geometry) {
+    return makeLabel(parent, QStringLiteral("Label%1").arg(++labelNo), text, geometry);
+  };
+  // One input row: caption, field, unit.
+  auto input = [&](QGroupBox* group, TNumberEdit*& field, const char* name, const QString& caption,
+                   const QString& unit, long double value, int decimals, int y) {
+    label(group, caption, QRect(10, y + 3, 156, 16));
+    field = makeNumberEdit(group, QLatin1String(name), QRect(166, y, 68, 22), decimals, value);
+    if (!unit.isEmpty()) label(group, unit, QRect(238, y + 3, 50, 16));
+  };
+  auto result = [&](QGroupBox* group, QLabel*& panel, const char* name, int y) {
+    label(group, QStringLiteral("Power Factor Correction"), QRect(10, y + 3, 156, 16));
+    panel = resultPanel(group, name, QRect(166, y, 68, 22));
+    label(group, QStringLiteral("KVAR"), QRect(238, y + 3, 50, 16));
+  };
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Method 1 (recommended)"), c);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 8, 300, 130);
+  input(GroupBox1, magcurrent, "magcurrent", QStringLiteral("Magnetising Current"), QStringLiteral("Amps"), 0, 0,
+        26);
+  QLabel* small = label(GroupBox1, QStringLiteral("(Open shaft current)"), QRect(10, 44, 140, 14));
+  QFont smallFont = small->font();
+  smallFont.setPointSizeF(smallFont.pointSizeF() * 0.8);
+  small->setFont(smallFont);
+  input(GroupBox1, suppvolt, "suppvolt", QStringLiteral("Supply Voltage"), QStringLiteral("Volts"), 400, 0, 64);
+  result(GroupBox1, KVAR_1, "KVAR_1", 98);
+  magcurrent->setToolTip(QStringLiteral("Rated magnetising current of motor."));
+  suppvolt->setToolTip(QStringLiteral("Rated supply voltage of motor."));
+
+  GroupBox2 = new QGroupBox(QStringLiteral("Method 2"), c);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  GroupBox2->setGeometry(8, 146, 300, 156);
+  input(GroupBox2, motor_rate, "motor_rate", QStringLiteral("Motor Rating"), QStringLiteral("KW"), 0, 0, 26);
+  input(GroupBox2, motor_eff, "motor_eff", QStringLiteral("1/2 Load Efficiency"), QStringLiteral("%"), 89, 1, 56);
+  input(GroupBox2, motor_pf, "motor_pf", QStringLiteral("1/2 Load Power Factor"), QString(), 0.75L, 3, 86);
+  result(GroupBox2, KVAR_2, "KVAR_2", 122);
+
+  GroupBox3 = new QGroupBox(QStringLiteral("Method 3 (table)"), c);
+  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  GroupBox3->setGeometry(8, 310, 300, 120);
+  input(GroupBox3, MotorRate1, "MotorRate1", QStringLiteral("Motor Rating"), QStringLiteral("KW"), 0, 1, 26);
+  input(GroupBox3, MotorPole, "MotorPole", QStringLiteral("Motor Poles"), QString(), 2, 0, 56);
+  result(GroupBox3, KVAR_3, "KVAR_3", 88);
+  MotorPole->setAllowNegative(false);
+  MotorPole->setMaxDecimals(0);
+
+  for (TNumberEdit* f : {magcurrent, suppvolt, motor_rate, motor_eff, motor_pf}) {
+    f->setActOnEnter(true);
+    setHelpContext(f, kPowerFactorHelp);
+  }
+
+  Memo1 = note(c, "Memo1",
+               {QStringLiteral("Use method 1 if you know the "), QStringLiteral("magnetising current of the motor, "),
+                QStringLiteral("or if you can measure the open "), QStringLiteral("shaft current of the motor.")},
+               QRect(316, 8, 212, 130), Qt::AlignHCenter);
+  Memo2 = note(c, "Memo2",
+               {QStringLiteral("Only use method 2 if you are "), QStringLiteral("unable to use method 1. Values "),
+                QStringLiteral("used must come from the motor "), QStringLiteral("data sheets,  DO NOT GUESS "),
+                QStringLiteral("or use estimations.")},
+               QRect(316, 146, 212, 156), Qt::AlignHCenter);
+  Memo3 = note(c, "Memo3",
+               {QStringLiteral("This table is for guidance "), QStringLiteral("purposes only. Correct value "),
+                QStringLiteral("dependant on individual motor "), QStringLiteral("characteristics. (Max 185 kW)")},
+               QRect(316, 310, 212, 120), Qt::AlignLeft);
+
+  Method1 = makeRadioButton(c, QStringLiteral("Method1"), QStringLiteral("Use Method 1"), QRect(12, 440, 110, 22));
+  Method2 = makeRadioButton(c, QStringLiteral("Method2"), QStringLiteral("Use Method 2"), QRect(126, 440, 110, 22));
+  Method3 = makeRadioButton(c, QStringLiteral("Method3"), QStringLiteral("Use Table"), QRect(240, 440, 100, 22));
+  Method1->setChecked(true);
+  Exit = makeButton(c, QStringLiteral("Exit"), QStringLiteral("Exit"), QRect(438, 438, 90, 26));
+
+  // The initial state: Method 1 chosen; the Method 2 group disabled; the
+  // Method 3 group enabled though its fields wear the button face, so they
+  // take input before Method 3 is chosen.
+  GroupBox2->setEnabled(false);
+  for (TNumberEdit* f : {motor_rate, motor_eff, motor_pf, MotorRate1, MotorPole}) paintField(f, false);
+  for (TNumberEdit* f : {magcurrent, suppvolt}) paintField(f, true);
+
+  // Leaving a field means moving to another control of this window.  The
+  // focus also goes when another window takes over, the error box of this
+  // very calculation among them; recomputing then would only repeat the box.
+  auto onExit = [this](TNumberEdit* f, void (TPowerFactor::*handler)()) {
+    connect(f, &TNumberEdit::focusLeft, this, [this, handler] {
+      if (isActiveWindow()) guard([&] { (this->*handler)(); });
+    });
+  };
+  for (TNumberEdit* f : {magcurrent, suppvolt}) {
+    onExit(f, &TPowerFactor::magcurrentExit);
+    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { suppvoltKeyUp(key); }); });
+  }
+  for (TNumberEdit* f : {motor_rate, motor_eff, motor_pf}) onExit(f, &TPowerFactor::motor_rateExit);
+  connect(motor_pf, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { motor_pfKeyUp(key); }); });
+  for (TNumberEdit* f : {MotorRate1, MotorPole})
+    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { MotorRate1KeyUp(key); }); });
+  for (QRadioButton* b : {Method1, Method2, Method3})
+    connect(b, &QRadioButton::clicked, this, [this] { guard([&] { method1Click(); }); });
+  connect(Exit, &QPushButton::clicked, this, [this] { guard([&] { ExitClick(); }); });
+}
+
+bool TPowerFactor::paintedAsInput(const TNumberEdit* field) {
+  return field->palette().color(QPalette::Base) == QColor(Qt::white);
+}
+
+void TPowerFactor::calculateMethod1() {
+  KVAR_1->setText(kvarText(MagnetisingKVAR(magcurrent->value(), suppvolt->value())));
+}
+
+void TPowerFactor::calculateMethod2() {
+  const double kvar =
+      Calc_KVAR(to_double(motor_rate->value()), to_double(motor_eff->value()), to_double(motor_pf->value()));
+  KVAR_2->setText(kvarText(kvar));
+}
+
+void TPowerFactor::calculateMethod3() {
+  const TableLookup t = TableKVAR(MotorRate1->value(), MotorPole->value());
+  if (!t.valid_poles) {
+    MotorPole->setValue(2);
+    KVAR_3->setText(QStringLiteral("0"));
+    return;
+  }
+  if (t.beyond_table) MotorRate1->setValue(kTableMaxKw);
+  KVAR_3->setText(kvarText(t.kvar));
+}
+
+void TPowerFactor::magcurrentExit() { calculateMethod1(); }
+
+void TPowerFactor::suppvoltKeyUp(int key) {
+  if (key == kKeyEnter || key == kKeyTab) calculateMethod1();
+}
+
+void TPowerFactor::motor_rateExit() { calculateMethod2(); }
+
+void TPowerFactor::motor_pfKeyUp(int key) {
+  if (key == kKeyEnter || key == kKeyTab) calculateMethod2();
+}
+
+void TPowerFactor::MotorRate1KeyUp(int key) {
+  if (key == kKeyEnter || key == kKeyTab) calculateMethod3();
+}
+
+void TPowerFactor::method1Click() {
+  for (QGroupBox* g : {GroupBox1, GroupBox2, GroupBox3}) g->setEnabled(false);
+  for (TNumberEdit* f : {magcurrent, suppvolt, motor_rate, MotorRate1, MotorPole, motor_eff, motor_pf})
+    paintField(f, false);
+  if (Method1->isChecked()) {
+    GroupBox1->setEnabled(true);
+    for (TNumberEdit* f : {magcurrent, suppvolt}) paintField(f, true);
+  }
+  if (Method2->isChecked()) {
+    GroupBox2->setEnabled(true);
+    for (TNumberEdit* f : {motor_rate, motor_eff, motor_pf}) paintField(f, true);
+  }
+  if (Method3->isChecked()) {
+    GroupBox3->setEnabled(true);
+    for (TNumberEdit* f : {MotorRate1, MotorPole}) paintField(f, true);
+  }
+}
+
+void TPowerFactor::ExitClick() { close(); }
+
+}  // namespace morvid

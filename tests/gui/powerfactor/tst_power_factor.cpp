@@ -1,0 +1,254 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "gui/common/number_edit.h"
+#include "gui/common/scripted_services.h"
+#include "gui/powerfactor/power_factor.h"
+
+using namespace morvid;
+
+class TestPowerFactor : public QObject {
+  Q_OBJECT
+
+ private:
+  ScriptedServices* s = nullptr;
+  TPowerFactor* w = nullptr;
+
+  void showActive() {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  void clickRadio(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
+ private slots:
+  void init() {
+    s = new ScriptedServices;
+    w = new TPowerFactor;
+  }
+  void cleanup() {
+    delete w;
+    delete s;
+  }
+
+  void initialState() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("Power Factor Correction Calculations."));
+    QCOMPARE(w->objectName(), QStringLiteral("PowerFactor"));
+    QVERIFY(w->Method1->isChecked());
+    QVERIFY(!w->Method2->isChecked() && !w->Method3->isChecked());
+    QCOMPARE(w->Method3->text(), QStringLiteral("Use Table"));
+    QCOMPARE(w->GroupBox1->title(), QStringLiteral("Method 1 (recommended)"));
+    QCOMPARE(w->GroupBox3->title(), QStringLiteral("Method 3 (table)"));
+    QVERIFY(w->GroupBox1->isEnabled());
+    QVERIFY(!w->GroupBox2->isEnabled());
+    // Method 3 takes input before it is chosen, though painted as not chosen.
+    QVERIFY(w->GroupBox3->isEnabled());
+    QVERIFY(TPowerFactor::paintedAsInput(w->magcurrent));
+    QVERIFY(TPowerFactor::paintedAsInput(w->suppvolt));
+    for (TNumberEdit* f : {w->motor_rate, w->motor_eff, w->motor_pf, w->MotorRate1, w->MotorPole})
+      QVERIFY2(!TPowerFactor::paintedAsInput(f), qPrintable(f->objectName()));
+    for (QLabel* p : {w->KVAR_1, w->KVAR_2, w->KVAR_3}) QVERIFY(p->text().isEmpty());
+
+    struct Field {
+      TNumberEdit* f;
+      const char* shown;
+      int help;
+      bool enterMoves;
+    };
+    const Field fields[] = {
+        {w->magcurrent, "0", 13, true},   {w->suppvolt, "400", 13, true}, {w->motor_rate, "0", 13, true},
+        {w->motor_eff, "89.0", 13, true}, {w->motor_pf, "0.750", 13, true}, {w->MotorRate1, "0.0", 0, false},
+        {w->MotorPole, "2", 0, false},
+    };
+    for (const Field& f : fields) {
+      QCOMPARE(f.f->text(), QString::fromLatin1(f.shown));
+      QCOMPARE(f.f->actOnEnter(), f.enterMoves);
+      QCOMPARE(f.f->property("helpContext").toInt(), f.help);
+      QCOMPARE(f.f->minimum() + f.f->maximum(), 0.0L);
+    }
+    QCOMPARE(w->magcurrent->toolTip(), QStringLiteral("Rated magnetising current of motor."));
+    QCOMPARE(w->suppvolt->toolTip(), QStringLiteral("Rated supply voltage of motor."));
+    QVERIFY(w->Memo2->text().contains(QStringLiteral("data sheets,  DO NOT GUESS ")));
+    QVERIFY(w->Memo3->text().endsWith(QStringLiteral("characteristics. (Max 185 kW)")));
+  }
+
+  void method1() {
+    w->magcurrent->setValue(10);
+    w->suppvoltKeyUp('A');  // other keys do nothing
+    QVERIFY(w->KVAR_1->text().isEmpty());
+    w->suppvoltKeyUp(13);
+    QCOMPARE(w->KVAR_1->text(), QStringLiteral("5.5"));
+    w->magcurrent->setValue(0);
+    w->suppvoltKeyUp(9);
+    QCOMPARE(w->KVAR_1->text(), QStringLiteral("0.0"));
+  }
+
+  void method1ByTypingAndEnter() {
+    showActive();
+    w->magcurrent->setFocus();
+    w->magcurrent->selectAll();
+    QTest::keyClicks(w->magcurrent, QStringLiteral("10"));
+    QVERIFY(w->KVAR_1->text().isEmpty());
+    // Enter moves on to the voltage: leaving the field computes.
+    QTest::keyClick(w->magcurrent, Qt::Key_Return);
+    QCOMPARE(w->focusWidget(), w->suppvolt);
+    QCOMPARE(w->KVAR_1->text(), QStringLiteral("5.5"));
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void method2() {
+    w->motor_rate->setValue(10);
+    w->motor_rateExit();
+    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    w->motor_pf->setValue(1);
+    w->motor_pfKeyUp('1');
+    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    w->motor_pfKeyUp(13);
+    QCOMPARE(w->KVAR_2->text(), QStringLiteral("-1.9"));
+  }
+
+  void method2FaultsKeepThePanelAndTheWindowUsable_data() {
+    QTest::addColumn<double>("eff");
+    QTest::addColumn<double>("pf");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("power factor 0") << 89.0 << 0.0 << "Floating point division by zero";
+    QTest::newRow("efficiency 0") << 0.0 << 0.75 << "Floating point division by zero";
+    QTest::newRow("power factor above 1") << 89.0 << 1.2 << "Invalid floating point operation";
+    QTest::newRow("power factor below -1") << 89.0 << -1.5 << "Invalid floating point operation";
+  }
+  void method2FaultsKeepThePanelAndTheWindowUsable() {
+    QFETCH(double, eff);
+    QFETCH(double, pf);
+    QFETCH(QString, message);
+    clickRadio(w->Method2);
+    showActive();
+    w->motor_rate->setValue(10);
+    w->motor_rateExit();
+    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    w->motor_eff->setValue(eff);
+    w->motor_pf->setValue(pf);
+    // Through the event, so the error goes through the guard.
+    w->motor_pf->setFocus();
+    QTest::keyClick(w->motor_pf, Qt::Key_Tab);
+    QCOMPARE(s->errors.value(0), message);
+    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    w->motor_eff->setValue(89);
+    w->motor_pf->setValue(0.75);
+    w->motor_pf->setFocus();
+    s->errors.clear();
+    QTest::keyClick(w->motor_pf, Qt::Key_Tab);
+    QVERIFY(s->errors.isEmpty());
+    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+  }
+
+  void method3_data() {
+    QTest::addColumn<double>("kw");
+    QTest::addColumn<double>("poles");
+    QTest::addColumn<QString>("kvar");
+    QTest::addColumn<QString>("rating");
+    QTest::newRow("7.5 kW 4 poles: 10.5 hp row") << 7.5 << 4.0 << "3.0" << "7.5";
+    QTest::newRow("exactly 1 hp") << 0.746 << 2.0 << "0.5" << "0.7";
+    QTest::newRow("0 kW") << 0.0 << 6.0 << "0.0" << "0.0";
+    QTest::newRow("negative") << -5.0 << 12.0 << "0.0" << "-5.0";
+    QTest::newRow("183 kW beyond the table") << 183.0 << 2.0 << "22.0" << "186.5";
+    QTest::newRow("300 kW") << 300.0 << 8.0 << "55.0" << "186.5";
+  }
+  void method3() {
+    QFETCH(double, kw);
+    QFETCH(double, poles);
+    QFETCH(QString, kvar);
+    QFETCH(QString, rating);
+    w->MotorRate1->setNumberText(QString::number(kw));
+    w->MotorPole->setValue(poles);
+    w->MotorRate1KeyUp(13);
+    QCOMPARE(w->KVAR_3->text(), kvar);
+    QCOMPARE(w->MotorRate1->text(), rating);
+    if (rating == QStringLiteral("186.5")) QCOMPARE(w->MotorRate1->value(), 0.746L * 250);
+  }
+
+  void method3InvalidPolesResetsToTwo() {
+    w->MotorRate1->setValue(7.5);
+    w->MotorPole->setValue(3);
+    w->MotorRate1KeyUp(' ');
+    QVERIFY(w->KVAR_3->text().isEmpty());
+    w->MotorRate1KeyUp(9);
+    QCOMPARE(w->KVAR_3->text(), QStringLiteral("0"));
+    QCOMPARE(w->MotorPole->value(), 2.0L);
+    w->MotorRate1KeyUp(13);
+    QCOMPARE(w->KVAR_3->text(), QStringLiteral("2.8"));  // 10.5 hp, 2 poles: 2.75
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void polesTakeNoSignAndNoDecimals() {
+    showActive();
+    w->MotorPole->setFocus();
+    w->MotorPole->selectAll();
+    QTest::keyClicks(w->MotorPole, QStringLiteral("-"));
+    QCOMPARE(w->MotorPole->text(), QStringLiteral("2"));
+    w->MotorPole->selectAll();
+    QTest::keyClicks(w->MotorPole, QStringLiteral("4."));
+    QCOMPARE(w->MotorPole->text(), QStringLiteral("4"));
+    QCOMPARE(w->MotorPole->value(), 4.0L);
+    QCOMPARE(s->errors.size(), 2);
+    QCOMPARE(s->beeps, 2);
+    // Other fields take both.
+    w->MotorRate1->setFocus();
+    w->MotorRate1->selectAll();
+    QTest::keyClicks(w->MotorRate1, QStringLiteral("-7.5"));
+    QCOMPARE(w->MotorRate1->value(), -7.5L);
+    QCOMPARE(s->errors.size(), 2);
+  }
+
+  void methodChoiceEnablesAndPaints() {
+    w->magcurrent->setValue(10);
+    w->magcurrentExit();
+    w->motor_rate->setValue(10);
+    w->motor_rateExit();
+    clickRadio(w->Method2);
+    QVERIFY(w->Method2->isChecked());
+    QVERIFY(!w->GroupBox1->isEnabled() && w->GroupBox2->isEnabled() && !w->GroupBox3->isEnabled());
+    for (TNumberEdit* f : {w->motor_rate, w->motor_eff, w->motor_pf}) QVERIFY(TPowerFactor::paintedAsInput(f));
+    for (TNumberEdit* f : {w->magcurrent, w->suppvolt, w->MotorRate1, w->MotorPole})
+      QVERIFY(!TPowerFactor::paintedAsInput(f));
+    clickRadio(w->Method3);
+    QVERIFY(!w->GroupBox1->isEnabled() && !w->GroupBox2->isEnabled() && w->GroupBox3->isEnabled());
+    QVERIFY(TPowerFactor::paintedAsInput(w->MotorRate1) && TPowerFactor::paintedAsInput(w->MotorPole));
+    QVERIFY(!TPowerFactor::paintedAsInput(w->motor_pf));
+    clickRadio(w->Method1);
+    QVERIFY(w->GroupBox1->isEnabled() && !w->GroupBox2->isEnabled() && !w->GroupBox3->isEnabled());
+    QVERIFY(TPowerFactor::paintedAsInput(w->suppvolt) && !TPowerFactor::paintedAsInput(w->MotorPole));
+    // The panels are not cleared.
+    QCOMPARE(w->KVAR_1->text(), QStringLiteral("5.5"));
+    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+  }
+
+  void f1OpensTopic13OnTheMethodFields() {
+    showActive();
+    w->motor_eff->setFocus();  // disabled group: no focus
+    w->suppvolt->setFocus();
+    QTest::keyClick(w->suppvolt, Qt::Key_F1);
+    QCOMPARE(s->helpTopics.size(), 1);
+    QCOMPARE(s->helpTopics[0].second, 13);
+    w->MotorRate1->setFocus();
+    QTest::keyClick(w->MotorRate1, Qt::Key_F1);
+    QCOMPARE(s->helpTopics.size(), 1);
+  }
+
+  void exitHidesAndKeepsEverything() {
+    w->showModeless();
+    w->magcurrent->setValue(10);
+    w->magcurrentExit();
+    QTest::mouseClick(w->Exit, Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    w->showModeless();
+    QCOMPARE(w->KVAR_1->text(), QStringLiteral("5.5"));
+    QCOMPARE(w->magcurrent->value(), 10.0L);
+  }
+};
+
+QTEST_MAIN(TestPowerFactor)
+#include "tst_power_factor.moc"

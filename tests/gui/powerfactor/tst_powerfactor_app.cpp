@@ -1,0 +1,133 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/app/form1.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/settings_file.h"
+#include "gui/powerfactor/bulk_power_factor.h"
+#include "gui/powerfactor/power_factor.h"
+#include "support/app_fixture.h"
+
+using namespace morvid;
+using morvid::testing::AppFixture;
+
+namespace {
+
+QByteArray readSettings() {
+  QFile f(settingsFilePath());
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeSettings(const QByteArray& data) {
+  QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());
+  QFile f(settingsFilePath());
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(data);
+}
+
+}  // namespace
+
+// The power factor commands of the main window, on the whole program.
+class TestPowerFactorApp : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QFile::remove(settingsFilePath());
+    QDir(settingsFilePath()).removeRecursively();
+  }
+
+  void staticCorrectionIsModeless() {
+    AppFixture f;
+    QVERIFY(f.w.PowerFactor && !f.w.PowerFactor->isVisible());
+    f.w.PowerFactor->magcurrent->setValue(10);
+    f.w.PowerFactor->magcurrentExit();
+    f.w.Form1->Calculate2->trigger();
+    QVERIFY(f.w.PowerFactor->isVisible());
+    QVERIFY(f.services.modalShown.isEmpty());
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    // Showing computes nothing and resets nothing.
+    QCOMPARE(f.w.PowerFactor->KVAR_1->text(), QStringLiteral("5.5"));
+    f.w.Form1->About2->trigger();
+    QCOMPARE(f.services.helpTopics.value(0), qMakePair(QStringLiteral("Morvid.Hlp"), 13));
+  }
+
+  void bulkCorrectionRemembersItsInputsAcrossARestart() {
+    {
+      AppFixture f;
+      QVERIFY(f.w.Form1->KWKVAKnown1->isVisible() && !f.w.Form1->KWKVAKnown1->isEnabled());
+      TBulkPowerFactor* b = f.w.BulkPowerFactor;
+      f.services.modalScripts << [&](QDialog&) {
+        // No settings file: the defaults, and the required correction for them.
+        QCOMPARE(b->SuppVolt->value(), 400.0L);
+        QCOMPARE(b->SuppCurrent->value(), 135.0L);
+        QCOMPARE(b->InitPwrFact->text(), QStringLiteral("0.50"));
+        QCOMPARE(b->TargPwrFact->text(), QStringLiteral("0.95"));
+        QCOMPARE(b->PFCorrection->text(), QStringLiteral("65.6"));  // 48.6 x 1.35
+        QVERIFY(b->PayBack->isHidden());
+        b->SuppVolt->setValue(415.6L);
+        b->InitPwrFact->setValue(0.876L);
+        b->AnnCostKVA->setValue(12.75L);
+        QTest::mouseClick(b->Button1, Qt::LeftButton);
+      };
+      f.w.Form1->PFKnown1->trigger();
+      QCOMPARE(f.services.modalShown.size(), 1);
+      QCOMPARE(f.services.modalShown[0].data(), b);
+      QVERIFY(f.services.errors.isEmpty());
+      QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    }
+    const QByteArray saved = readSettings();
+    QVERIFY2(saved.startsWith("[Bulk Power Factor]\nInit PF=0.88\nTarget PF=0.95\nSupply Voltage=416\n"),
+             saved.constData());
+    {
+      AppFixture f;
+      TBulkPowerFactor* b = f.w.BulkPowerFactor;
+      f.services.modalScripts << [&](QDialog& d) {
+        QCOMPARE(b->SuppVolt->value(), 416.0L);
+        QCOMPARE(b->InitPwrFact->text(), QStringLiteral("0.88"));
+        QCOMPARE(b->AnnCostKVA->value(), 13.0L);
+        b->TargPwrFact->setValue(0.9L);
+        d.close();  // by the close box
+      };
+      f.w.Form1->PFKnown1->trigger();
+    }
+    QVERIFY(readSettings().contains("Target PF=0.90\n"));
+  }
+
+  void aBadValueIsReportedAndTheWindowStillOpens() {
+    writeSettings("[Bulk Power Factor]\nInit PF=abc\nSupply Current=1E+400\n");
+    AppFixture f;
+    TBulkPowerFactor* b = f.w.BulkPowerFactor;
+    bool shown = false;
+    f.services.modalScripts << [&](QDialog&) {
+      shown = true;
+      QCOMPARE(b->InitPwrFact->value(), 0.5L);
+    };
+    f.w.Form1->PFKnown1->trigger();
+    QVERIFY(shown);
+    QCOMPARE(f.services.errors.size(), 2);
+    QVERIFY(f.services.errors[0].contains(QStringLiteral("Init PF")));
+    QVERIFY(f.services.errors[0].contains(QStringLiteral("'abc'")));
+    // A current that the calculation cannot take is reported but does not
+    // lock the user out of the window where it can be corrected.
+    QCOMPARE(f.services.errors[1], QStringLiteral("Floating point overflow"));
+  }
+
+  void anUnwritableSettingsFileIsReportedAfterTheWindowCloses() {
+    QDir().mkpath(settingsFilePath());
+    AppFixture f;
+    bool shown = false;
+    f.services.modalScripts << [&](QDialog&) { shown = true; };
+    f.w.Form1->PFKnown1->trigger();
+    QVERIFY(shown);
+    QCOMPARE(f.services.errors, QStringList({"Unable to write to MORVID.INI"}));
+  }
+};
+
+QTEST_MAIN(TestPowerFactorApp)
+#include "tst_powerfactor_app.moc"
