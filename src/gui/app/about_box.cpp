@@ -35,11 +35,12 @@ TAboutBox::TAboutBox(QWidget* parent) : TFormBase(parent) {
   QFont bold = OKButton->font();
   bold.setBold(true);
   OKButton->setFont(bold);
-  OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  // The glyph is loaded when the box is first shown, not at start-up.
+  if (OKButton->icon().isNull()) OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   TFormBase::showEvent(event);
   OKButton->setFocus();
 }

@@ -31,10 +31,10 @@ TFormBase::TFormBase(QWidget* parent)
 }
 
 TFormBase::~TFormBase() {
-  // The controls outlive the window's own members while Qt deletes them, and
-  // a control losing the focus then would call a handler of a window that is
-  // already gone: cut every connection from a control to this window first.
-  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+  // Qt hides a window as it deletes it, after the window's own members are
+  // gone; the control holding the focus then loses it and would call a
+  // handler of a window that no longer exists.  Silence that control.
+  if (QWidget* focus = focusWidget()) focus->blockSignals(true);
 }
 
 QMenuBar* TFormBase::menuBar() {
