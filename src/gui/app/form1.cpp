@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -166,6 +168,18 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::wire(QAction* item, void (TForm1::*command)()) {
   connect(item, &QAction::triggered, this, [this, command] { guard([&] { (this->*command)(); }); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // Centred on the screen when it first appears.
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  QMainWindow::showEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -72,10 +72,12 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Wires a menu item to its command; every command runs inside the guard.
   void wire(QAction* item, void (TForm1::*command)());
+  bool placed_ = false;
 };
 
 }  // namespace morvid

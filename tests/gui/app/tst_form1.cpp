@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "gui/app/about_box.h"
@@ -148,6 +149,14 @@ class TestForm1 : public QObject {
     QCOMPARE(f->w.AboutBox->client()->size(), QSize(298, 216));
     QVERIFY(okFocused);
     QVERIFY(!f->w.AboutBox->isVisible());
+  }
+
+  void mainWindowOpensCentred() {
+    TForm1* m = f->w.Form1;
+    m->show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(m->geometry().center().x() - screen.center().x()) <= 2);
+    QVERIFY(qAbs(m->geometry().center().y() - screen.center().y()) <= 2);
   }
 
   void exitClosesTheMainWindow() {
