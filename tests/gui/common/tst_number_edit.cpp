@@ -127,7 +127,8 @@ class TestNumberEdit : public QObject {
   void incompleteTextsHoldZeroUntilComplete() {
     TNumberEdit f;
     f.setValue(5);
-    for (const QString& partial : {"-", ".", "-.", "1e", "1e-", ""}) {
+    for (const char* partialText : {"-", ".", "-.", "1e", "1e-", ""}) {
+      const QString partial = QString::fromLatin1(partialText);
       typeInto(f, partial);
       QCOMPARE(f.text(), partial);
       QCOMPARE(f.value(), 0.0L);

@@ -174,9 +174,9 @@ class TestWindow : public QObject {
   }
 
   void builtinHelpByBareNameAnyCase() {
-    for (const QString& name : {"C:\\MORVID\\MORVID32\\MORVID.HLP", "Morvid.HLP", "Morvid.Hlp", "morvid.hlp"})
+    for (const char* name : {"C:\\MORVID\\MORVID32\\MORVID.HLP", "Morvid.HLP", "Morvid.Hlp", "morvid.hlp"})
       QVERIFY2(isBuiltinHelp(name), qPrintable(name));
-    for (const QString& name : {"Other.hlp", "MORVID.HLP.bak", ""}) QVERIFY2(!isBuiltinHelp(name), qPrintable(name));
+    for (const char* name : {"Other.hlp", "MORVID.HLP.bak", ""}) QVERIFY2(!isBuiltinHelp(name), qPrintable(name));
   }
 
   void helpViewerShowsTopicsAndContents() {
