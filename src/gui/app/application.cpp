@@ -1,6 +1,7 @@
 #include "gui/app/application.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include "gui/app/about_box.h"
 #include "gui/app/app_windows.h"
@@ -36,6 +37,12 @@ T* create(std::vector<std::unique_ptr<QWidget>>& owner) {
 
 MorvidApplication::MorvidApplication() {
   QApplication::setApplicationDisplayName(kApplicationTitle);
+  // The windows are laid out in pixels for a compact sans-serif face of about
+  // 8 points (Arial, which fontconfig maps to a metric twin); a larger
+  // desktop default would push the main menu's last items off its fixed width.
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(12);
+  QApplication::setFont(font);
   if (!qobject_cast<CachedIconStyle*>(QApplication::style())) QApplication::setStyle(new CachedIconStyle);
   setHelpFile(kStartHelpFile);
 

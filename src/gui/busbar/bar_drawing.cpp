@@ -31,9 +31,9 @@ void drawBusbar(TCanvas& c, int w, int h) {
   c.fillRect(QRect(0, 0, w, h));
   // Front face (width by thickness) at the lower left, the bar running back
   // to the upper right.
-  const int fx = w * 12 / 100, fy = h * 55 / 100;  // front top-left
-  const int fw = w * 40 / 100, ft = h * 12 / 100;  // front width, thickness
-  const int dx = w * 40 / 100, dy = -h * 36 / 100;  // depth (length) offset
+  const int fx = w * 28 / 100, fy = h * 55 / 100;  // front top-left
+  const int fw = w * 34 / 100, ft = h * 12 / 100;  // front width, thickness
+  const int dx = w * 34 / 100, dy = -h * 36 / 100;  // depth (length) offset
 
   c.setPen(QColor(0x80, 0x40, 0x00), 2);
   c.moveTo(fx, fy);
@@ -58,7 +58,7 @@ void drawBusbar(TCanvas& c, int w, int h) {
   const int tx = fx - 8;
   dimension(c, tx, fy, tx, fy + ft, 0, 1);
   const QString thick = QStringLiteral("Thickness");
-  c.textOut(std::max(0, tx - c.textWidth(thick) / 2), fy + ft + 3, thick);
+  c.textOut(std::max(0, tx - c.textWidth(thick) - 3), fy + ft / 2 - c.textHeight(thick) / 2, thick);
   // Length along the far right edge.
   const int lx = fx + fw + 10, ly = fy + ft + 4;
   c.moveTo(lx, ly);
@@ -71,7 +71,10 @@ void drawBusbar(TCanvas& c, int w, int h) {
   c.lineTo(lx + 6, ly - 1);
   c.moveTo(lx, ly);
   c.lineTo(lx + 2, ly - 6);
-  c.textOut(lx + dx / 2 + 6, ly + dy / 2, QStringLiteral("Length"));
+  // Beside the middle of the arrow, on the side facing the bar, so that it
+  // stays inside the drawing at any width.
+  const QString length = QStringLiteral("Length");
+  c.textOut(std::min(lx + dx / 2 + 6, w - c.textWidth(length) - 2), ly + dy / 2 + 4, length);
 }
 
 TBarDrawing::TBarDrawing(QWidget* parent) : QWidget(parent) {

@@ -38,13 +38,13 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
   Image1 = new TBarDrawing(panel);
   Image1->setGeometry(8, 8, 219, 180);
 
-  QFrame* bevel = makePanel(panel, QStringLiteral("Bevel1"), QRect(232, 8, 234, 150), QFrame::Sunken);
+  QFrame* bevel = makePanel(panel, QStringLiteral("Bevel1"), QRect(230, 8, 238, 150), QFrame::Sunken);
 
   auto input = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName,
                    const QString& caption, const QString& hint, int context, long double value, int decimals,
                    int y) {
-    label = makeLabel(bevel, QLatin1String(labelName), caption, QRect(6, y + 3, 108, 16));
-    field = makeNumberEdit(bevel, QLatin1String(name), QRect(114, y, 58, 22), decimals, value);
+    label = makeLabel(bevel, QLatin1String(labelName), caption, QRect(6, y + 3, 106, 16));
+    field = makeNumberEdit(bevel, QLatin1String(name), QRect(112, y, 54, 22), decimals, value);
     field->setToolTip(hint);
     setHelpContext(field, context);
   };
@@ -58,10 +58,10 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
 
   // Beside the width/thickness pair and beside the ambient field.
   MetricCheckBox1 = makeCheckBox(bevel, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"),
-                                 QRect(176, 30, 56, 20));
+                                 QRect(170, 30, 66, 20));
   MetricCheckBox1->setChecked(true);
   MetricCheckBox2 = makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"),
-                                 QRect(176, 107, 56, 20));
+                                 QRect(170, 107, 66, 20));
   MetricCheckBox2->setChecked(true);
 
   auto result = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName,
@@ -82,7 +82,12 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
   for (TNumberEdit* f : {bwidth, bthickness, bAmbTemp}) {
     connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { KeyUp(key); }); });
     connect(f, &TNumberEdit::changed, this, [this] { guard([&] { bwidthChange(); }); });
-    connect(f, &TNumberEdit::focusEntered, this, [this] { guard([&] { bwidthChange(); }); });
+    // Only a focus change made inside the window counts: the focus arriving
+    // with the window itself (when it is shown) must not wipe the results the
+    // menu command has just calculated.
+    connect(f, &TNumberEdit::focusEntered, this, [this, f] {
+      if (isUserFocusChange(f->focusReason())) guard([&] { bwidthChange(); });
+    });
   }
   connect(MetricCheckBox1, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox1Click(); }); });
   connect(MetricCheckBox2, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox2Click(); }); });

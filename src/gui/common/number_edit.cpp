@@ -214,7 +214,9 @@ void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TNumberEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  focusReason_ = event->reason();
+  // A dialog being shown sends its focus widget a focus event (as if by Tab)
+  // before the window is active; that focus comes with the window.
+  focusReason_ = hasFocus() ? event->reason() : Qt::ActiveWindowFocusReason;
   emit focusEntered();
 }
 

@@ -95,10 +95,24 @@ class TestForm1 : public QObject {
                                              "About1:&About"}));
   }
 
+  void theWholeMenuBarFitsTheWindow() {
+    TForm1* m = f->w.Form1;
+    m->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    QMenuBar* bar = m->menuBar();
+    for (QAction* a : bar->actions()) {
+      const QRect r = bar->actionGeometry(a);
+      QVERIFY2(!r.isEmpty() && r.right() < bar->width(), qPrintable(a->text()));
+    }
+  }
+
   void busbarRatingIsSeededEachTime() {
     TBBRating* r = f->w.BBRating;
     f->w.Form1->Rating1->trigger();
     QVERIFY(r->isVisible());
+    // The focus arriving with the shown window leaves the results in place.
+    QVERIFY(QTest::qWaitForWindowActive(r));
+    QVERIFY(r->focusWidget());
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     QCOMPARE(r->AlRating->text(), QStringLiteral("101.2"));
     QCOMPARE(r->CuRating->text(), QStringLiteral("168.4"));

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bb_rating.h"
+#include "gui/common/canvas.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/scripted_services.h"
@@ -163,6 +165,20 @@ class TestBBRating : public QObject {
     QCOMPARE(s->errors, QStringList({"Number out of range"}));
     QCOMPARE(w->bAmbTemp->value(), 45.0L);
     QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
+  }
+
+  void barDrawingKeepsItsMarksInside() {
+    for (const QSize size : {QSize(219, 180), QSize(300, 240)}) {
+      RecordingCanvas c;
+      drawBusbar(c, size.width(), size.height());
+      QCOMPARE(c.texts(), QStringList({"Width", "Thickness", "Length"}));
+      for (const auto& e : c.entries()) {
+        if (e.op != RecordingCanvas::Op::Text && e.op != RecordingCanvas::Op::LineTo) continue;
+        const int right = e.op == RecordingCanvas::Op::Text ? e.at.x() + c.textWidth(e.text) : e.at.x();
+        QVERIFY2(e.at.x() >= 0 && right <= size.width() && e.at.y() >= 0 && e.at.y() < size.height(),
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(e.text).arg(e.at.x()).arg(e.at.y())));
+      }
+    }
   }
 
   void exitHides() {
