@@ -1,6 +1,9 @@
 #include "core/common/inifile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/common/errors.h"
 #include "support/tempdir.h"
@@ -138,6 +141,25 @@ TEST(IniFile, ACorruptFileReadsAsDefaultsAndKeepsItsBytesOnWrite) {
   ini.write_string("Bulk Power Factor", "Init PF", "0.75");
   EXPECT_EQ(testing::slurp(ini.path()), garbage + "[Bulk Power Factor]\nInit PF=0.75\n");
   EXPECT_EQ(ini.read_string("Bulk Power Factor", "Init PF", "0.5"), "0.75");
+}
+
+}  // namespace
+}  // namespace morvid
+
+namespace morvid {
+namespace {
+
+TEST(IniFile, AReadOnlyFileIsReportedAndKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root";
+  testing::TempDir dir;
+  IniFile ini(dir.file("MORVID.INI"));
+  testing::spit(ini.path(), "[Default]\nMotor=a.mot\n");
+  std::filesystem::permissions(ini.path(), std::filesystem::perms::owner_read);
+  std::filesystem::permissions(dir.file(""), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_THROW(ini.write_string("Default", "Load", "l.lod"), RunError);
+  std::filesystem::permissions(dir.file(""), std::filesystem::perms::owner_all);
+  EXPECT_EQ(testing::slurp(ini.path()), "[Default]\nMotor=a.mot\n");
+  EXPECT_EQ(ini.read_string("Default", "Motor", ""), "a.mot");
 }
 
 }  // namespace
