@@ -41,15 +41,7 @@ namespace {
 // A torque value in percent of the full-load torque; exactly 0 stays 0
 // whatever the unit.
 long double torque_percent(long double v, int unit, long double flt) {
-  if (v == 0) return 0;
-  switch (listed_torque_unit(unit)) {
-    case kTorqueNewtonMetres:
-      return fdiv(fcheck(v * 100), flt);
-    case kTorqueFootPounds:
-      return fdiv(fdiv(fcheck(v * 100), flt), kFootPoundsPerNewtonMetre);
-    default:
-      return v;
-  }
+  return v == 0 ? 0 : convert_torque(v, unit, kUnitPercent, flt);
 }
 
 }  // namespace
@@ -58,10 +50,7 @@ void ComputeStartPoint(TStartTable& table, int k, long double current, long doub
                        long double load_torque, const StartUnits& units, double flc, double flt) {
   using LD = long double;
   TStartPoint p;
-  if (listed_current_unit(units.current) == kUnitPercent)
-    p.Current = to_double(current);
-  else
-    p.Current = to_double(fdiv(fcheck(current * 100), flc));
+  p.Current = to_double(convert_current(current, units.current, kUnitPercent, flc));
   p.MotorTorque = to_double(torque_percent(torque, units.motor_torque, flt));
   p.LoadTorque = to_double(torque_percent(load_torque, units.load_torque, flt));
   if (p.MotorTorque > 0) {

@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -25,6 +23,7 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
+#include "gui/common/window.h"
 #include "gui/conversions/converter_windows.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
@@ -174,10 +173,7 @@ void TForm1::showEvent(QShowEvent* event) {
   // Centred on the screen when it first appears.
   if (!placed_) {
     placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    centreOnScreen(*this);
   }
   QMainWindow::showEvent(event);
 }

@@ -12,42 +12,49 @@
 namespace morvid {
 
 namespace {
-constexpr int kLabelWidth = 19;
-QString padded(const char* text) { return QString::fromLatin1(text).leftJustified(kLabelWidth); }
+QString padded(const char* text, int width) { return QString::fromLatin1(text).leftJustified(width); }
 }  // namespace
 
+BarSize sectionInMetric(const TNumberEdit& width, const TNumberEdit& thickness, bool metric) {
+  const long double scale = metric ? 1.0L : kMmPerInch;
+  return BarSize{to_double(width.value() * scale), to_double(thickness.value() * scale), 0.0};
+}
+
 BarSize barInMetric(const TNumberEdit& width, const TNumberEdit& thickness, const TNumberEdit& length, bool metric) {
-  long double L = length.value();
-  long double w = width.value();
-  long double t = thickness.value();
-  if (!metric) {
-    L = L / kFeetPerMetre;
-    w = w * kMmPerInch;
-    t = t * kMmPerInch;
+  BarSize bar = sectionInMetric(width, thickness, metric);
+  bar.length = to_double(metric ? length.value() : length.value() / kFeetPerMetre);
+  return bar;
+}
+
+void toggleSectionUnits(bool metric, int labelWidth, QLabel& widthLabel, TNumberEdit& width, QLabel& thicknessLabel,
+                        TNumberEdit& thickness) {
+  if (metric) {
+    widthLabel.setText(padded("Width (mm)", labelWidth));
+    width.setDecimals(1);
+    width.setValue(width.value() * kMmPerInch);
+    thicknessLabel.setText(padded("Thickness (mm)", labelWidth));
+    thickness.setDecimals(1);
+    thickness.setValue(thickness.value() * kMmPerInch);
+  } else {
+    widthLabel.setText(padded("Width (inches)", labelWidth));
+    width.setDecimals(3);
+    width.setValue(width.value() / kMmPerInch);
+    thicknessLabel.setText(padded("Thickness (inches)", labelWidth));
+    thickness.setDecimals(3);
+    thickness.setValue(thickness.value() / kMmPerInch);
   }
-  return BarSize{to_double(w), to_double(t), to_double(L)};
 }
 
 void toggleBarUnits(bool metric, QLabel& widthLabel, TNumberEdit& width, QLabel& thicknessLabel,
                     TNumberEdit& thickness, QLabel& lengthLabel, TNumberEdit& length) {
+  constexpr int kLabelWidth = 19;
+  toggleSectionUnits(metric, kLabelWidth, widthLabel, width, thicknessLabel, thickness);
   if (metric) {
-    widthLabel.setText(padded("Width (mm)"));
-    width.setDecimals(1);
-    width.setValue(width.value() * kMmPerInch);
-    thicknessLabel.setText(padded("Thickness (mm)"));
-    thickness.setDecimals(1);
-    thickness.setValue(thickness.value() * kMmPerInch);
-    lengthLabel.setText(padded("Length (M)"));
+    lengthLabel.setText(padded("Length (M)", kLabelWidth));
     length.setDecimals(1);
     length.setValue(length.value() / kFeetPerMetre);
   } else {
-    widthLabel.setText(padded("Width (inches)"));
-    width.setDecimals(3);
-    width.setValue(width.value() / kMmPerInch);
-    thicknessLabel.setText(padded("Thickness (inches)"));
-    thickness.setDecimals(3);
-    thickness.setValue(thickness.value() / kMmPerInch);
-    lengthLabel.setText(padded("Length (ft)"));
+    lengthLabel.setText(padded("Length (ft)", kLabelWidth));
     length.setDecimals(2);
     length.setValue(length.value() * kFeetPerMetre);
   }

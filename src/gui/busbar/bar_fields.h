@@ -19,9 +19,18 @@ struct BarSize {
   double length = 0;
 };
 
+// The section as the fields hold it, in mm (inches with `metric` unticked);
+// the length is left 0.
+BarSize sectionInMetric(const TNumberEdit& width, const TNumberEdit& thickness, bool metric);
+
 // The bar as the fields hold it, in mm and m: with `metric` unticked the
 // fields are read as inches and feet.
 BarSize barInMetric(const TNumberEdit& width, const TNumberEdit& thickness, const TNumberEdit& length, bool metric);
+
+// Switches width and thickness to the units now ticked (metric: mm;
+// otherwise inches, 3 decimals), labels padded to `labelWidth` characters.
+void toggleSectionUnits(bool metric, int labelWidth, QLabel& widthLabel, TNumberEdit& width, QLabel& thicknessLabel,
+                        TNumberEdit& thickness);
 
 // Switches the three dimension fields to the units now ticked (metric: mm
 // and m; otherwise inches and feet), labels padded to 19 characters.  The

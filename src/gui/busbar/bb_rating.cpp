@@ -9,8 +9,9 @@
 #include <QPushButton>
 
 #include "core/busbar/rating.h"
-#include "core/common/numtext.h"
+#include "core/common/checked.h"
 #include "gui/busbar/bar_drawing.h"
+#include "gui/busbar/bar_fields.h"
 #include "gui/busbar/units.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -97,16 +98,11 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
 }
 
 void TBBRating::calc_rating() {
-  long double w = bwidth->value();
-  long double t = bthickness->value();
-  if (!MetricCheckBox1->isChecked()) {
-    w = w * kMmPerInch;
-    t = t * kMmPerInch;
-  }
+  const BarSize bar = sectionInMetric(*bwidth, *bthickness, MetricCheckBox1->isChecked());
   const long double T = ambientCelsius(*bAmbTemp, MetricCheckBox2->isChecked());
-  const BusbarRating r = rate_busbar(static_cast<double>(w), static_cast<double>(t), static_cast<double>(T));
-  AlRating->setNumberText(QString::fromStdString(fixed_text(r.aluminium, 4, 1)));
-  CuRating->setNumberText(QString::fromStdString(fixed_text(r.copper, 4, 1)));
+  const BusbarRating r = rate_busbar(bar.width, bar.thickness, to_double(T));
+  writeResult(*AlRating, r.aluminium, 1);
+  writeResult(*CuRating, r.copper, 1);
 }
 
 void TBBRating::KeyUp(int key) {
@@ -119,21 +115,8 @@ void TBBRating::bwidthChange() {
 }
 
 void TBBRating::MetricCheckBox1Click() {
-  if (MetricCheckBox1->isChecked()) {
-    Label1->setText(QStringLiteral("Width (mm)        "));
-    bwidth->setDecimals(1);
-    bwidth->setValue(bwidth->value() * kMmPerInch);
-    Label2->setText(QStringLiteral("Thickness (mm)    "));
-    bthickness->setDecimals(1);
-    bthickness->setValue(bthickness->value() * kMmPerInch);
-  } else {
-    Label1->setText(QStringLiteral("Width (inches)    "));
-    bwidth->setDecimals(3);
-    bwidth->setValue(bwidth->value() / kMmPerInch);
-    Label2->setText(QStringLiteral("Thickness (inches)"));
-    bthickness->setDecimals(3);
-    bthickness->setValue(bthickness->value() / kMmPerInch);
-  }
+  constexpr int kLabelWidth = 18;
+  toggleSectionUnits(MetricCheckBox1->isChecked(), kLabelWidth, *Label1, *bwidth, *Label2, *bthickness);
   calc_rating();
 }
 

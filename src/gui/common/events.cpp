@@ -22,8 +22,7 @@ int keyCode(const QKeyEvent* event) {
     default:
       break;
   }
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
-  return key;
+  return key;  // letters and digits are their upper-case character codes
 }
 
 namespace {
@@ -66,9 +65,15 @@ bool isUserFocusChange(Qt::FocusReason reason) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+Qt::FocusReason focusInReason(const QWidget* widget, const QFocusEvent* event) {
+  // A dialog being shown sends its focus widget a focus event (as if by Tab)
+  // before the window is active; that focus comes with the window.
+  return widget->hasFocus() ? event->reason() : Qt::ActiveWindowFocusReason;
+}
+
 void onFocusIn(QWidget* widget, std::function<void()> handler) {
-  new HookFilter(widget, QEvent::FocusIn, [h = std::move(handler)](QEvent* e) {
-    if (isUserFocusChange(static_cast<QFocusEvent*>(e)->reason())) h();
+  new HookFilter(widget, QEvent::FocusIn, [widget, h = std::move(handler)](QEvent* e) {
+    if (isUserFocusChange(focusInReason(widget, static_cast<QFocusEvent*>(e)))) h();
   });
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <functional>
 
+class QFocusEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -32,6 +33,11 @@ void onClick(QWidget* widget, std::function<void()> handler);
 // calculation shows the error box, which takes the focus and gives it back,
 // and would calculate and fail again without end.
 bool isUserFocusChange(Qt::FocusReason reason);
+
+// The reason of a focus-in event as the handlers should see it: the focus a
+// dialog hands its focus widget as it is shown counts as coming with the
+// window (Qt::ActiveWindowFocusReason), whatever reason Qt gives it.
+Qt::FocusReason focusInReason(const QWidget* widget, const QFocusEvent* event);
 
 // Calls `handler()` when `widget` receives the focus by a user focus change.
 void onFocusIn(QWidget* widget, std::function<void()> handler);

@@ -101,7 +101,6 @@ void TNumberEdit::showText(const QString& t) {
   internal_ = true;
   setText(t);
   internal_ = false;
-  lastText_ = t;
 }
 
 void TNumberEdit::showValue() {
@@ -169,11 +168,7 @@ void TNumberEdit::finishEntry() {
     // through on the way to the refused one.
     pendingOutOfRange_ = false;
     value_ = committed_;
-    internal_ = true;
-    setText(format(value_));
-    internal_ = false;
-    lastText_ = text();
-    updateColour();
+    showValue();
     services().beep();
     services().errorBox(QStringLiteral("Number out of range"));
     return;
@@ -214,9 +209,7 @@ void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TNumberEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  // A dialog being shown sends its focus widget a focus event (as if by Tab)
-  // before the window is active; that focus comes with the window.
-  focusReason_ = hasFocus() ? event->reason() : Qt::ActiveWindowFocusReason;
+  focusReason_ = focusInReason(this, event);
   emit focusEntered();
 }
 

@@ -85,11 +85,15 @@ void TFormBase::placeOnScreen() {
     move(position_);
     return;
   }
+  centreOnScreen(*this);
+}
+
+void centreOnScreen(QWidget& window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  const QSize size = frameGeometry().size().expandedTo(this->size());
-  move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  const QSize size = window.frameGeometry().size().expandedTo(window.size());
+  window.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 void TFormBase::showModeless() {

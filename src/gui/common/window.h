@@ -54,4 +54,7 @@ class TFormBase : public QDialog {
   QPoint position_;
 };
 
+// Moves a top-level window to the centre of the screen.
+void centreOnScreen(QWidget& window);
+
 }  // namespace morvid

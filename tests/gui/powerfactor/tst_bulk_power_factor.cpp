@@ -10,23 +10,12 @@
 #include "gui/common/widgets.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 
+#include "support/settings_fixture.h"
+
 using namespace morvid;
 
-namespace {
-
-QByteArray readSettings() {
-  QFile f(settingsFilePath());
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeSettings(const QByteArray& data) {
-  QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());
-  QFile f(settingsFilePath());
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(data);
-}
-
-}  // namespace
+using morvid::testing::readSettings;
+using morvid::testing::writeSettings;
 
 class TestBulkPowerFactor : public QObject {
   Q_OBJECT
@@ -312,7 +301,7 @@ class TestBulkPowerFactor : public QObject {
     const QByteArray before =
         "; written by hand\r\n[Default]\r\nMotor=C:\\DATA\\M1.MOT\r\n\r\n[bulk power factor]\r\n"
         "target pf=0.9\r\n; the penalty\r\nPenalty Cost/KVA=4\r\n\r\n[Other]\r\nx=1\r\n";
-    writeSettings(before);
+    QVERIFY(writeSettings(before));
     w->LoadDefaultValues();
     QCOMPARE(w->TargPwrFact->text(), QStringLiteral("0.90"));
     QCOMPARE(w->PenCostKVA->value(), 4.0L);
@@ -327,7 +316,7 @@ class TestBulkPowerFactor : public QObject {
   }
 
   void aBadNumberIsReportedAndTheDefaultUsed() {
-    writeSettings("[Bulk Power Factor]\nInit PF=0,7\nSupply Voltage=230\n");
+    QVERIFY(writeSettings("[Bulk Power Factor]\nInit PF=0,7\nSupply Voltage=230\n"));
     w->LoadDefaultValues();
     QCOMPARE(s->errors.size(), 1);
     QVERIFY2(s->errors[0].contains(QStringLiteral("Init PF")), qPrintable(s->errors[0]));

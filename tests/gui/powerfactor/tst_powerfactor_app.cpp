@@ -13,24 +13,13 @@
 #include "gui/powerfactor/power_factor.h"
 #include "support/app_fixture.h"
 
+#include "support/settings_fixture.h"
+
 using namespace morvid;
 using morvid::testing::AppFixture;
 
-namespace {
-
-QByteArray readSettings() {
-  QFile f(settingsFilePath());
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeSettings(const QByteArray& data) {
-  QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());
-  QFile f(settingsFilePath());
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(data);
-}
-
-}  // namespace
+using morvid::testing::readSettings;
+using morvid::testing::writeSettings;
 
 // The power factor commands of the main window, on the whole program.
 class TestPowerFactorApp : public QObject {
@@ -100,7 +89,7 @@ class TestPowerFactorApp : public QObject {
   }
 
   void aBadValueIsReportedAndTheWindowStillOpens() {
-    writeSettings("[Bulk Power Factor]\nInit PF=abc\nSupply Current=1E+400\n");
+    QVERIFY(writeSettings("[Bulk Power Factor]\nInit PF=abc\nSupply Current=1E+400\n"));
     AppFixture f;
     TBulkPowerFactor* b = f.w.BulkPowerFactor;
     bool shown = false;
