@@ -2,7 +2,7 @@
 // user triggers it with Enter: read the fields, run the core, write the
 // warning and the results into the fields.
 
-#include <benchmark/benchmark.h>
+#include "qt_bench_main.h"
 
 #include <QApplication>
 
@@ -13,17 +13,7 @@
 
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "bench_busbar";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void BM_calculate_dissipation(benchmark::State& state) {
-  application();
   morvid::ScriptedServices services;
   morvid::TDissipation window;
   for (auto _ : state) window.calculate_dissipation();
@@ -34,7 +24,6 @@ BENCHMARK(BM_calculate_dissipation);
 // With an edit before each calculation, as the user works: the edit empties
 // the results, so every result is written afresh (and the warning changes).
 void BM_calculate_dissipation_after_edit(benchmark::State& state) {
-  application();
   morvid::ScriptedServices services;
   morvid::TDissipation window;
   bool high = false;
@@ -48,7 +37,6 @@ void BM_calculate_dissipation_after_edit(benchmark::State& state) {
 BENCHMARK(BM_calculate_dissipation_after_edit);
 
 void BM_calculate_vdrop(benchmark::State& state) {
-  application();
   morvid::ScriptedServices services;
   morvid::TbbVoltDrop window;
   for (auto _ : state) window.calculate_vdrop();
@@ -57,7 +45,6 @@ void BM_calculate_vdrop(benchmark::State& state) {
 BENCHMARK(BM_calculate_vdrop);
 
 void BM_calculate_vdrop_after_edit(benchmark::State& state) {
-  application();
   morvid::ScriptedServices services;
   morvid::TbbVoltDrop window;
   bool high = false;
@@ -72,4 +59,4 @@ BENCHMARK(BM_calculate_vdrop_after_edit);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MORVID_QT_BENCHMARK_MAIN()

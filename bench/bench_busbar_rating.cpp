@@ -1,5 +1,5 @@
 // calc_rating through its window: read the fields, compute, write results.
-#include <benchmark/benchmark.h>
+#include "qt_bench_main.h"
 
 #include <QApplication>
 
@@ -21,12 +21,4 @@ static void calc_rating(benchmark::State& state) {
 }
 BENCHMARK(calc_rating)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  morvid::ScriptedServices services;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+MORVID_QT_BENCHMARK_MAIN()

@@ -1,7 +1,7 @@
 // Bulk power factor correction through its window: the two calculations and
 // the printed report rendered to a PDF file.
 
-#include <benchmark/benchmark.h>
+#include "qt_bench_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,12 +63,4 @@ BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+MORVID_QT_BENCHMARK_MAIN()

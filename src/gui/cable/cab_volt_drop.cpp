@@ -71,9 +71,7 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
 }
 
 void TCabVoltDrop::InitList() {
-  if (listFilled_) return;
-  listFilled_ = true;
-  fillSizeList(CableSize, 13);
+  fillSizeList(CableSize);
 }
 
 void TCabVoltDrop::CalculateVoltDrop() {

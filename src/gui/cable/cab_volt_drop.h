@@ -45,7 +45,6 @@ class TCabVoltDrop : public TFormBase {
   void ExitButtonClick();
 
  private:
-  bool listFilled_ = false;
 };
 
 }  // namespace morvid

@@ -62,9 +62,7 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
 }
 
 void TCableRating::InitList() {
-  if (listFilled_) return;
-  listFilled_ = true;
-  fillSizeList(CableSize, 16);
+  fillSizeList(CableSize);
 }
 
 void TCableRating::CalculateRating() {

@@ -37,7 +37,6 @@ class TCableRating : public TFormBase {
   void ExitButtonClick();
 
  private:
-  bool listFilled_ = false;
 };
 
 }  // namespace morvid

@@ -19,7 +19,9 @@ QListWidget* makeSizeList(QWidget* parent, const QRect& geometry, int itemHeight
   return list;
 }
 
-void fillSizeList(QListWidget* list, int itemHeight) {
+void fillSizeList(QListWidget* list) {
+  if (list->count() > 0) return;  // filled once per run
+  const int itemHeight = list->property("itemHeight").toInt();
   for (const PvcRating& row : PvcRatingTable) {
     auto* item = new QListWidgetItem(QString::fromLatin1(row.name), list);
     item->setSizeHint(QSize(list->viewport()->width(), itemHeight));

@@ -11,8 +11,9 @@ namespace morvid {
 
 // An empty single-selection list named CableSize with the size hint.
 QListWidget* makeSizeList(QWidget* parent, const QRect& geometry, int itemHeight);
-// Adds the 26 table sizes, in table order, with their exact names.
-void fillSizeList(QListWidget* list, int itemHeight);
+// Adds the 26 table sizes, in table order, with their exact names and the
+// item height the list was made with; a list already filled is left alone.
+void fillSizeList(QListWidget* list);
 // The selected row; a range error when no size is selected.
 int selectedSizeRow(const QListWidget* list);
 
