@@ -2,14 +2,13 @@
 // user triggers it with Enter: read the fields, run the core, write the
 // warning and the results into the fields.
 
-#include "qt_bench_main.h"
-
 #include <QApplication>
 
 #include "gui/busbar/bb_volt_drop.h"
 #include "gui/busbar/dissipation.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/scripted_services.h"
+#include "qt_bench_main.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // calc_rating through its window: read the fields, compute, write results.
-#include "qt_bench_main.h"
-
 #include <QApplication>
 
 #include "gui/busbar/bb_rating.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/scripted_services.h"
+#include "qt_bench_main.h"
 
 static void calc_rating(benchmark::State& state) {
   morvid::TBBRating window;

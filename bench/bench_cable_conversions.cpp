@@ -1,8 +1,6 @@
 // One conversion through a converter window, and the cable rating and
 // voltage drop through theirs: read the fields, calculate, write the result.
 
-#include "qt_bench_main.h"
-
 #include <QApplication>
 #include <QListWidget>
 
@@ -11,6 +9,7 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/scripted_services.h"
 #include "gui/conversions/converter_windows.h"
+#include "qt_bench_main.h"
 
 namespace {
 

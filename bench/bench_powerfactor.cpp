@@ -1,8 +1,6 @@
 // Bulk power factor correction through its window: the two calculations and
 // the printed report rendered to a PDF file.
 
-#include "qt_bench_main.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,6 +8,7 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/scripted_services.h"
 #include "gui/powerfactor/bulk_power_factor.h"
+#include "qt_bench_main.h"
 
 namespace {
 

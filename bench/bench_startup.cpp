@@ -52,7 +52,17 @@ void startup(benchmark::State& state, const char* name) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(startup, minimal_qt, "startup_probe_minimal")->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(10)->Iterations(1)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(startup, morvid, "startup_probe_morvid")->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(10)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(startup, minimal_qt, "startup_probe_minimal")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->Iterations(1)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(startup, morvid, "startup_probe_morvid")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->Iterations(1)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

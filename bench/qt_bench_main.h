@@ -10,14 +10,14 @@
 
 #include "gui/common/scripted_services.h"
 
-#define MORVID_QT_BENCHMARK_MAIN()                                                          \
-  int main(int argc, char** argv) {                                                         \
+#define MORVID_QT_BENCHMARK_MAIN()                                                               \
+  int main(int argc, char** argv) {                                                              \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-    QApplication app(argc, argv);                                                           \
-    morvid::ScriptedServices services;                                                      \
-    benchmark::Initialize(&argc, argv);                                                     \
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;                       \
-    benchmark::RunSpecifiedBenchmarks();                                                    \
-    benchmark::Shutdown();                                                                  \
-    return 0;                                                                               \
+    QApplication app(argc, argv);                                                                \
+    morvid::ScriptedServices services;                                                           \
+    benchmark::Initialize(&argc, argv);                                                          \
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;                            \
+    benchmark::RunSpecifiedBenchmarks();                                                         \
+    benchmark::Shutdown();                                                                       \
+    return 0;                                                                                    \
   }

@@ -27,8 +27,8 @@ struct BusbarDissipation {
   std::optional<FloatError::Kind> fault;
 
   BusbarOverload overload;
-  double aluminium_watts = 0;         // W
-  double copper_watts = 0;            // W
+  double aluminium_watts = 0;          // W
+  double copper_watts = 0;             // W
   double aluminium_time_constant = 0;  // s
   double copper_time_constant = 0;     // s
 };

@@ -6,6 +6,7 @@
 
 namespace morvid {
 
+// clang-format off
 const std::array<PvcRating, kCableSizes> PvcRatingTable = {{
     {" 4 mm", {42, 33, 26}},
     {" 6 mm", {53, 42, 33}},
@@ -34,7 +35,9 @@ const std::array<PvcRating, kCableSizes> PvcRatingTable = {{
     {" 3/0 AWG", {310, 254, 207}},
     {" 4/0 AWG", {360, 295, 241}},
 }};
+// clang-format on
 
+// clang-format off
 const std::array<CableDropRow, kCableSizes> CableDropTable = {{
     {" 4 mm", 6.0},      {" 6 mm", 3.9},      {"10 mm", 2.3},      {"16 mm", 1.45},     {"25 mm", 0.85},
     {"35 mm", 0.65},     {"50 mm", 0.48},     {"70 mm", 0.335},    {"95 mm", 0.251},    {"120 mm", 0.192},
@@ -43,6 +46,7 @@ const std::array<CableDropRow, kCableSizes> CableDropTable = {{
     {" 2 AWG", 0.591},   {" 1 AWG", 0.469},   {" 1/0 AWG", 0.372}, {" 2/0 AWG", 0.29},  {" 3/0 AWG", 0.234},
     {" 4/0 AWG", 0.185},
 }};
+// clang-format on
 
 void check_cable_row(int row) {
   if (row < 0 || row >= kCableSizes)

@@ -6,8 +6,7 @@
 
 namespace morvid {
 
-static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559,
-              "records store IEEE doubles");
+static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559, "records store IEEE doubles");
 
 void ByteWriter::put_f64(std::size_t offset, double v) {
   const auto u = std::bit_cast<std::uint64_t>(v);

@@ -47,9 +47,7 @@ class ByteReader {
     for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(in_[offset + i]) << (8 * i);
     return static_cast<std::int32_t>(u);
   }
-  std::int16_t i16(std::size_t offset) const {
-    return static_cast<std::int16_t>(in_[offset] | (in_[offset + 1] << 8));
-  }
+  std::int16_t i16(std::size_t offset) const { return static_cast<std::int16_t>(in_[offset] | (in_[offset + 1] << 8)); }
   double f64(std::size_t offset) const;
   template <std::size_t N>
   ShortString<N> str(std::size_t offset) const {

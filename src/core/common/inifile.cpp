@@ -17,9 +17,8 @@ namespace morvid {
 namespace {
 
 std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
   return s;
 }
 
@@ -114,11 +113,10 @@ std::string IniFile::read_string(const std::string& section, const std::string& 
   return fallback;
 }
 
-void IniFile::write_string(const std::string& section, const std::string& key,
-                           const std::string& value) const {
+void IniFile::write_string(const std::string& section, const std::string& key, const std::string& value) const {
   if (has_break(section) || has_break(key) || has_break(value)) {
-    throw RunError("Cannot write to " + name_ + ": a line break in the value of " + section + "/" +
-                   key + " would corrupt the file");
+    throw RunError("Cannot write to " + name_ + ": a line break in the value of " + section + "/" + key +
+                   " would corrupt the file");
   }
   if (trim(key).empty() || key.find('=') != std::string::npos || section.find(']') != std::string::npos) {
     throw RunError("Cannot write to " + name_ + ": invalid section or key name");

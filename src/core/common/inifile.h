@@ -19,15 +19,13 @@ class IniFile {
 
   // The key's value with surrounding blanks removed, or `fallback` when the
   // file, the section or the key is missing or the file cannot be read.
-  std::string read_string(const std::string& section, const std::string& key,
-                          const std::string& fallback) const;
+  std::string read_string(const std::string& section, const std::string& key, const std::string& fallback) const;
 
   // Stores the value at once, creating the folder, file, section or key as
   // needed.  The file is replaced atomically.  Throws RunError
   // "Unable to write to MORVID.INI" when it cannot be written, and refuses a
   // section, key or value that would break the file's line structure.
-  void write_string(const std::string& section, const std::string& key,
-                    const std::string& value) const;
+  void write_string(const std::string& section, const std::string& key, const std::string& value) const;
 
  private:
   std::string path_;

@@ -116,12 +116,14 @@ Scan scan(std::string_view text, bool allow_thousands) {
     const char c = t[i];
     if (is_digit(c)) {
       s.clean.push_back(c);
-      if (seen_exp) ++exp_digits;
-      else if (seen_point) ++frac_digits;
-      else ++int_digits;
+      if (seen_exp)
+        ++exp_digits;
+      else if (seen_point)
+        ++frac_digits;
+      else
+        ++int_digits;
       last_comma = false;
-    } else if (c == ',' && allow_thousands && !seen_point && !seen_exp && int_digits > 0 &&
-               !last_comma) {
+    } else if (c == ',' && allow_thousands && !seen_point && !seen_exp && int_digits > 0 && !last_comma) {
       last_comma = true;
     } else if (c == '.' && !seen_point && !seen_exp) {
       if (last_comma) return s;
@@ -239,9 +241,7 @@ long double str_to_float(std::string_view text) {
 }
 
 int str_to_int(std::string_view text) {
-  auto fail = [&]() -> int {
-    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
-  };
+  auto fail = [&]() -> int { throw ConvertError("'" + std::string(text) + "' is not a valid integer value"); };
   std::string_view t = trim(text);
   bool negative = false;
   if (!t.empty() && (t.front() == '+' || t.front() == '-')) {

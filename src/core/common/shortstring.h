@@ -36,9 +36,7 @@ class ShortString {
     return *this;
   }
 
-  std::string str() const {
-    return std::string(reinterpret_cast<const char*>(bytes_.data()), length_);
-  }
+  std::string str() const { return std::string(reinterpret_cast<const char*>(bytes_.data()), length_); }
   std::size_t size() const { return length_; }
   bool empty() const { return length_ == 0; }
 

@@ -18,6 +18,7 @@ constexpr long double kFlowPerHour = 1.0L / 60.0L;
 constexpr long double kCubicMetrePerSec = kCubicFeetPerCubicMetre * 60.0L;
 constexpr long double kCubicMetrePerHour = kCubicFeetPerCubicMetre / 60.0L;
 
+// clang-format off
 constexpr ConversionUnit kLength[] = {
     {"Millimeter", 1.0L, 1, 0, "mm", "mm"},
     {"Meter", 1000.0L, 1, 0, "M ", "M"},
@@ -88,6 +89,7 @@ const std::array<ConverterInfo, kConverterCount> kConverters = {{
     {Converter::Pressure, "bar", kPressure, 4, 2, 4, 6, false},
     {Converter::Flow, "ft3/min", kFlow, 2, 4, 4, 6, false},
 }};
+// clang-format on
 
 const ConversionUnit& unit_at(const ConverterInfo& info, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= info.units.size())

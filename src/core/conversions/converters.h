@@ -33,18 +33,18 @@ struct ConverterInfo {
   Converter kind;
   const char* base_unit;
   std::span<const ConversionUnit> units;
-  int start_from;        // unit selected in "From" when the window is made
-  int start_to;          // unit selected in "To"
+  int start_from;  // unit selected in "From" when the window is made
+  int start_to;    // unit selected in "To"
   int input_decimals;
   int output_decimals;
-  bool has_marks;        // the converter writes unit marks beside its fields
+  bool has_marks;  // the converter writes unit marks beside its fields
 };
 
 const ConverterInfo& converter_info(Converter c);
 
 struct ConversionResult {
   long double output = 0;
-  std::string input_mark;   // empty unless the converter has marks
+  std::string input_mark;  // empty unless the converter has marks
   std::string output_mark;
 };
 

@@ -52,9 +52,7 @@ void read_load_file(const std::string& path, TLoadData& l) {
   l = decode_load(std::span<const std::uint8_t, TLoadData::kFileSize>(bytes.data(), bytes.size()));
 }
 
-void write_load_file(const std::string& path, const TLoadData& l) {
-  write_record(path, encode_load(l));
-}
+void write_load_file(const std::string& path, const TLoadData& l) { write_record(path, encode_load(l)); }
 
 void update_load_record(const LoadEditorValues& ed, TLoadData& l) {
   std::array<std::string, 10> torques;

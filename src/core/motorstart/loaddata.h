@@ -16,8 +16,8 @@ namespace morvid {
 // A record built from scratch is all zero: unit 0 (percent), empty texts,
 // reserved bytes 0.
 struct TLoadData {
-  std::int32_t DemandTorqueUnits = 0;            // unit of DemandTorque (units.h)
-  std::array<ShortString<7>, 10> DemandTorque;   // entry k: speed 10 k %, record number text
+  std::int32_t DemandTorqueUnits = 0;           // unit of DemandTorque (units.h)
+  std::array<ShortString<7>, 10> DemandTorque;  // entry k: speed 10 k %, record number text
   ShortString<10> Manufacturer;
   ShortString<12> Model;
   ShortString<20> LoadType;

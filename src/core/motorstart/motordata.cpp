@@ -83,9 +83,7 @@ void read_motor_file(const std::string& path, TMotorData& m) {
   m = decode_motor(std::span<const std::uint8_t, TMotorData::kFileSize>(bytes.data(), bytes.size()));
 }
 
-void write_motor_file(const std::string& path, const TMotorData& m) {
-  write_record(path, encode_motor(m));
-}
+void write_motor_file(const std::string& path, const TMotorData& m) { write_record(path, encode_motor(m)); }
 
 void update_motor_record(const MotorEditorValues& ed, TMotorData& m) {
   std::array<std::string, 10> currents, torques;
@@ -142,16 +140,14 @@ double full_load_torque(long double power, bool kilowatts, std::int32_t frequenc
   return torque;
 }
 
-void calculate_motor_torque(std::string_view frequency, std::string_view power, bool kilowatts,
-                            int poles, std::string_view full_load_current, MotorRatings& r) {
+void calculate_motor_torque(std::string_view frequency, std::string_view power, bool kilowatts, int poles,
+                            std::string_view full_load_current, MotorRatings& r) {
   r.LineFrequency = str_to_int(frequency);
   const long double p = str_to_float(power);
   r.FullLoadTorque = full_load_torque(p, kilowatts, r.LineFrequency, poles);
   r.FullLoadAmps = to_double(str_to_float(full_load_current));
 }
 
-std::string torque_label_text(double full_load_torque) {
-  return general_text(full_load_torque) + " NM";
-}
+std::string torque_label_text(double full_load_torque) { return general_text(full_load_torque) + " NM"; }
 
 }  // namespace morvid

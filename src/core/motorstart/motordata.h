@@ -18,12 +18,12 @@ namespace morvid {
 // texts (curve values, see recordnumber.h).  A record built from scratch is
 // all zero: empty texts, units 0 (percent), Poles 0, reserved bytes 0.
 struct TMotorData {
-  ShortString<7> RatedPower;       // in the unit of PowerUnit
-  ShortString<2> PowerUnit;        // "KW" or "HP"
-  std::int32_t Poles = 0;          // 2, 4, ..., 12; 0 = never chosen
-  ShortString<2> Frequency;        // Hz
-  ShortString<7> FullLoadCurrent;  // A
-  std::int32_t CurrentUnits = 0;   // unit of StartCurrent (units.h)
+  ShortString<7> RatedPower;                    // in the unit of PowerUnit
+  ShortString<2> PowerUnit;                     // "KW" or "HP"
+  std::int32_t Poles = 0;                       // 2, 4, ..., 12; 0 = never chosen
+  ShortString<2> Frequency;                     // Hz
+  ShortString<7> FullLoadCurrent;               // A
+  std::int32_t CurrentUnits = 0;                // unit of StartCurrent (units.h)
   std::array<ShortString<7>, 10> StartCurrent;  // entry k: speed 10 k %
   std::int32_t TorqueUnits = 0;                 // unit of StartTorque (units.h)
   std::array<ShortString<7>, 10> StartTorque;   // entry k: speed 10 k %
@@ -93,8 +93,8 @@ int pole_button_count(std::int32_t poles);
 // Quantities derived from the editor, recomputed together by
 // calculate_motor_torque and kept beside the record.
 struct MotorRatings {
-  double FullLoadTorque = 0;     // N m
-  double FullLoadAmps = 0;       // A
+  double FullLoadTorque = 0;       // N m
+  double FullLoadAmps = 0;         // A
   std::int32_t LineFrequency = 0;  // Hz
 };
 
@@ -113,8 +113,8 @@ double full_load_torque(long double power, bool kilowatts, std::int32_t frequenc
 // failure throws ConvertError ("'%s' is not a valid integer value" / "'%s' is
 // not a valid floating point value") or FloatError and leaves the quantities
 // before the failing step with their new values, the rest as they were.
-void calculate_motor_torque(std::string_view frequency, std::string_view power, bool kilowatts,
-                            int poles, std::string_view full_load_current, MotorRatings& r);
+void calculate_motor_torque(std::string_view frequency, std::string_view power, bool kilowatts, int poles,
+                            std::string_view full_load_current, MotorRatings& r);
 inline void calculate_motor_torque(const MotorEditorValues& ed, MotorRatings& r) {
   calculate_motor_torque(ed.frequency, ed.power, ed.kilowatts, ed.poles, ed.full_load_current, r);
 }

@@ -6,8 +6,8 @@
 
 namespace morvid {
 
-std::uint8_t CubicSpline(int n, int m, const TSplineArray& x, const TSplineArray& y,
-                         const TSplineArray& xq, TSplineArray& yq) {
+std::uint8_t CubicSpline(int n, int m, const TSplineArray& x, const TSplineArray& y, const TSplineArray& xq,
+                         TSplineArray& yq) {
   using LD = long double;
   if (n < 2) return kSplineTooFewPoints;
   if (n > 100 || m > 100) throw RunError("Range check error");

@@ -33,7 +33,7 @@ inline constexpr std::uint8_t kSplineTooFewPoints = 3;   // n < 2
 // precision and every table entry, yq included, is stored as a double.
 // n or m above 100 throws RunError "Range check error" before anything is
 // computed; m <= 0 evaluates nothing.
-std::uint8_t CubicSpline(int n, int m, const TSplineArray& x, const TSplineArray& y,
-                         const TSplineArray& xq, TSplineArray& yq);
+std::uint8_t CubicSpline(int n, int m, const TSplineArray& x, const TSplineArray& y, const TSplineArray& xq,
+                         TSplineArray& yq);
 
 }  // namespace morvid

@@ -46,8 +46,8 @@ long double torque_percent(long double v, int unit, long double flt) {
 
 }  // namespace
 
-void ComputeStartPoint(TStartTable& table, int k, long double current, long double torque,
-                       long double load_torque, const StartUnits& units, double flc, double flt) {
+void ComputeStartPoint(TStartTable& table, int k, long double current, long double torque, long double load_torque,
+                       const StartUnits& units, double flc, double flt) {
   using LD = long double;
   TStartPoint p;
   p.Current = to_double(convert_current(current, units.current, kUnitPercent, flc));
@@ -62,8 +62,8 @@ void ComputeStartPoint(TStartTable& table, int k, long double current, long doub
 }
 
 StarterVerdicts UpdateDataTable(TStartTable& table, const std::array<long double, 10>& dol_current,
-                                const TMotorData& motor, const TLoadData& load,
-                                const StartUnits& units, double flc, double flt) {
+                                const TMotorData& motor, const TLoadData& load, const StartUnits& units, double flc,
+                                double flt) {
   for (int k = 0; k < 10; ++k) {
     const long double torque = str_to_float(motor.StartTorque[k].str());
     const long double load_torque = str_to_float(load.DemandTorque[k].str());
@@ -77,8 +77,7 @@ void BuildDolCurves(const TStartTable& table, TStartCurve& dol) {
   for (int k = 0; k < 10; ++k) x[k + 1] = table[k].Speed;
   for (int i = 0; i < 90; ++i) xq[i + 1] = i + 1;
 
-  double TStartPoint::*const fields[] = {&TStartPoint::Current, &TStartPoint::MotorTorque,
-                                         &TStartPoint::LoadTorque};
+  double TStartPoint::*const fields[] = {&TStartPoint::Current, &TStartPoint::MotorTorque, &TStartPoint::LoadTorque};
   for (auto field : fields) {
     for (int k = 0; k < 10; ++k) y[k + 1] = table[k].*field;
     CubicSpline(10, 90, x, y, xq, yq);

@@ -71,8 +71,8 @@ struct StartUnits {
 // division by a zero FLC or FLT, a negative load-to-motor torque ratio
 // (invalid operation) or a value too large for a double (overflow); the
 // entry is then unchanged.
-void ComputeStartPoint(TStartTable& table, int k, long double current, long double torque,
-                       long double load_torque, const StartUnits& units, double flc, double flt);
+void ComputeStartPoint(TStartTable& table, int k, long double current, long double torque, long double load_torque,
+                       const StartUnits& units, double flc, double flt);
 
 // UpdateDataTable: rebuilds the start table, k = 0..9 in order, from the DOL
 // currents as the motor editor holds them (full precision, not the record
@@ -83,8 +83,8 @@ void ComputeStartPoint(TStartTable& table, int k, long double current, long doub
 // FloatError of ComputeStartPoint stop the loop with the entries before the
 // failing one rebuilt and the rest as they were, and no verdicts.
 StarterVerdicts UpdateDataTable(TStartTable& table, const std::array<long double, 10>& dol_current,
-                                const TMotorData& motor, const TLoadData& load,
-                                const StartUnits& units, double flc, double flt);
+                                const TMotorData& motor, const TLoadData& load, const StartUnits& units, double flc,
+                                double flt);
 
 // BuildDolCurves: natural cubic splines through the table's ten points for
 // Current, MotorTorque and LoadTorque, evaluated at speeds 1..90; entry i

@@ -86,8 +86,7 @@ CorrectedSupply corrected_supply(const CorrectedSupplyInput& in) {
     r.power_factor = fdiv(Ia, line);
     r.load_kva = three_phase_kva(root3, line, in.V);
     const double kva_reduction = to_double(three_phase_kva(root3, sub(in.I, line), in.V));
-    const long double saving =
-        add(mul(in.annual_cost_kva, kva_reduction), mul(in.penalty_cost_kva, kva_reduction));
+    const long double saving = add(mul(in.annual_cost_kva, kva_reduction), mul(in.penalty_cost_kva, kva_reduction));
     r.annual_saving = saving;
     r.payback = saving > 0 ? fdiv(mul(C, in.installation_cost_kva), saving) : 0.0L;
   } catch (const FloatError& e) {

@@ -43,7 +43,7 @@ struct CorrectedSupply {
   std::optional<long double> power_factor;  // never above 1; see `leading`
   std::optional<long double> load_kva;      // kVA
   std::optional<long double> annual_saving;
-  std::optional<long double> payback;       // years; 0 when there is no saving
+  std::optional<long double> payback;  // years; 0 when there is no saving
   std::optional<FloatError> fault;
 };
 

@@ -6,6 +6,7 @@
 
 namespace morvid {
 
+// clang-format off
 const double KvarTable[kKvarRows][kKvarColumns] = {
     // hp, 2, 4, 6, 8, 10, 12 poles
     {0, 0, 0, 0, 0, 0, 0},  // 0
@@ -111,6 +112,7 @@ const double KvarTable[kKvarRows][kKvarColumns] = {
     {245, 22, 37, 37, 52, 52, 63},  // 100
     {250, 22, 37, 37, 55, 55, 63},  // 101
 };
+// clang-format on
 
 long double MagnetisingKVAR(long double I0, long double V) {
   const long double root3 = fsqrt(3.0L);

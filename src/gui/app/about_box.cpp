@@ -16,8 +16,8 @@ TAboutBox::TAboutBox(QWidget* parent) : TFormBase(parent) {
   setClientSize(298, 216);
 
   QFrame* panel = makePanel(client(), QStringLiteral("Panel1"), QRect(8, 8, 282, 161), QFrame::Raised);
-  ProductName = makeLabel(panel, QStringLiteral("ProductName"), QStringLiteral("Morvid Calculations"),
-                          QRect(8, 8, 266, 24));
+  ProductName =
+      makeLabel(panel, QStringLiteral("ProductName"), QStringLiteral("Morvid Calculations"), QRect(8, 8, 266, 24));
   QFont big(QStringLiteral("MS Sans Serif"));
   big.setPixelSize(19);
   big.setBold(true);

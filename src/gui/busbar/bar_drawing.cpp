@@ -31,8 +31,8 @@ void drawBusbar(TCanvas& c, int w, int h) {
   c.fillRect(QRect(0, 0, w, h));
   // Front face (width by thickness) at the lower left, the bar running back
   // to the upper right.
-  const int fx = w * 28 / 100, fy = h * 55 / 100;  // front top-left
-  const int fw = w * 34 / 100, ft = h * 12 / 100;  // front width, thickness
+  const int fx = w * 28 / 100, fy = h * 55 / 100;   // front top-left
+  const int fw = w * 34 / 100, ft = h * 12 / 100;   // front width, thickness
   const int dx = w * 34 / 100, dy = -h * 36 / 100;  // depth (length) offset
 
   c.setPen(QColor(0x80, 0x40, 0x00), 2);
@@ -77,9 +77,7 @@ void drawBusbar(TCanvas& c, int w, int h) {
   c.textOut(std::min(lx + dx / 2 + 6, w - c.textWidth(length) - 2), ly + dy / 2 + 4, length);
 }
 
-TBarDrawing::TBarDrawing(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("BarDrawing"));
-}
+TBarDrawing::TBarDrawing(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("BarDrawing")); }
 
 void TBarDrawing::paintEvent(QPaintEvent*) {
   QPainter painter(this);

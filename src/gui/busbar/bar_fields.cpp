@@ -45,8 +45,8 @@ void toggleSectionUnits(bool metric, int labelWidth, QLabel& widthLabel, TNumber
   }
 }
 
-void toggleBarUnits(bool metric, QLabel& widthLabel, TNumberEdit& width, QLabel& thicknessLabel,
-                    TNumberEdit& thickness, QLabel& lengthLabel, TNumberEdit& length) {
+void toggleBarUnits(bool metric, QLabel& widthLabel, TNumberEdit& width, QLabel& thicknessLabel, TNumberEdit& thickness,
+                    QLabel& lengthLabel, TNumberEdit& length) {
   constexpr int kLabelWidth = 19;
   toggleSectionUnits(metric, kLabelWidth, widthLabel, width, thicknessLabel, thickness);
   if (metric) {

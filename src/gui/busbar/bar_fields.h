@@ -35,8 +35,8 @@ void toggleSectionUnits(bool metric, int labelWidth, QLabel& widthLabel, TNumber
 // Switches the three dimension fields to the units now ticked (metric: mm
 // and m; otherwise inches and feet), labels padded to 19 characters.  The
 // length goes back to metres with one decimal, not the two it starts with.
-void toggleBarUnits(bool metric, QLabel& widthLabel, TNumberEdit& width, QLabel& thicknessLabel,
-                    TNumberEdit& thickness, QLabel& lengthLabel, TNumberEdit& length);
+void toggleBarUnits(bool metric, QLabel& widthLabel, TNumberEdit& width, QLabel& thicknessLabel, TNumberEdit& thickness,
+                    QLabel& lengthLabel, TNumberEdit& length);
 
 // The overload display, aluminium first: each result field turns red when
 // the current exceeds that material's rating, and the warning line names the

@@ -41,16 +41,14 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
 
   QFrame* bevel = makePanel(panel, QStringLiteral("Bevel1"), QRect(230, 8, 238, 150), QFrame::Sunken);
 
-  auto input = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName,
-                   const QString& caption, const QString& hint, int context, long double value, int decimals,
-                   int y) {
+  auto input = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName, const QString& caption,
+                   const QString& hint, int context, long double value, int decimals, int y) {
     label = makeLabel(bevel, QLatin1String(labelName), caption, QRect(6, y + 3, 106, 16));
     field = makeNumberEdit(bevel, QLatin1String(name), QRect(112, y, 54, 22), decimals, value);
     field->setToolTip(hint);
     setHelpContext(field, context);
   };
-  input(bwidth, "bwidth", Label1, "Label1", QStringLiteral("Width (mm)"), QStringLiteral("Busbar Width"), 2, 12, 1,
-        14);
+  input(bwidth, "bwidth", Label1, "Label1", QStringLiteral("Width (mm)"), QStringLiteral("Busbar Width"), 2, 12, 1, 14);
   input(bthickness, "bthickness", Label2, "Label2", QStringLiteral("Thickness (mm)"),
         QStringLiteral("Busbar Thickness"), 3, 3, 1, 46);
   input(bAmbTemp, "bAmbTemp", Label5, "Label5", QStringLiteral("Ambient Temp (C)"),
@@ -58,11 +56,11 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
   bAmbTemp->setLimits(0, 90);
 
   // Beside the width/thickness pair and beside the ambient field.
-  MetricCheckBox1 = makeCheckBox(bevel, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"),
-                                 QRect(170, 30, 66, 20));
+  MetricCheckBox1 =
+      makeCheckBox(bevel, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"), QRect(170, 30, 66, 20));
   MetricCheckBox1->setChecked(true);
-  MetricCheckBox2 = makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"),
-                                 QRect(170, 107, 66, 20));
+  MetricCheckBox2 =
+      makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"), QRect(170, 107, 66, 20));
   MetricCheckBox2->setChecked(true);
 
   auto result = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName,

@@ -38,9 +38,8 @@ TbbVoltDrop::TbbVoltDrop(QWidget* parent) : TFormBase(parent) {
 
   QFrame* bevel = makePanel(panel, QStringLiteral("Bevel1"), QRect(272, 8, 358, 232), QFrame::Sunken);
 
-  auto input = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName,
-                   const QString& caption, const QString& hint, int context, long double value, int decimals,
-                   int y) {
+  auto input = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName, const QString& caption,
+                   const QString& hint, int context, long double value, int decimals, int y) {
     label = makeLabel(bevel, QLatin1String(labelName), caption, QRect(10, y + 3, 136, 16));
     field = makeNumberEdit(bevel, QLatin1String(name), QRect(150, y, 90, 22), decimals, value);
     field->setToolTip(hint);
@@ -50,8 +49,8 @@ TbbVoltDrop::TbbVoltDrop(QWidget* parent) : TFormBase(parent) {
         12);
   input(ddthickness, "ddthickness", Label2, "Label2", QStringLiteral("Thickness (mm)"),
         QStringLiteral("Busbar Thickness"), 3, 3, 1, 42);
-  input(ddlength, "ddlength", Label3, "Label3", QStringLiteral("Length (M)"), QStringLiteral("Busbar Length"), 7, 1,
-        2, 72);
+  input(ddlength, "ddlength", Label3, "Label3", QStringLiteral("Length (M)"), QStringLiteral("Busbar Length"), 7, 1, 2,
+        72);
   input(ddcurrent, "ddcurrent", Label4, "Label4", QStringLiteral("Current (Amps)"),
         QStringLiteral("Current through Busbar"), 8, 80, 1, 112);
   input(ddAmbTemp, "ddAmbTemp", Label10, "Label10", QStringLiteral("Ambient Temp (C)"),
@@ -59,11 +58,11 @@ TbbVoltDrop::TbbVoltDrop(QWidget* parent) : TFormBase(parent) {
   ddAmbTemp->setLimits(0, 90);
 
   // Beside the thickness field and beside the ambient field.
-  MetricCheckBox1 = makeCheckBox(bevel, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"),
-                                 QRect(252, 43, 80, 20));
+  MetricCheckBox1 =
+      makeCheckBox(bevel, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"), QRect(252, 43, 80, 20));
   MetricCheckBox1->setChecked(true);
-  MetricCheckBox2 = makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"),
-                                 QRect(252, 153, 80, 20));
+  MetricCheckBox2 =
+      makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"), QRect(252, 153, 80, 20));
   MetricCheckBox2->setChecked(true);
 
   Label9 = makeLabel(bevel, QStringLiteral("Label9"), QString(), QRect(10, 198, 338, 20));
@@ -85,15 +84,15 @@ TbbVoltDrop::TbbVoltDrop(QWidget* parent) : TFormBase(parent) {
          QStringLiteral("Voltage Drop in Copper Busbar"), 10, 3.1L, 284);
 
   // The circuit, in one row along the bottom left.
-  SingleBar = makeRadioButton(panel, QStringLiteral("SingleBar"), QStringLiteral("Single Bar"),
-                              QRect(16, 336, 110, 22));
+  SingleBar =
+      makeRadioButton(panel, QStringLiteral("SingleBar"), QStringLiteral("Single Bar"), QRect(16, 336, 110, 22));
   SingleBar->setToolTip(QStringLiteral("Voltage Drop on Single bar"));
   SingleBar->setChecked(true);
-  SinglePhase = makeRadioButton(panel, QStringLiteral("SinglePhase"), QStringLiteral("Single Phase"),
-                                QRect(136, 336, 120, 22));
+  SinglePhase =
+      makeRadioButton(panel, QStringLiteral("SinglePhase"), QStringLiteral("Single Phase"), QRect(136, 336, 120, 22));
   SinglePhase->setToolTip(QStringLiteral("Voltage Drop on Single Phase circuit"));
-  ThreePhase = makeRadioButton(panel, QStringLiteral("ThreePhase"), QStringLiteral("Three Phase"),
-                               QRect(266, 336, 120, 22));
+  ThreePhase =
+      makeRadioButton(panel, QStringLiteral("ThreePhase"), QStringLiteral("Three Phase"), QRect(266, 336, 120, 22));
   ThreePhase->setToolTip(QStringLiteral("Voltage Drop on Three phase circuit."));
 
   Button1 = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(530, 334, 90, 28));

@@ -48,9 +48,8 @@ TDissipation::TDissipation(QWidget* parent) : TFormBase(parent) {
 
   QFrame* bevel = makePanel(panel, QStringLiteral("Bevel1"), QRect(326, 8, 344, 250), QFrame::Sunken);
 
-  auto input = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName,
-                   const QString& caption, const QString& hint, int context, long double value, int decimals,
-                   int y) {
+  auto input = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName, const QString& caption,
+                   const QString& hint, int context, long double value, int decimals, int y) {
     label = makeLabel(bevel, QLatin1String(labelName), caption, QRect(10, y + 3, 136, 16));
     field = makeNumberEdit(bevel, QLatin1String(name), QRect(150, y, 90, 22), decimals, value);
     if (!hint.isEmpty()) field->setToolTip(hint);
@@ -59,8 +58,8 @@ TDissipation::TDissipation(QWidget* parent) : TFormBase(parent) {
   input(ddwidth, "ddwidth", Label1, "Label1", QStringLiteral("Width (mm)"), QString(), 0, 12, 1, 12);
   input(ddthickness, "ddthickness", Label2, "Label2", QStringLiteral("Thickness (mm)"),
         QStringLiteral("Busbar Thickness"), 3, 3, 1, 42);
-  input(ddlength, "ddlength", Label3, "Label3", QStringLiteral("Length (M)"), QStringLiteral("Busbar Length"), 7, 1,
-        2, 72);
+  input(ddlength, "ddlength", Label3, "Label3", QStringLiteral("Length (M)"), QStringLiteral("Busbar Length"), 7, 1, 2,
+        72);
   input(ddcurrent, "ddcurrent", Label4, "Label4", QStringLiteral("Current (Amps)"),
         QStringLiteral("Current through Busbar"), 8, 80, 1, 112);
   input(ddAmbTemp, "ddAmbTemp", Label10, "Label10", QStringLiteral("Ambient Temp (C)"),
@@ -68,11 +67,11 @@ TDissipation::TDissipation(QWidget* parent) : TFormBase(parent) {
   ddAmbTemp->setLimits(0, 90);
 
   // Beside the width/thickness/length group and beside the ambient field.
-  MetricCheckBox1 = makeCheckBox(bevel, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"),
-                                 QRect(252, 43, 80, 20));
+  MetricCheckBox1 =
+      makeCheckBox(bevel, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"), QRect(252, 43, 80, 20));
   MetricCheckBox1->setChecked(true);
-  MetricCheckBox2 = makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"),
-                                 QRect(252, 153, 80, 20));
+  MetricCheckBox2 =
+      makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"), QRect(252, 153, 80, 20));
   MetricCheckBox2->setChecked(true);
 
   Label9 = makeLabel(bevel, QStringLiteral("Label9"), QString(), QRect(10, 204, 324, 20));

@@ -28,8 +28,8 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
   CableSize = makeSizeList(client(), QRect(12, 26, 110, 160), 13);
   setHelpContext(CableSize, 21);
 
-  auto input = [&](QLabel*& label, const char* labelName, const QString& caption, TNumberEdit*& field,
-                   const char* name, long double value, int y) {
+  auto input = [&](QLabel*& label, const char* labelName, const QString& caption, TNumberEdit*& field, const char* name,
+                   long double value, int y) {
     label = makeLabel(client(), QLatin1String(labelName), caption, QRect(138, y + 3, 110, 16));
     field = makeNumberEdit(client(), QLatin1String(name), QRect(250, y, 88, 22), 2, value);
   };
@@ -38,15 +38,15 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
   input(Label4, "Label4", QStringLiteral("Voltage Drop (mV)"), VoltDrop, "VoltDrop", 0, 110);
   makeResultField(VoltDrop);
 
-  SingleBar = makeRadioButton(client(), QStringLiteral("SingleBar"), QStringLiteral("Single Cable"),
-                              QRect(12, 198, 100, 20));
+  SingleBar =
+      makeRadioButton(client(), QStringLiteral("SingleBar"), QStringLiteral("Single Cable"), QRect(12, 198, 100, 20));
   SingleBar->setToolTip(QStringLiteral("Voltage Drop on Single bar"));
   SingleBar->setChecked(true);
   SinglePhase = makeRadioButton(client(), QStringLiteral("SinglePhase"), QStringLiteral("Single Phase"),
                                 QRect(124, 198, 100, 20));
   SinglePhase->setToolTip(QStringLiteral("Voltage Drop on Single Phase circuit"));
-  ThreePhase = makeRadioButton(client(), QStringLiteral("ThreePhase"), QStringLiteral("Three Phase"),
-                               QRect(236, 198, 100, 20));
+  ThreePhase =
+      makeRadioButton(client(), QStringLiteral("ThreePhase"), QStringLiteral("Three Phase"), QRect(236, 198, 100, 20));
   ThreePhase->setToolTip(QStringLiteral("Voltage Drop on Three phase circuit."));
 
   ExitButton = makeButton(client(), QStringLiteral("ExitButton"), QStringLiteral("Exit"), QRect(12, 240, 75, 25));
@@ -70,9 +70,7 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
   connect(ExitButton, &QPushButton::clicked, this, [this] { guard([&] { ExitButtonClick(); }); });
 }
 
-void TCabVoltDrop::InitList() {
-  fillSizeList(CableSize);
-}
+void TCabVoltDrop::InitList() { fillSizeList(CableSize); }
 
 void TCabVoltDrop::CalculateVoltDrop() {
   const int row = selectedSizeRow(CableSize);

@@ -61,9 +61,7 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
   connect(ExitButton, &QPushButton::clicked, this, [this] { guard([&] { ExitButtonClick(); }); });
 }
 
-void TCableRating::InitList() {
-  fillSizeList(CableSize);
-}
+void TCableRating::InitList() { fillSizeList(CableSize); }
 
 void TCableRating::CalculateRating() {
   const int row = selectedSizeRow(CableSize);

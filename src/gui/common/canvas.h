@@ -75,13 +75,13 @@ class RecordingCanvas : public TCanvas {
   enum class Op { Pen, Brush, Font, MoveTo, LineTo, Text, Fill };
   struct Entry {
     Op op;
-    QPoint at;          // MoveTo, LineTo, Text: the point; LineTo: the end
-    QPoint from;        // LineTo: the start
-    QString text;       // Text; Font: the name
-    QColor color;       // Pen, Brush, Font
-    int size = 0;       // Pen: width; Font: size
-    bool bold = false;  // Font
-    QRect rect;         // Fill
+    QPoint at;            // MoveTo, LineTo, Text: the point; LineTo: the end
+    QPoint from;          // LineTo: the start
+    QString text;         // Text; Font: the name
+    QColor color;         // Pen, Brush, Font
+    int size = 0;         // Pen: width; Font: size
+    bool bold = false;    // Font
+    QRect rect;           // Fill
     bool italic = false;  // Font, Text
   };
 

@@ -50,9 +50,7 @@ void TNumberEdit::setLimits(long double minimum, long double maximum) {
   maximum_ = maximum;
 }
 
-QString TNumberEdit::format(long double v) const {
-  return withThousands(fixed_text(v, kDisplayPrecision, decimals_));
-}
+QString TNumberEdit::format(long double v) const { return withThousands(fixed_text(v, kDisplayPrecision, decimals_)); }
 
 bool TNumberEdit::setValue(long double v) {
   if (!inRange(v)) {

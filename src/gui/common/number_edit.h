@@ -64,7 +64,7 @@ class TNumberEdit : public QLineEdit {
   QString format(long double value) const;
 
  signals:
-  void changed();             // the text changed, by typing or from code
+  void changed();  // the text changed, by typing or from code
   void focusEntered();
   void focusLeft();
   void keyReleased(int key);  // key codes as in events.h (13 Enter, 9 Tab)
@@ -93,7 +93,7 @@ class TNumberEdit : public QLineEdit {
   Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
   bool allowNegative_ = true;
   int maxDecimals_ = -1;
-  bool internal_ = false;        // the text is being set by the field itself
+  bool internal_ = false;  // the text is being set by the field itself
   bool pendingOutOfRange_ = false;
   bool shownNegative_ = false;  // the palette's text colour is black at first
   QString lastText_;

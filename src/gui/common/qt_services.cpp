@@ -66,8 +66,8 @@ void QtServices::errorBox(const QString& message) {
 }
 
 bool QtServices::yesNo(const QString& message, const QString& caption) {
-  return QMessageBox::question(QApplication::activeWindow(), caption, message,
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(QApplication::activeWindow(), caption, message, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 void QtServices::beep() { QApplication::beep(); }

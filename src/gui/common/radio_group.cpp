@@ -15,7 +15,8 @@ TRadioGroup::TRadioGroup(QWidget* parent, const QString& name, const QString& ca
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, caption.isEmpty() ? 4 : 2, 8, 4);
   layout->setVerticalSpacing(0);
-  const int rows = columns > 1 ? (static_cast<int>(items.size()) + columns - 1) / columns : static_cast<int>(items.size());
+  const int rows =
+      columns > 1 ? (static_cast<int>(items.size()) + columns - 1) / columns : static_cast<int>(items.size());
   for (int i = 0; i < items.size(); ++i) {
     auto* b = new QRadioButton(items[i], this);
     b->setObjectName(name + QStringLiteral("Item%1").arg(i));

@@ -22,7 +22,7 @@ struct FileDialogOptions {
   int filterIndex = 1;  // 1-based
   QString defaultExt;   // without the dot
   QString initialDir;
-  QString fileName;     // proposed name
+  QString fileName;  // proposed name
   bool overwritePrompt = false;
 };
 

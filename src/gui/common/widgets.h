@@ -17,8 +17,7 @@ namespace morvid {
 class TNumberEdit;
 
 // A panel: raised, sunken (lowered) or plain.
-QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry,
-                  QFrame::Shadow shadow = QFrame::Raised);
+QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry, QFrame::Shadow shadow = QFrame::Raised);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 TNumberEdit* makeNumberEdit(QWidget* parent, const QString& name, const QRect& geometry, int decimals,
                             long double value);

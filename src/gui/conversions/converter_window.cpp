@@ -34,8 +34,8 @@ TConverterWindow::TConverterWindow(const ConverterDesign& design, QWidget* paren
   QFont bold = equals->font();
   bold.setBold(true);
   equals->setFont(bold);
-  output_ = makeNumberEdit(client(), QLatin1String(design.outputName), QRect(216, 16, 130, 24),
-                           info.output_decimals, 0);
+  output_ =
+      makeNumberEdit(client(), QLatin1String(design.outputName), QRect(216, 16, 130, 24), info.output_decimals, 0);
   output_->setNumberText(QString());  // empty until the first conversion
 
   switch (design.output) {

@@ -8,26 +8,74 @@ using Out = ConverterDesign::Output;
 
 // kind, name, caption, input, output, output field, sizeable, convert on a
 // click in the input, fixed position.
-const ConverterDesign kLinDesign{Converter::Length, "LinConvert", "Linear Conversions", "LinInput", "LinOutput",
-                                 Out::Disabled, false, false, false, {}};
-const ConverterDesign kAreaDesign{Converter::Area, "AreaConvert", " Area Conversions", "AreaInput", "AreaOutput",
-                                  Out::Disabled, false, true, false, {}};
-const ConverterDesign kVolDesign{Converter::Volume, "VolConvert", " Volume Conversions", "VolumeInput",
-                                 "VolumeOutput", Out::Disabled, false, true, false, {}};
-const ConverterDesign kMassDesign{Converter::Mass, "MassConvert", " Mass Conversions", "MassInput", "MassOutput",
-                                  Out::Disabled, false, false, false, {}};
-const ConverterDesign kTorqueDesign{Converter::Torque, "TorqueConvert", "Torque Conversions", "TorqueInput",
-                                    "TorqueOutput", Out::Editable, true, false, false, {}};
-const ConverterDesign kPressureDesign{Converter::Pressure, "PressureConvert", "Pressure Conversions",
-                                      "PressureInput", "PressureOutput", Out::ReadOnly, true, false, false, {}};
-const ConverterDesign kFlowDesign{Converter::Flow, "FlowConvert", "Flow Conversions", "FlowInput", "FlowOutput",
-                                  Out::ReadOnly, true, false, true, QPoint(200, 145)};
+const ConverterDesign kLinDesign{Converter::Length,
+                                 "LinConvert",
+                                 "Linear Conversions",
+                                 "LinInput",
+                                 "LinOutput",
+                                 Out::Disabled,
+                                 false,
+                                 false,
+                                 false,
+                                 {}};
+const ConverterDesign kAreaDesign{Converter::Area,
+                                  "AreaConvert",
+                                  " Area Conversions",
+                                  "AreaInput",
+                                  "AreaOutput",
+                                  Out::Disabled,
+                                  false,
+                                  true,
+                                  false,
+                                  {}};
+const ConverterDesign kVolDesign{Converter::Volume,
+                                 "VolConvert",
+                                 " Volume Conversions",
+                                 "VolumeInput",
+                                 "VolumeOutput",
+                                 Out::Disabled,
+                                 false,
+                                 true,
+                                 false,
+                                 {}};
+const ConverterDesign kMassDesign{Converter::Mass,
+                                  "MassConvert",
+                                  " Mass Conversions",
+                                  "MassInput",
+                                  "MassOutput",
+                                  Out::Disabled,
+                                  false,
+                                  false,
+                                  false,
+                                  {}};
+const ConverterDesign kTorqueDesign{Converter::Torque,
+                                    "TorqueConvert",
+                                    "Torque Conversions",
+                                    "TorqueInput",
+                                    "TorqueOutput",
+                                    Out::Editable,
+                                    true,
+                                    false,
+                                    false,
+                                    {}};
+const ConverterDesign kPressureDesign{Converter::Pressure,
+                                      "PressureConvert",
+                                      "Pressure Conversions",
+                                      "PressureInput",
+                                      "PressureOutput",
+                                      Out::ReadOnly,
+                                      true,
+                                      false,
+                                      false,
+                                      {}};
+const ConverterDesign kFlowDesign{
+    Converter::Flow, "FlowConvert", "Flow Conversions", "FlowInput", "FlowOutput", Out::ReadOnly, true,
+    false,           true,          QPoint(200, 145)};
 
 }  // namespace
 
 TLinConvert::TLinConvert(QWidget* parent)
-    : TConverterWindow(kLinDesign, parent), LinInput(input_), LinOutput(output_), FromUnit(fromUnit_),
-      ToUnit(toUnit_) {
+    : TConverterWindow(kLinDesign, parent), LinInput(input_), LinOutput(output_), FromUnit(fromUnit_), ToUnit(toUnit_) {
   bindHandlers([this] { InputGroupClick(); }, [this](int key) { LinInputKeyUp(key); });
 }
 void TLinConvert::InputGroupClick() { convert(); }

@@ -92,8 +92,8 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   Print = makeButton(c, QStringLiteral("Print"), QStringLiteral("Print"), QRect(378, 316, 90, 28));
   Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("&Exit"), QRect(482, 316, 90, 28));
 
-  const QList<QWidget*> tabOrder = {SuppVolt, SuppCurrent, InitPwrFact, TargPwrFact, Cap_Used,
-                                    AnnCostKVA, PenCostKVA, InsCostKVA, Print, Button1};
+  const QList<QWidget*> tabOrder = {SuppVolt,   SuppCurrent, InitPwrFact, TargPwrFact, Cap_Used,
+                                    AnnCostKVA, PenCostKVA,  InsCostKVA,  Print,       Button1};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   for (TNumberEdit* f : {SuppVolt, SuppCurrent, InitPwrFact, TargPwrFact})

@@ -40,10 +40,11 @@ QVector<BulkPfReportLine> bulkPfReportLines(const BulkPfReportValues& v) {
   row(50, "Line Current", num(v.line_current, 4, 0) + QStringLiteral(" Amp"));
   row(55, "Initial Power Factor", num(v.init_pf, 3, 2));
   row(60, "Target Power Factor", num(v.target_pf, 3, 2));
-  out.push_back({K::Correction, 70,
-                 QStringLiteral("Calculated Correction Required  : ") + num(v.correction_kvar, 6, 1) +
-                     QStringLiteral(" KVAR"),
-                 {}});
+  out.push_back(
+      {K::Correction,
+       70,
+       QStringLiteral("Calculated Correction Required  : ") + num(v.correction_kvar, 6, 1) + QStringLiteral(" KVAR"),
+       {}});
   heading(85, "With Calculated Capacitor");
   row(90, "Corrected Line Current", num(v.corr_current, 5, 1) + QStringLiteral(" Amp"));
   row(95, "Corrected Load", num(v.corr_load, 5, 1) + QStringLiteral(" KVA"));

@@ -63,8 +63,8 @@ TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
     return makeLabel(parent, QStringLiteral("Label%1").arg(++labelNo), text, geometry);
   };
   // One input row: caption, field, unit.
-  auto input = [&](QGroupBox* group, TNumberEdit*& field, const char* name, const QString& caption,
-                   const QString& unit, long double value, int decimals, int y) {
+  auto input = [&](QGroupBox* group, TNumberEdit*& field, const char* name, const QString& caption, const QString& unit,
+                   long double value, int decimals, int y) {
     label(group, caption, QRect(10, y + 3, 156, 16));
     field = makeNumberEdit(group, QLatin1String(name), QRect(166, y, 68, 22), decimals, value);
     if (!unit.isEmpty()) label(group, unit, QRect(238, y + 3, 50, 16));
@@ -78,8 +78,7 @@ TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
   GroupBox1 = new QGroupBox(QStringLiteral("Method 1 (recommended)"), c);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 8, 300, 130);
-  input(GroupBox1, magcurrent, "magcurrent", QStringLiteral("Magnetising Current"), QStringLiteral("Amps"), 0, 0,
-        26);
+  input(GroupBox1, magcurrent, "magcurrent", QStringLiteral("Magnetising Current"), QStringLiteral("Amps"), 0, 0, 26);
   QLabel* small = label(GroupBox1, QStringLiteral("(Open shaft current)"), QRect(10, 44, 140, 14));
   QFont smallFont = small->font();
   smallFont.setPointSizeF(smallFont.pointSizeF() * 0.8);

@@ -22,8 +22,7 @@ TEST(DissipateBusbar, WorkedValues) {
       {100, 10, 2, 1000, 40, "52.4", "34.5", "2100.0", "2079.0", false, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.w << "x" << c.t << " mm, " << c.L << " m, " << c.I << " A, " << c.T
-                                    << " C");
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.t << " mm, " << c.L << " m, " << c.I << " A, " << c.T << " C");
     const BusbarDissipation d = dissipate_busbar(c.w, c.t, c.L, c.I, c.T);
     ASSERT_EQ(d.reached, Stage::All);
     EXPECT_FALSE(d.fault.has_value());

@@ -31,13 +31,12 @@ TEST(RateCable, WorkedValues) {
     double exact;
     const char* shown;
   } cases[] = {
-      {1, 1, false, 42, "42"},          // " 6 mm" at 45 C
-      {1, 1, true, 42 * 0.606, "25"},   // 25.452
+      {1, 1, false, 42, "42"},            // " 6 mm" at 45 C
+      {1, 1, true, 42 * 0.606, "25"},     // 25.452
       {12, 0, true, 526 * 0.606, "319"},  // 318.756
-      {25, 2, false, 241, "241"},       // " 4/0 AWG" at 55 C
-      {16, 2, false, 40, "40"},         // " 8 AWG": the table value, no interpolation
-      {0, 0, false, 42, "42"},
-      {13, 0, true, 30 * 0.606, "18"},
+      {25, 2, false, 241, "241"},         // " 4/0 AWG" at 55 C
+      {16, 2, false, 40, "40"},           // " 8 AWG": the table value, no interpolation
+      {0, 0, false, 42, "42"},           {13, 0, true, 30 * 0.606, "18"},
   };
   for (const auto& c : cases) {
     const double r = RateCable(c.row, c.column, c.enclosed);
@@ -64,12 +63,9 @@ TEST(CableDrop, WorkedValues) {
     CableCircuit circuit;
     const char* shown;  // 2 decimals
   } cases[] = {
-      {1, 1, 10, CableCircuit::SingleCable, "39.00"},
-      {1, 1, 10, CableCircuit::SinglePhase, "78.00"},
-      {1, 1, 10, CableCircuit::ThreePhase, "67.55"},
-      {12, 100, 200, CableCircuit::SingleCable, "1902.00"},
-      {12, 100, 200, CableCircuit::ThreePhase, "3294.26"},
-      {13, 50, 16, CableCircuit::SinglePhase, "15200.00"},
+      {1, 1, 10, CableCircuit::SingleCable, "39.00"},      {1, 1, 10, CableCircuit::SinglePhase, "78.00"},
+      {1, 1, 10, CableCircuit::ThreePhase, "67.55"},       {12, 100, 200, CableCircuit::SingleCable, "1902.00"},
+      {12, 100, 200, CableCircuit::ThreePhase, "3294.26"}, {13, 50, 16, CableCircuit::SinglePhase, "15200.00"},
       {1, -2, 10, CableCircuit::SingleCable, "-78.00"},  // negatives are not refused
       {25, 0, 10, CableCircuit::ThreePhase, "0.00"},
   };

@@ -45,8 +45,7 @@ TEST(IniFile, WriteCreatesFolderFileAndSection) {
   ini.write_string("Bulk Power Factor", "Init PF", "0.50");
   ini.write_string("Bulk Power Factor", "Target PF", "0.95");
   ini.write_string("Default", "Motor", "a.mot");
-  EXPECT_EQ(slurp(ini.path()),
-            "[Bulk Power Factor]\nInit PF=0.50\nTarget PF=0.95\n[Default]\nMotor=a.mot\n");
+  EXPECT_EQ(slurp(ini.path()), "[Bulk Power Factor]\nInit PF=0.50\nTarget PF=0.95\n[Default]\nMotor=a.mot\n");
 }
 
 TEST(IniFile, WriteChangesOneLineAndKeepsEverythingElse) {

@@ -19,17 +19,17 @@ struct FixedCase {
 TEST(FixedText, RoundsToSignificantDigitsThenDecimals) {
   const FixedCase cases[] = {
       {101.2345L, 4, 1, "101.2"},
-      {1444.76L, 4, 1, "1445.0"},       // 4 significant digits before 1 decimal
+      {1444.76L, 4, 1, "1445.0"},  // 4 significant digits before 1 decimal
       {2403.04L, 4, 1, "2403.0"},
       {4.7L, 4, 1, "4.7"},
-      {0.875L, 3, 2, "0.88"},           // half away from zero on the exact value
+      {0.875L, 3, 2, "0.88"},  // half away from zero on the exact value
       {0.125L, 3, 2, "0.13"},
       {-0.125L, 3, 2, "-0.13"},
       {415.6L, 4, 0, "416"},
       {12.75L, 5, 0, "13"},
       {0.0L, 4, 1, "0.0"},
       {0.0L, 5, 0, "0"},
-      {-0.01L, 4, 1, "0.0"},            // no "-0.0"
+      {-0.01L, 4, 1, "0.0"},  // no "-0.0"
       {0.006L, 15, 2, "0.01"},
       {0.0004L, 15, 2, "0.00"},
       {9999.6L, 5, 0, "10000"},
@@ -89,13 +89,9 @@ TEST(ExponentText, AlwaysExponentFormRoundedToPrecision) {
     int precision;
     const char* text;
   } cases[] = {
-      {12345678.0L, 3, "1.23E+7"},
-      {-12345678.0L, 2, "-1.2E+7"},
-      {-0.0000123L, 2, "-1.2E-5"},
+      {12345678.0L, 3, "1.23E+7"}, {-12345678.0L, 2, "-1.2E+7"}, {-0.0000123L, 2, "-1.2E-5"},
       {99999999.6L, 3, "1E+8"},  // rounding carries into the exponent
-      {650.0L, 15, "6.5E+2"},
-      {1.0L, 15, "1E+0"},
-      {0.0L, 5, "0"},
+      {650.0L, 15, "6.5E+2"},      {1.0L, 15, "1E+0"},           {0.0L, 5, "0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(exponent_text(c.value, c.precision), c.text) << static_cast<double>(c.value);

@@ -1,7 +1,6 @@
 #include "core/common/recordfile.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,7 +60,7 @@ TEST(RecordFile, WriteReplacesTheWholeFile) {
   const std::vector<std::uint8_t> bytes{1, 2, 3};
   write_record(p, bytes);
   EXPECT_EQ(testing::slurp(p), std::string("\x01\x02\x03"));
-  EXPECT_EQ(std::filesystem::directory_iterator(dir.file("")) ->path().filename(), "m.mot");
+  EXPECT_EQ(std::filesystem::directory_iterator(dir.file(""))->path().filename(), "m.mot");
 }
 
 TEST(RecordFile, FailedWriteLeavesTheOldFileWhole) {

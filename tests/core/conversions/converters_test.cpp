@@ -24,8 +24,8 @@ TEST(ConvertUnits, StartUnitsOfEachConverter) {
     Converter c;
     const char* expected;
   } cases[] = {
-      {Converter::Length, "25.4000"},    {Converter::Area, "645.1600"},       {Converter::Volume, "16.387064"},
-      {Converter::Mass, "28.3495"},      {Converter::Torque, "8.850746"},     {Converter::Pressure, "51.715124"},
+      {Converter::Length, "25.4000"}, {Converter::Area, "645.1600"},   {Converter::Volume, "16.387064"},
+      {Converter::Mass, "28.3495"},   {Converter::Torque, "8.850746"}, {Converter::Pressure, "51.715124"},
       {Converter::Flow, "0.000472"},
   };
   for (const auto& k : cases) {
@@ -150,12 +150,10 @@ TEST(ConvertUnits, BaseValueBeyondADoubleOverflows) {
     int from, to;
     long double input;
   } cases[] = {
-      {Converter::Length, 1, 0, 1e306L},   // metres: 1e309 mm
-      {Converter::Volume, 4, 0, 1e301L},   // cubic feet: 2.8e308 mm3
-      {Converter::Mass, 1, 0, -1e306L},
-      {Converter::Torque, 1, 2, 1e308L},
-      {Converter::Flow, 3, 1, 1e306L},
-      {Converter::Pressure, 0, 0, 1e4000L},  // fits the field, not a double
+      {Converter::Length, 1, 0, 1e306L},  // metres: 1e309 mm
+      {Converter::Volume, 4, 0, 1e301L},  // cubic feet: 2.8e308 mm3
+      {Converter::Mass, 1, 0, -1e306L},  {Converter::Torque, 1, 2, 1e308L},
+      {Converter::Flow, 3, 1, 1e306L},   {Converter::Pressure, 0, 0, 1e4000L},  // fits the field, not a double
   };
   for (const auto& k : cases) {
     try {

@@ -88,8 +88,7 @@ TEST(UnitConversions, TorqueTableAgainstTheFullLoadTorque) {
   // Between the absolute units the conversion goes through percent.
   const long double via = 16.0L * 100 / 32;
   EXPECT_EQ(convert_torque(nm, kTorqueNewtonMetres, kTorqueFootPounds, flt), via * 32 / 100 * 0.738L);
-  EXPECT_NEAR(static_cast<double>(convert_torque(nm, kTorqueNewtonMetres, kTorqueFootPounds, flt)), 16 * 0.738,
-              1e-12);
+  EXPECT_NEAR(static_cast<double>(convert_torque(nm, kTorqueNewtonMetres, kTorqueFootPounds, flt)), 16 * 0.738, 1e-12);
   const long double back = 10.0L * 100 / 32 / 0.738L;
   EXPECT_EQ(convert_torque(10, kTorqueFootPounds, kTorqueNewtonMetres, flt), back * 32 / 100);
   EXPECT_EQ(convert_torque(12.5L, kTorqueFootPounds, kTorqueFootPounds, flt), 12.5L);

@@ -202,13 +202,12 @@ TEST(RecordNumberText, NeverStoresANumberOfTheWrongMagnitude) {
     long double value;
     const char* text;
   } cases[] = {
-      {12345678.0L, "1.23E+7"},      // cut would be 1234567
-      {-1234567.0L, "-1.2E+6"},      // cut would be -123456
-      {99999999.6L, "1E+8"},
-      {1.2345e-6L, "1.23E-6"},       // cut would be "1.2345E", not a number
-      {1.2345e16L, "1.2E+16"},       // cut would be 1.2345E+1
-      {-1.4e-10L, "-1E-10"},         // cut would be -1.4E-1
-      {-0.0000123L, "-1.2E-5"},      // cut would be -0.0000, no digit left
+      {12345678.0L, "1.23E+7"},                           // cut would be 1234567
+      {-1234567.0L, "-1.2E+6"},                           // cut would be -123456
+      {99999999.6L, "1E+8"},    {1.2345e-6L, "1.23E-6"},  // cut would be "1.2345E", not a number
+      {1.2345e16L, "1.2E+16"},                            // cut would be 1.2345E+1
+      {-1.4e-10L, "-1E-10"},                              // cut would be -1.4E-1
+      {-0.0000123L, "-1.2E-5"},                           // cut would be -0.0000, no digit left
   };
   for (const auto& c : cases) {
     const std::string t = record_number_text(c.value);

@@ -13,8 +13,7 @@ namespace {
 struct Points {
   TSplineArray x{}, y{};
   int n = 0;
-  Points(std::initializer_list<std::pair<double, double>> pts)
-      : Points(std::vector<std::pair<double, double>>(pts)) {}
+  Points(std::initializer_list<std::pair<double, double>> pts) : Points(std::vector<std::pair<double, double>>(pts)) {}
   explicit Points(const std::vector<std::pair<double, double>>& pts) {
     for (const auto& [px, py] : pts) {
       ++n;
@@ -35,8 +34,7 @@ struct Queries {
 
 // An independent natural spline, by the second-derivative (moment) form
 // solved with Gaussian elimination in long double.
-long double reference_spline(const std::vector<long double>& x, const std::vector<long double>& y,
-                             long double q) {
+long double reference_spline(const std::vector<long double>& x, const std::vector<long double>& y, long double q) {
   const std::size_t n = x.size();
   std::vector<long double> h(n - 1), M(n, 0);
   for (std::size_t i = 0; i + 1 < n; ++i) h[i] = x[i + 1] - x[i];
@@ -102,8 +100,7 @@ TEST(CubicSpline, MatchesAnIndependentSplineOnUnevenData) {
   ASSERT_EQ(CubicSpline(10, 100, x, y, xq, yq), kSplineOk);
   for (int k = 1; k <= 100; ++k) {
     const long double want = reference_spline(xs, ys, xq[k]);
-    EXPECT_NEAR(yq[k], static_cast<double>(want), 1e-9 * std::fabs(static_cast<double>(want)) + 1e-9)
-        << "at " << xq[k];
+    EXPECT_NEAR(yq[k], static_cast<double>(want), 1e-9 * std::fabs(static_cast<double>(want)) + 1e-9) << "at " << xq[k];
   }
   for (std::size_t i = 0; i < xs.size(); ++i) {
     Queries at{static_cast<double>(xs[i])};

@@ -152,8 +152,7 @@ TEST(UpdateDataTable, AClearedMotor) {
     d.load.DemandTorque[k] = "0";
   }
   TStartTable t{};
-  const StarterVerdicts v =
-      UpdateDataTable(t, d.current, d.motor, d.load, {0, 0, kTorqueNewtonMetres}, 20, 32);
+  const StarterVerdicts v = UpdateDataTable(t, d.current, d.motor, d.load, {0, 0, kTorqueNewtonMetres}, 20, 32);
   for (const auto& p : t) EXPECT_EQ(p.MinCurrent + p.MinVoltage, 0);
   EXPECT_EQ(v.soft_starter.text, "Constant Current Soft Starter at 0%");
   EXPECT_EQ(v.star_delta.text, "Star / Delta (Wye / Delta) starter");

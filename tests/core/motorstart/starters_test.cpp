@@ -65,8 +65,8 @@ TEST(StarterVerdicts, Boundaries) {
     const StarterVerdicts v = starter_verdicts(282, c.voltage);
     const double shown = static_cast<double>(c.voltage);
     EXPECT_EQ(v.soft_starter.red, c.soft_red) << shown;
-    EXPECT_EQ(v.soft_starter.text, c.soft_red ? "Constant Current Soft Starter not suitable"
-                                              : "Constant Current Soft Starter at 282%")
+    EXPECT_EQ(v.soft_starter.text,
+              c.soft_red ? "Constant Current Soft Starter not suitable" : "Constant Current Soft Starter at 282%")
         << shown;
     EXPECT_EQ(v.star_delta.red, c.star_delta_red) << shown;
     EXPECT_EQ(v.star_delta.text, c.star_delta_red ? "Star / Delta (Wye / Delta) starter not suitable"

@@ -9,9 +9,7 @@
 namespace morvid {
 namespace {
 
-std::string text2(const std::optional<long double>& v) {
-  return v ? fixed_text(*v, 19, 2) : std::string("none");
-}
+std::string text2(const std::optional<long double>& v) { return v ? fixed_text(*v, 19, 2) : std::string("none"); }
 
 TEST(NormalisePf, ClampsAsTheWindowDoes) {
   struct Case {
@@ -20,9 +18,9 @@ TEST(NormalisePf, ClampsAsTheWindowDoes) {
   };
   const Case cases[] = {
       {0.5L, 0.95L, 0.5L, 0.95L, false, false, true},
-      {1.2L, 0.95L, 1, 1, true, true, true},        // existing above 1, target raised to it
+      {1.2L, 0.95L, 1, 1, true, true, true},  // existing above 1, target raised to it
       {-0.3L, 0.95L, 0.01L, 0.95L, true, false, true},
-      {0, 0.95L, 0, 0.95L, false, false, false},    // exactly 0 stays and stops
+      {0, 0.95L, 0, 0.95L, false, false, false},  // exactly 0 stays and stops
       {0.5L, 1.5L, 0.5L, 1, false, true, true},
       {0.95L, 0.9L, 0.95L, 0.95L, false, true, true},  // target never below existing
       {0.5L, -1, 0.5L, 0.5L, false, true, true},
@@ -128,7 +126,7 @@ TEST(CorrectedSupply, WorkedValues) {
 }
 
 TEST(CorrectedSupply, NoSavingGivesNoPayback) {
-  CorrectedSupply r = corrected_supply(worked(0));  // no capacitor
+  CorrectedSupply r = corrected_supply(worked(0));              // no capacitor
   EXPECT_NEAR(static_cast<double>(*r.annual_saving), 0, 1e-9);  // rounding of the currents
   EXPECT_EQ(*r.payback, 0);
   EXPECT_EQ(text2(r.line_current), "100.00");

@@ -39,8 +39,7 @@ TEST(Calc_KVAR, FaultsRaiseTheFloatingPointErrors) {
       {10, 0, 0.75, FloatError::Kind::DivideByZero},  // efficiency 0
       {0, 0, 0.75, FloatError::Kind::Invalid},        // 0 / 0
       {10, 89, 1.2, FloatError::Kind::Invalid},       // square root of a negative number
-      {10, 89, -1.01, FloatError::Kind::Invalid},
-      {1e308, 1e-300, 0.5, FloatError::Kind::Overflow},
+      {10, 89, -1.01, FloatError::Kind::Invalid},    {1e308, 1e-300, 0.5, FloatError::Kind::Overflow},
   };
   for (const Case& c : cases) {
     try {
@@ -82,18 +81,16 @@ TEST(TableKVAR, RoundsUpToTheNextListedRating) {
     std::string kvar;
   };
   const Case cases[] = {
-      {7.5L, 4, 20, false, "3.0"},     // 10.05 hp: the 10.5 hp row
-      {0.746L, 2, 1, false, "0.5"},    // exactly 1 hp: the 1 hp row, not 1.5
-      {0.747L, 12, 2, false, "2.0"},   // just above 1 hp
-      {0, 2, 0, false, "0.0"},         // row 0 catches 0 hp and below
-      {-30, 6, 0, false, "0.0"},
-      {14.9L, 2, 35, false, "4.4"},    // 19.97 hp: the 20 hp row
-      {82, 6, 73, false, "35.0"},      // 109.9 hp: the 110 hp row
-      {149, 10, 91, false, "46.0"},    // 199.7 hp: the 200 hp row
-      {182.7L, 8, 100, false, "52.0"}, // 244.9 hp
-      {183, 2, 101, true, "22.0"},     // 245.3 hp: beyond the table
-      {185, 12, 101, true, "63.0"},
-      {300, 8, 101, true, "55.0"},
+      {7.5L, 4, 20, false, "3.0"},                                    // 10.05 hp: the 10.5 hp row
+      {0.746L, 2, 1, false, "0.5"},                                   // exactly 1 hp: the 1 hp row, not 1.5
+      {0.747L, 12, 2, false, "2.0"},                                  // just above 1 hp
+      {0, 2, 0, false, "0.0"},                                        // row 0 catches 0 hp and below
+      {-30, 6, 0, false, "0.0"},       {14.9L, 2, 35, false, "4.4"},  // 19.97 hp: the 20 hp row
+      {82, 6, 73, false, "35.0"},                                     // 109.9 hp: the 110 hp row
+      {149, 10, 91, false, "46.0"},                                   // 199.7 hp: the 200 hp row
+      {182.7L, 8, 100, false, "52.0"},                                // 244.9 hp
+      {183, 2, 101, true, "22.0"},                                    // 245.3 hp: beyond the table
+      {185, 12, 101, true, "63.0"},    {300, 8, 101, true, "55.0"},
   };
   for (const Case& c : cases) {
     const TableLookup t = TableKVAR(c.P, c.n);

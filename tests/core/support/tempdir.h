@@ -38,9 +38,7 @@ inline std::string slurp(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline void spit(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
+inline void spit(const std::string& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
 
 // While alive, no file of this process may grow past `bytes`: writes beyond
 // fail with EFBIG.  Unlike permission bits this also binds root, so it can

@@ -47,11 +47,11 @@ class TestForm1 : public QObject {
     QCOMPARE(windows.front(), static_cast<QWidget*>(f->w.Form1));
     for (QWidget* w : windows) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     // Creation order follows the program's fixed order.
-    const QStringList order = {"Form1", "Dissipation", "AboutBox", "LinConvert", "AreaConvert", "VolConvert",
-                               "MassConvert", "PowerFactor", "TorqueConvert", "PressureConvert", "bbVoltDrop",
-                               "CableRating", "BBRating", "CabVoltDrop", "StartCurrent", "FlowConvert",
-                               "CoolingFan", "EditHSData", "EditMotorData", "EditLoadData", "EditFanData",
-                               "BulkPowerFactor"};
+    const QStringList order = {"Form1",       "Dissipation",    "AboutBox",    "LinConvert",    "AreaConvert",
+                               "VolConvert",  "MassConvert",    "PowerFactor", "TorqueConvert", "PressureConvert",
+                               "bbVoltDrop",  "CableRating",    "BBRating",    "CabVoltDrop",   "StartCurrent",
+                               "FlowConvert", "CoolingFan",     "EditHSData",  "EditMotorData", "EditLoadData",
+                               "EditFanData", "BulkPowerFactor"};
     qsizetype last = -1;
     for (QWidget* w : windows) {
       const qsizetype at = order.indexOf(w->objectName());
@@ -91,8 +91,8 @@ class TestForm1 : public QObject {
     QCOMPARE(itemsOf(m->Fan1), QStringList({"CoolingFan1:Cooling Fan", "Enclosure1:Enclosure [hidden]"}));
     QCOMPARE(itemsOf(m->Conversion), QStringList({"Area:Area", "Flow1:Flow", "Linear1:Length", "Mass1:Mass",
                                                   "Pressure1:Pressure", "Torque1:Torque", "Volume:Volume"}));
-    QCOMPARE(itemsOf(m->Help1), QStringList({"Contents1:Contents", "Introduction1:Introduction", "N2:-",
-                                             "About1:&About"}));
+    QCOMPARE(itemsOf(m->Help1),
+             QStringList({"Contents1:Contents", "Introduction1:Introduction", "N2:-", "About1:&About"}));
   }
 
   void theWholeMenuBarFitsTheWindow() {
@@ -139,8 +139,7 @@ class TestForm1 : public QObject {
     m->Introduction1->trigger();
     m->About2->trigger();
     m->Contents1->trigger();
-    QCOMPARE(f->services.helpTopics,
-             (QList<QPair<QString, int>>{{"Morvid.Hlp", 1}, {"Morvid.Hlp", 13}}));
+    QCOMPARE(f->services.helpTopics, (QList<QPair<QString, int>>{{"Morvid.Hlp", 1}, {"Morvid.Hlp", 13}}));
     QCOMPARE(f->services.helpContentsShown, QStringList({"Morvid.Hlp"}));
   }
 

@@ -63,13 +63,27 @@ class TestBBRating : public QObject {
     QTest::addColumn<QString>("al");
     QTest::addColumn<QString>("cu");
     QTest::addColumn<QString>("ambientShown");
-    QTest::newRow("12x3 at 45") << 12.0 << 3.0 << 45.0 << "101.2" << "168.4" << "45";
-    QTest::newRow("12x3 at 30") << 12.0 << 3.0 << 30.0 << "116.9" << "188.2" << "30";
-    QTest::newRow("100x10: 4 significant digits") << 100.0 << 10.0 << 45.0 << "1,445.0" << "2,403.0" << "45";
-    QTest::newRow("below the floor") << 12.0 << 3.0 << 20.0 << "116.9" << "188.2" << "30";
-    QTest::newRow("at the aluminium limit") << 12.0 << 3.0 << 90.0 << "0.0" << "84.2" << "90";
-    QTest::newRow("zero width") << 0.0 << 3.0 << 45.0 << "0.0" << "0.0" << "45";
-    QTest::newRow("exponent text") << 1000.0 << 500.0 << 30.0 << "137,800.0" << "221,800.0" << "30";
+    QTest::newRow("12x3 at 45") << 12.0 << 3.0 << 45.0 << "101.2"
+                                << "168.4"
+                                << "45";
+    QTest::newRow("12x3 at 30") << 12.0 << 3.0 << 30.0 << "116.9"
+                                << "188.2"
+                                << "30";
+    QTest::newRow("100x10: 4 significant digits") << 100.0 << 10.0 << 45.0 << "1,445.0"
+                                                  << "2,403.0"
+                                                  << "45";
+    QTest::newRow("below the floor") << 12.0 << 3.0 << 20.0 << "116.9"
+                                     << "188.2"
+                                     << "30";
+    QTest::newRow("at the aluminium limit") << 12.0 << 3.0 << 90.0 << "0.0"
+                                            << "84.2"
+                                            << "90";
+    QTest::newRow("zero width") << 0.0 << 3.0 << 45.0 << "0.0"
+                                << "0.0"
+                                << "45";
+    QTest::newRow("exponent text") << 1000.0 << 500.0 << 30.0 << "137,800.0"
+                                   << "221,800.0"
+                                   << "30";
   }
   void ratings() {
     QFETCH(double, width);

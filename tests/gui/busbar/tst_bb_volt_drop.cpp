@@ -131,12 +131,12 @@ class TestBbVoltDrop : public QObject {
     QTest::addColumn<bool>("alRed");
     QTest::addColumn<bool>("cuRed");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("single bar") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "SingleBar"
-                                << QStringList{"0.058", "0.038"} << false << false << kNoWarning;
+    QTest::newRow("single bar") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "SingleBar" << QStringList{"0.058", "0.038"}
+                                << false << false << kNoWarning;
     QTest::newRow("single phase") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "SinglePhase"
                                   << QStringList{"0.116", "0.077"} << false << false << kNoWarning;
-    QTest::newRow("three phase") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "ThreePhase"
-                                 << QStringList{"0.101", "0.066"} << false << false << kNoWarning;
+    QTest::newRow("three phase") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "ThreePhase" << QStringList{"0.101", "0.066"}
+                                 << false << false << kNoWarning;
     QTest::newRow("100 m") << 12.0 << 3.0 << 100.0 << 80.0 << 45.0 << "SingleBar" << QStringList{"5.822", "3.831"}
                            << false << false << kNoWarning;
     QTest::newRow("150 A") << 12.0 << 3.0 << 1.0 << 150.0 << 45.0 << "SingleBar" << QStringList{"0.109", "0.072"}
@@ -145,8 +145,8 @@ class TestBbVoltDrop : public QObject {
                            << true << true << kBothWarning;
     QTest::newRow("100 by 10") << 100.0 << 10.0 << 20.0 << 1000.0 << 40.0 << "SingleBar"
                                << QStringList{"0.524", "0.345"} << false << false << kNoWarning;
-    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << "ThreePhase"
-                                 << QStringList{"0.000", "0.000"} << false << false << kNoWarning;
+    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << "ThreePhase" << QStringList{"0.000", "0.000"}
+                                 << false << false << kNoWarning;
     // 12 km three phase: four significant figures, shown with thousands.
     QTest::newRow("long run") << 12.0 << 3.0 << 12000.0 << 80.0 << 45.0 << "ThreePhase"
                               << QStringList{"1,210.000", "796.300"} << false << false << kNoWarning;
@@ -265,8 +265,8 @@ class TestBbVoltDrop : public QObject {
     QTest::addColumn<bool>("red");
     QTest::newRow("zero width") << 0.0 << 3.0 << "Floating point division by zero" << kBothWarning << true;
     QTest::newRow("zero thickness") << 12.0 << 0.0 << "Floating point division by zero" << kBothWarning << true;
-    QTest::newRow("negative section") << -12.0 << -3.0 << "Invalid floating point operation"
-                                      << QStringLiteral("before") << false;
+    QTest::newRow("negative section") << -12.0 << -3.0 << "Invalid floating point operation" << QStringLiteral("before")
+                                      << false;
   }
   void faults() {
     QFETCH(double, width);

@@ -131,8 +131,8 @@ class TestDissipation : public QObject {
     QTest::addColumn<bool>("cuRed");
     QTest::addColumn<QString>("warning");
     const QStringList small{"554.30", "549.00"};
-    QTest::newRow("80 A") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << QStringList{"4.70", "3.10"} + small << false
-                          << false << kNoWarning;
+    QTest::newRow("80 A") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << QStringList{"4.70", "3.10"} + small << false << false
+                          << kNoWarning;
     QTest::newRow("150 A") << 12.0 << 3.0 << 1.0 << 150.0 << 45.0 << QStringList{"16.40", "10.80"} + small << true
                            << false << kAluminiumWarning;
     QTest::newRow("200 A") << 12.0 << 3.0 << 1.0 << 200.0 << 45.0 << QStringList{"29.10", "19.20"} + small << true
@@ -140,8 +140,7 @@ class TestDissipation : public QObject {
     QTest::newRow("10 m") << 12.0 << 3.0 << 10.0 << 80.0 << 45.0 << QStringList{"46.60", "30.60"} + small << false
                           << false << kNoWarning;
     QTest::newRow("100 by 10") << 100.0 << 10.0 << 2.0 << 1000.0 << 40.0
-                               << QStringList{"52.40", "34.50", "2,100.00", "2,079.00"} << false << false
-                               << kNoWarning;
+                               << QStringList{"52.40", "34.50", "2,100.00", "2,079.00"} << false << false << kNoWarning;
   }
   void workedValues() {
     QFETCH(double, width);
@@ -322,10 +321,9 @@ class TestDissipation : public QObject {
     QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 150.0 << 45.0 << div
                                  << QStringList{"0.00", "", "554.30", "549.00"} << kAluminiumWarning << true << false;
     QTest::newRow("zero length at 80 A") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << div
-                                         << QStringList{"0.00", "", "554.30", "549.00"} << kNoWarning << false
-                                         << false;
-    QTest::newRow("zero width") << 0.0 << 3.0 << 1.0 << 80.0 << 45.0 << div
-                                << QStringList{"", "", "554.30", "549.00"} << kBothWarning << true << true;
+                                         << QStringList{"0.00", "", "554.30", "549.00"} << kNoWarning << false << false;
+    QTest::newRow("zero width") << 0.0 << 3.0 << 1.0 << 80.0 << 45.0 << div << QStringList{"", "", "554.30", "549.00"}
+                                << kBothWarning << true << true;
     QTest::newRow("zero thickness") << 12.0 << 0.0 << 1.0 << 80.0 << 45.0 << div
                                     << QStringList{"", "", "554.30", "549.00"} << kBothWarning << true << true;
     QTest::newRow("ambient 90") << 12.0 << 3.0 << 1.0 << 80.0 << 90.0 << invalid

@@ -41,8 +41,7 @@ class TestRadioGroup : public QObject {
     ScriptedServices s;
     QWidget parent;
     parent.resize(200, 200);
-    auto* g = new TRadioGroup(&parent, QStringLiteral("g"), QString(), {"one", "two", "three"},
-                              QRect(0, 0, 150, 100));
+    auto* g = new TRadioGroup(&parent, QStringLiteral("g"), QString(), {"one", "two", "three"}, QRect(0, 0, 150, 100));
     g->setItemIndex(0);
     parent.show();
     QVERIFY(QTest::qWaitForWindowActive(&parent));

@@ -1,23 +1,22 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/common/checked.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_viewer.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/scripted_services.h"
-#include "gui/common/window.h"
-#include "core/common/checked.h"
 #include "gui/common/settings_file.h"
-
-#include <QDir>
-#include <QFile>
+#include "gui/common/window.h"
 
 using namespace morvid;
 
@@ -188,7 +187,8 @@ class TestWindow : public QObject {
     const QString contents = viewer.browser()->toPlainText();
     QVERIFY(contents.contains(QStringLiteral("Contents")));
     QVERIFY(contents.contains(QStringLiteral("Busbar rating")));
-    for (int topic : {1, 2, 3, 4, 5, 6, 13}) QVERIFY2(!helpTopicResource(topic).isEmpty(), qPrintable(QString::number(topic)));
+    for (int topic : {1, 2, 3, 4, 5, 6, 13})
+      QVERIFY2(!helpTopicResource(topic).isEmpty(), qPrintable(QString::number(topic)));
     viewer.showTopic(999);
     QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("no help for this topic")));
   }

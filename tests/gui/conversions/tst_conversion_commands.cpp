@@ -83,7 +83,7 @@ class TestConversionCommands : public QObject {
     TPressureConvert* w = f.w.PressureConvert;
     f.services.modalScripts << [&](QDialog&) {
       w->PressureInput->setValue(2);
-      w->InputGroup->button(0)->click();  // bar
+      w->InputGroup->button(0)->click();   // bar
       w->OutputGroup->button(3)->click();  // kPA
     };
     f.w.Form1->Pressure1->trigger();

@@ -36,30 +36,37 @@ struct Case {
 // One window of each kind, as the program makes them.
 std::unique_ptr<TConverterWindow> make(int i) {
   switch (i) {
-    case 0: return std::make_unique<TLinConvert>();
-    case 1: return std::make_unique<TAreaConvert>();
-    case 2: return std::make_unique<TVolConvert>();
-    case 3: return std::make_unique<TMassConvert>();
-    case 4: return std::make_unique<TTorqueConvert>();
-    case 5: return std::make_unique<TPressureConvert>();
-    default: return std::make_unique<TFlowConvert>();
+    case 0:
+      return std::make_unique<TLinConvert>();
+    case 1:
+      return std::make_unique<TAreaConvert>();
+    case 2:
+      return std::make_unique<TVolConvert>();
+    case 3:
+      return std::make_unique<TMassConvert>();
+    case 4:
+      return std::make_unique<TTorqueConvert>();
+    case 5:
+      return std::make_unique<TPressureConvert>();
+    default:
+      return std::make_unique<TFlowConvert>();
   }
 }
 
 using O = ConverterDesign::Output;
 const Case kCases[] = {
     {"Linear Conversions", "LinInput", "LinOutput", 4, "Inch>Millimeter", "25.4000", O::Disabled, false, false},
-    {" Area Conversions", "AreaInput", "AreaOutput", 4, "Square Inch>Square Millimeter", "645.1600", O::Disabled,
+    {" Area Conversions", "AreaInput", "AreaOutput", 4, "Square Inch>Square Millimeter", "645.1600", O::Disabled, false,
+     true},
+    {" Volume Conversions", "VolumeInput", "VolumeOutput", 6, "Cubic Inch>Cubic Centimeter", "16.387064", O::Disabled,
      false, true},
-    {" Volume Conversions", "VolumeInput", "VolumeOutput", 6, "Cubic Inch>Cubic Centimeter", "16.387064",
-     O::Disabled, false, true},
     {" Mass Conversions", "MassInput", "MassOutput", 4, "Ounce (oz)>Gram", "28.3495", O::Disabled, false, false},
-    {"Torque Conversions", "TorqueInput", "TorqueOutput", 6, "Newton Meter>pound-force inch", "8.850746",
-     O::Editable, true, false},
-    {"Pressure Conversions", "PressureInput", "PressureOutput", 6, "PSI>mm mercury", "51.715124", O::ReadOnly,
+    {"Torque Conversions", "TorqueInput", "TorqueOutput", 6, "Newton Meter>pound-force inch", "8.850746", O::Editable,
      true, false},
-    {"Flow Conversions", "FlowInput", "FlowOutput", 6, "Cubic Ft/Hr>Cubic Metre/Min", "0.000472", O::ReadOnly,
-     true, false},
+    {"Pressure Conversions", "PressureInput", "PressureOutput", 6, "PSI>mm mercury", "51.715124", O::ReadOnly, true,
+     false},
+    {"Flow Conversions", "FlowInput", "FlowOutput", 6, "Cubic Ft/Hr>Cubic Metre/Min", "0.000472", O::ReadOnly, true,
+     false},
 };
 
 TNumberEdit* field(QWidget* w, const char* name) { return w->findChild<TNumberEdit*>(QLatin1String(name)); }

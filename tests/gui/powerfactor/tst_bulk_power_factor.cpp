@@ -9,7 +9,6 @@
 #include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
 #include "gui/powerfactor/bulk_power_factor.h"
-
 #include "support/settings_fixture.h"
 
 using namespace morvid;
@@ -64,14 +63,14 @@ class TestBulkPowerFactor : public QObject {
       bool visible;
     };
     const Field fields[] = {
-        {w->SuppVolt, "400.00", false, true, true},     {w->SuppCurrent, "100.00", false, true, true},
-        {w->InitPwrFact, "0.50", false, true, true},    {w->TargPwrFact, "0.95", false, true, true},
-        {w->Cap_Used, "0.0", false, true, true},        {w->AnnCostKVA, "0.00", false, true, true},
-        {w->PenCostKVA, "0.00", false, true, false},    {w->InsCostKVA, "0.00", false, true, true},
-        {w->PFCorrection, "48.6", true, false, true},   {w->CorrCurrent, "52.63", true, false, true},
-        {w->CorrLoad, "36.46", false, false, true},     {w->LoadPwr, "34.64", false, false, true},
-        {w->CorrPF, "0.00", true, false, true},         {w->CorrLineAmp, "0.00", true, false, true},
-        {w->CorrLoad1, "0.00", true, false, true},      {w->AnnSaving, "0.00", true, false, true},
+        {w->SuppVolt, "400.00", false, true, true},   {w->SuppCurrent, "100.00", false, true, true},
+        {w->InitPwrFact, "0.50", false, true, true},  {w->TargPwrFact, "0.95", false, true, true},
+        {w->Cap_Used, "0.0", false, true, true},      {w->AnnCostKVA, "0.00", false, true, true},
+        {w->PenCostKVA, "0.00", false, true, false},  {w->InsCostKVA, "0.00", false, true, true},
+        {w->PFCorrection, "48.6", true, false, true}, {w->CorrCurrent, "52.63", true, false, true},
+        {w->CorrLoad, "36.46", false, false, true},   {w->LoadPwr, "34.64", false, false, true},
+        {w->CorrPF, "0.00", true, false, true},       {w->CorrLineAmp, "0.00", true, false, true},
+        {w->CorrLoad1, "0.00", true, false, true},    {w->AnnSaving, "0.00", true, false, true},
         {w->PayBack, "0.00", true, false, false},
     };
     for (const Field& f : fields) {
@@ -276,7 +275,7 @@ class TestBulkPowerFactor : public QObject {
     QCOMPARE(w->SuppVolt->value(), 400.0L);
     QCOMPARE(w->SuppCurrent->value(), 135.0L);
     for (TNumberEdit* f : {w->AnnCostKVA, w->PenCostKVA, w->InsCostKVA}) QCOMPARE(f->value(), 0.0L);
-    QCOMPARE(w->Cap_Used->value(), 5.0L);  // not remembered
+    QCOMPARE(w->Cap_Used->value(), 5.0L);                       // not remembered
     QCOMPARE(w->PFCorrection->text(), QStringLiteral("48.6"));  // no calculation
   }
 

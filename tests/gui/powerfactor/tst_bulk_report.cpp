@@ -1,6 +1,6 @@
 #include <QProcess>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,8 +93,8 @@ class TestBulkReport : public QObject {
       const char* value;
     };
     const Row rows[] = {
-        {45, "Supply Voltage", "400 Volt"},        {50, "Line Current", "100 Amp"},
-        {55, "Initial Power Factor", "0.50"},      {60, "Target Power Factor", "0.95"},
+        {45, "Supply Voltage", "400 Volt"},         {50, "Line Current", "100 Amp"},
+        {55, "Initial Power Factor", "0.50"},       {60, "Target Power Factor", "0.95"},
         {90, "Corrected Line Current", "52.6 Amp"}, {95, "Corrected Load", "36.5 KVA"},
     };
     for (const Row& r : rows) {
@@ -152,8 +152,10 @@ class TestBulkReport : public QObject {
     QTest::addColumn<double>("capacitor");
     QTest::addColumn<QString>("saving");
     QTest::addColumn<QString>("payback");
-    QTest::newRow("worked values") << 40.0 << "$292.82" << "4.1 Years";
-    QTest::newRow("no saving still prints") << 200.0 << "$-749.40" << "0.0 Years";
+    QTest::newRow("worked values") << 40.0 << "$292.82"
+                                   << "4.1 Years";
+    QTest::newRow("no saving still prints") << 200.0 << "$-749.40"
+                                            << "0.0 Years";
   }
   void savingsBlock() {
     QFETCH(double, capacitor);

@@ -60,7 +60,7 @@ class TestPowerFactor : public QObject {
       bool enterMoves;
     };
     const Field fields[] = {
-        {w->magcurrent, "0", 13, true},   {w->suppvolt, "400", 13, true}, {w->motor_rate, "0", 13, true},
+        {w->magcurrent, "0", 13, true},   {w->suppvolt, "400", 13, true},   {w->motor_rate, "0", 13, true},
         {w->motor_eff, "89.0", 13, true}, {w->motor_pf, "0.750", 13, true}, {w->MotorRate1, "0.0", 0, false},
         {w->MotorPole, "2", 0, false},
     };
@@ -150,12 +150,18 @@ class TestPowerFactor : public QObject {
     QTest::addColumn<double>("poles");
     QTest::addColumn<QString>("kvar");
     QTest::addColumn<QString>("rating");
-    QTest::newRow("7.5 kW 4 poles: 10.5 hp row") << 7.5 << 4.0 << "3.0" << "7.5";
-    QTest::newRow("exactly 1 hp") << 0.746 << 2.0 << "0.5" << "0.7";
-    QTest::newRow("0 kW") << 0.0 << 6.0 << "0.0" << "0.0";
-    QTest::newRow("negative") << -5.0 << 12.0 << "0.0" << "-5.0";
-    QTest::newRow("183 kW beyond the table") << 183.0 << 2.0 << "22.0" << "186.5";
-    QTest::newRow("300 kW") << 300.0 << 8.0 << "55.0" << "186.5";
+    QTest::newRow("7.5 kW 4 poles: 10.5 hp row") << 7.5 << 4.0 << "3.0"
+                                                 << "7.5";
+    QTest::newRow("exactly 1 hp") << 0.746 << 2.0 << "0.5"
+                                  << "0.7";
+    QTest::newRow("0 kW") << 0.0 << 6.0 << "0.0"
+                          << "0.0";
+    QTest::newRow("negative") << -5.0 << 12.0 << "0.0"
+                              << "-5.0";
+    QTest::newRow("183 kW beyond the table") << 183.0 << 2.0 << "22.0"
+                                             << "186.5";
+    QTest::newRow("300 kW") << 300.0 << 8.0 << "55.0"
+                            << "186.5";
   }
   void method3() {
     QFETCH(double, kw);

@@ -12,7 +12,6 @@
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
 #include "support/app_fixture.h"
-
 #include "support/settings_fixture.h"
 
 using namespace morvid;
