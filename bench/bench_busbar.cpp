@@ -7,7 +7,7 @@
 #include "gui/busbar/bb_volt_drop.h"
 #include "gui/busbar/dissipation.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
 #include "qt_bench_main.h"
 
 namespace {

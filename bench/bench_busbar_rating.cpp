@@ -3,7 +3,7 @@
 
 #include "gui/busbar/bb_rating.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
 #include "qt_bench_main.h"
 
 static void calc_rating(benchmark::State& state) {

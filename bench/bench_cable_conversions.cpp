@@ -7,8 +7,8 @@
 #include "gui/cable/cab_volt_drop.h"
 #include "gui/cable/cable_rating.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
 #include "gui/conversions/converter_windows.h"
+#include "kit/scripted_services.h"
 #include "qt_bench_main.h"
 
 namespace {

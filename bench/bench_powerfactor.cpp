@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
 #include "gui/powerfactor/bulk_power_factor.h"
+#include "kit/scripted_services.h"
 #include "qt_bench_main.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
 
 #define MORVID_QT_BENCHMARK_MAIN()                                                               \
   int main(int argc, char** argv) {                                                              \

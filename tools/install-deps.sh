@@ -1,10 +1,13 @@
 #!/bin/sh
-# Installs the Debian packages the build needs.  Safe to run again: packages
+# Installs the Debian packages the build needs; with "test", also those the
+# tests, benchmarks and format check need.  Safe to run again: packages
 # already present are left as they are.
 set -eu
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
-  libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-liberation2 \
-  xvfb xauth xdotool poppler-utils"
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 fonts-liberation2"
+if [ "${1:-}" = test ]; then
+  packages="$packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format \
+    xvfb xauth xdotool poppler-utils"
+fi
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,13 +1,23 @@
 #!/bin/sh
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-test/ and runs every test.  Tests run offscreen with a temporary home
-# and config folder each (set by ctest), so no real settings file is touched;
-# the end-to-end test runs the program under Xvfb.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
+# warnings as errors in build-test/, checks the source layout against
+# .clang-format, and runs every test.  Tests run offscreen with a temporary
+# home and config folder each, so no real settings file is touched; the
+# end-to-end test runs the program under Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh test
 unset QT_QPA_PLATFORM
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVID_SANITIZE=ON
+
+sources=$(find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+# shellcheck disable=SC2086
+clang-format --dry-run --Werror $sources
+
+launcher=""
+command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+# shellcheck disable=SC2086
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVID_SANITIZE=ON -DMORVID_WERROR=ON \
+  -DMORVID_TESTS=ON -DMORVID_BENCH=ON $launcher
 cmake --build build-test
 cd build-test
-ctest --output-on-failure --timeout 600
+ctest --output-on-failure --timeout 600 -j2

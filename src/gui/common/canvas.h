@@ -7,12 +7,10 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QVector>
 
 namespace morvid {
 
@@ -67,51 +65,7 @@ class PainterCanvas : public TCanvas {
   QBrush brush_ = QBrush(Qt::white);
 };
 
-// Records every operation, and measures text as a device of the given
-// resolution would, so layouts that depend on text widths come out as they
-// would on the page.
-class RecordingCanvas : public TCanvas {
- public:
-  enum class Op { Pen, Brush, Font, MoveTo, LineTo, Text, Fill };
-  struct Entry {
-    Op op;
-    QPoint at;            // MoveTo, LineTo, Text: the point; LineTo: the end
-    QPoint from;          // LineTo: the start
-    QString text;         // Text; Font: the name
-    QColor color;         // Pen, Brush, Font
-    int size = 0;         // Pen: width; Font: size
-    bool bold = false;    // Font
-    QRect rect;           // Fill
-    bool italic = false;  // Font, Text
-  };
-
-  explicit RecordingCanvas(int dpi = 96);
-  ~RecordingCanvas() override;
-
-  void setPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine) override;
-  void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern) override;
-  void setFont(const CanvasFont& font) override;
-  void moveTo(int x, int y) override;
-  void lineTo(int x, int y) override;
-  void textOut(int x, int y, const QString& text) override;
-  int textWidth(const QString& text) override;
-  int textHeight(const QString& text) override;
-  void fillRect(const QRect& rect) override;
-  QPoint penPos() const override { return pos_; }
-
-  const QVector<Entry>& entries() const { return entries_; }
-  // The texts drawn, in order.
-  QStringList texts() const;
-  // The first Text entry whose text equals `text`, or nullptr.
-  const Entry* findText(const QString& text) const;
-  const CanvasFont& font() const { return font_; }
-  void clear() { entries_.clear(); }
-
- private:
-  QImage device_;
-  QPoint pos_;
-  CanvasFont font_;
-  QVector<Entry> entries_;
-};
+// The font a canvas font stands for on a device.
+QFont makeFont(const CanvasFont& font);
 
 }  // namespace morvid

@@ -26,11 +26,11 @@ struct ConverterDesign {
   const char* caption;
   const char* inputName;
   const char* outputName;
-  Output output;
-  bool sizeable;
-  bool convertOnInputClick;
-  bool fixedPosition;  // at `position` instead of centred
-  QPoint position;
+  Output output = Output::Disabled;
+  bool sizeable = false;
+  bool convertOnInputClick = false;
+  bool fixedPosition = false;  // at `position` instead of centred
+  QPoint position{};
 };
 
 // One window design for every unit converter: an input and an output field,

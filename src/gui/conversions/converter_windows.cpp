@@ -6,71 +6,51 @@ namespace {
 
 using Out = ConverterDesign::Output;
 
-// kind, name, caption, input, output, output field, sizeable, convert on a
-// click in the input, fixed position.
-const ConverterDesign kLinDesign{Converter::Length,
-                                 "LinConvert",
-                                 "Linear Conversions",
-                                 "LinInput",
-                                 "LinOutput",
-                                 Out::Disabled,
-                                 false,
-                                 false,
-                                 false,
-                                 {}};
-const ConverterDesign kAreaDesign{Converter::Area,
-                                  "AreaConvert",
-                                  " Area Conversions",
-                                  "AreaInput",
-                                  "AreaOutput",
-                                  Out::Disabled,
-                                  false,
-                                  true,
-                                  false,
-                                  {}};
-const ConverterDesign kVolDesign{Converter::Volume,
-                                 "VolConvert",
-                                 " Volume Conversions",
-                                 "VolumeInput",
-                                 "VolumeOutput",
-                                 Out::Disabled,
-                                 false,
-                                 true,
-                                 false,
-                                 {}};
-const ConverterDesign kMassDesign{Converter::Mass,
-                                  "MassConvert",
-                                  " Mass Conversions",
-                                  "MassInput",
-                                  "MassOutput",
-                                  Out::Disabled,
-                                  false,
-                                  false,
-                                  false,
-                                  {}};
-const ConverterDesign kTorqueDesign{Converter::Torque,
-                                    "TorqueConvert",
-                                    "Torque Conversions",
-                                    "TorqueInput",
-                                    "TorqueOutput",
-                                    Out::Editable,
-                                    true,
-                                    false,
-                                    false,
-                                    {}};
-const ConverterDesign kPressureDesign{Converter::Pressure,
-                                      "PressureConvert",
-                                      "Pressure Conversions",
-                                      "PressureInput",
-                                      "PressureOutput",
-                                      Out::ReadOnly,
-                                      true,
-                                      false,
-                                      false,
-                                      {}};
-const ConverterDesign kFlowDesign{
-    Converter::Flow, "FlowConvert", "Flow Conversions", "FlowInput", "FlowOutput", Out::ReadOnly, true,
-    false,           true,          QPoint(200, 145)};
+const ConverterDesign kLinDesign{.kind = Converter::Length,
+                                 .name = "LinConvert",
+                                 .caption = "Linear Conversions",
+                                 .inputName = "LinInput",
+                                 .outputName = "LinOutput"};
+const ConverterDesign kAreaDesign{.kind = Converter::Area,
+                                  .name = "AreaConvert",
+                                  .caption = " Area Conversions",
+                                  .inputName = "AreaInput",
+                                  .outputName = "AreaOutput",
+                                  .convertOnInputClick = true};
+const ConverterDesign kVolDesign{.kind = Converter::Volume,
+                                 .name = "VolConvert",
+                                 .caption = " Volume Conversions",
+                                 .inputName = "VolumeInput",
+                                 .outputName = "VolumeOutput",
+                                 .convertOnInputClick = true};
+const ConverterDesign kMassDesign{.kind = Converter::Mass,
+                                  .name = "MassConvert",
+                                  .caption = " Mass Conversions",
+                                  .inputName = "MassInput",
+                                  .outputName = "MassOutput"};
+const ConverterDesign kTorqueDesign{.kind = Converter::Torque,
+                                    .name = "TorqueConvert",
+                                    .caption = "Torque Conversions",
+                                    .inputName = "TorqueInput",
+                                    .outputName = "TorqueOutput",
+                                    .output = Out::Editable,
+                                    .sizeable = true};
+const ConverterDesign kPressureDesign{.kind = Converter::Pressure,
+                                      .name = "PressureConvert",
+                                      .caption = "Pressure Conversions",
+                                      .inputName = "PressureInput",
+                                      .outputName = "PressureOutput",
+                                      .output = Out::ReadOnly,
+                                      .sizeable = true};
+const ConverterDesign kFlowDesign{.kind = Converter::Flow,
+                                  .name = "FlowConvert",
+                                  .caption = "Flow Conversions",
+                                  .inputName = "FlowInput",
+                                  .outputName = "FlowOutput",
+                                  .output = Out::ReadOnly,
+                                  .sizeable = true,
+                                  .fixedPosition = true,
+                                  .position = QPoint(200, 145)};
 
 }  // namespace
 

@@ -26,20 +26,20 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
 
   QWidget* c = client();
   int labelNo = 0;
-  auto label = [&](QWidget* parent, const QString& text, const QRect& geometry) {
-    return makeLabel(parent, QStringLiteral("Label%1").arg(++labelNo), text, geometry);
+  auto label = [&](QWidget* box, const QString& text, const QRect& geometry) {
+    return makeLabel(box, QStringLiteral("Label%1").arg(++labelNo), text, geometry);
   };
   // A caption, the field and its unit, which stands after the field, or
   // before it for the money fields.
-  auto field = [&](QWidget* parent, TNumberEdit*& f, const char* name, const QString& caption, const QString& unit,
+  auto field = [&](QWidget* box, TNumberEdit*& f, const char* name, const QString& caption, const QString& unit,
                    bool unitBefore, long double value, int decimals, int x, int y) {
-    label(parent, caption, QRect(x, y + 3, 142, 16));
-    f = makeNumberEdit(parent, QLatin1String(name), QRect(x + 160, y, 76, 22), decimals, value);
+    label(box, caption, QRect(x, y + 3, 142, 16));
+    f = makeNumberEdit(box, QLatin1String(name), QRect(x + 160, y, 76, 22), decimals, value);
     if (unit.isEmpty()) return;
     if (unitBefore)
-      label(parent, unit, QRect(x + 148, y + 3, 10, 16));
+      label(box, unit, QRect(x + 148, y + 3, 10, 16));
     else
-      label(parent, unit, QRect(x + 242, y + 3, 36, 16));
+      label(box, unit, QRect(x + 242, y + 3, 36, 16));
   };
   const QString none;
   const QString dollar = QStringLiteral("$");

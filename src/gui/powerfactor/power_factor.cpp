@@ -59,8 +59,8 @@ TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
 
   QWidget* c = client();
   int labelNo = 0;
-  auto label = [&](QWidget* parent, const QString& text, const QRect& geometry) {
-    return makeLabel(parent, QStringLiteral("Label%1").arg(++labelNo), text, geometry);
+  auto label = [&](QWidget* box, const QString& text, const QRect& geometry) {
+    return makeLabel(box, QStringLiteral("Label%1").arg(++labelNo), text, geometry);
   };
   // One input row: caption, field, unit.
   auto input = [&](QGroupBox* group, TNumberEdit*& field, const char* name, const QString& caption, const QString& unit,

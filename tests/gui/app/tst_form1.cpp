@@ -13,7 +13,8 @@
 #include "gui/busbar/bb_rating.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
-#include "support/app_fixture.h"
+#include "kit/app_fixture.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 using morvid::testing::AppFixture;
@@ -179,5 +180,5 @@ class TestForm1 : public QObject {
   }
 };
 
-QTEST_MAIN(TestForm1)
+MORVID_TEST_MAIN(TestForm1)
 #include "tst_form1.moc"

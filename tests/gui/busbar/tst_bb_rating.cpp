@@ -9,7 +9,8 @@
 #include "gui/common/canvas.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -217,5 +218,5 @@ class TestBBRating : public QObject {
   }
 };
 
-QTEST_MAIN(TestBBRating)
+MORVID_TEST_MAIN(TestBBRating)
 #include "tst_bb_rating.moc"

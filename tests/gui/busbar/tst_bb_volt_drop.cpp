@@ -10,9 +10,10 @@
 #include "gui/busbar/bb_volt_drop.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
 #include "gui/common/widgets.h"
-#include "support/app_fixture.h"
+#include "kit/app_fixture.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -328,5 +329,5 @@ class TestBbVoltDrop : public QObject {
   static QStringList drops(TbbVoltDrop* v) { return {v->AlDissipation->text(), v->CuDissipation->text()}; }
 };
 
-QTEST_MAIN(TestBbVoltDrop)
+MORVID_TEST_MAIN(TestBbVoltDrop)
 #include "tst_bb_volt_drop.moc"

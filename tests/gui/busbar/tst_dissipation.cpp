@@ -11,9 +11,10 @@
 #include "gui/busbar/dissipation.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
 #include "gui/common/widgets.h"
-#include "support/app_fixture.h"
+#include "kit/app_fixture.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -420,5 +421,5 @@ class TestDissipation : public QObject {
   }
 };
 
-QTEST_MAIN(TestDissipation)
+MORVID_TEST_MAIN(TestDissipation)
 #include "tst_dissipation.moc"

@@ -10,7 +10,8 @@
 #include "gui/cable/cab_volt_drop.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -202,5 +203,5 @@ class TestCabVoltDrop : public QObject {
   }
 };
 
-QTEST_MAIN(TestCabVoltDrop)
+MORVID_TEST_MAIN(TestCabVoltDrop)
 #include "tst_cab_volt_drop.moc"

@@ -10,7 +10,8 @@
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/radio_group.h"
-#include "support/app_fixture.h"
+#include "kit/app_fixture.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 using morvid::testing::AppFixture;
@@ -84,5 +85,5 @@ class TestCableCommands : public QObject {
   }
 };
 
-QTEST_MAIN(TestCableCommands)
+MORVID_TEST_MAIN(TestCableCommands)
 #include "tst_cable_commands.moc"

@@ -10,7 +10,8 @@
 #include "gui/cable/cable_rating.h"
 #include "gui/common/help.h"
 #include "gui/common/radio_group.h"
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -191,5 +192,5 @@ class TestCableRating : public QObject {
   }
 };
 
-QTEST_MAIN(TestCableRating)
+MORVID_TEST_MAIN(TestCableRating)
 #include "tst_cable_rating.moc"

@@ -4,7 +4,8 @@
 #include <clocale>
 
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -233,5 +234,5 @@ class TestNumberEdit : public QObject {
   }
 };
 
-QTEST_MAIN(TestNumberEdit)
+MORVID_TEST_MAIN(TestNumberEdit)
 #include "tst_number_edit.moc"

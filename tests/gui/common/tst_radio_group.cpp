@@ -3,7 +3,8 @@
 #include <QTest>
 
 #include "gui/common/radio_group.h"
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -58,5 +59,5 @@ class TestRadioGroup : public QObject {
   }
 };
 
-QTEST_MAIN(TestRadioGroup)
+MORVID_TEST_MAIN(TestRadioGroup)
 #include "tst_radio_group.moc"

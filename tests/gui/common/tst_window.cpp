@@ -14,9 +14,10 @@
 #include "gui/common/help.h"
 #include "gui/common/help_viewer.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/window.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -194,5 +195,5 @@ class TestWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TestWindow)
+MORVID_TEST_MAIN(TestWindow)
 #include "tst_window.moc"

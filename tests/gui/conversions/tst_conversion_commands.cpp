@@ -9,7 +9,8 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/radio_group.h"
 #include "gui/conversions/converter_windows.h"
-#include "support/app_fixture.h"
+#include "kit/app_fixture.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 using morvid::testing::AppFixture;
@@ -96,5 +97,5 @@ class TestConversionCommands : public QObject {
   }
 };
 
-QTEST_MAIN(TestConversionCommands)
+MORVID_TEST_MAIN(TestConversionCommands)
 #include "tst_conversion_commands.moc"

@@ -9,8 +9,9 @@
 
 #include "gui/common/number_edit.h"
 #include "gui/common/radio_group.h"
-#include "gui/common/scripted_services.h"
 #include "gui/conversions/converter_windows.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -313,5 +314,5 @@ class TestConverters : public QObject {
   }
 };
 
-QTEST_MAIN(TestConverters)
+MORVID_TEST_MAIN(TestConverters)
 #include "tst_converters.moc"

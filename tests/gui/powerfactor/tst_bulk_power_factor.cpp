@@ -5,11 +5,12 @@
 
 #include "core/common/errors.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
 #include "gui/powerfactor/bulk_power_factor.h"
-#include "support/settings_fixture.h"
+#include "kit/scripted_services.h"
+#include "kit/settings_fixture.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -335,5 +336,5 @@ class TestBulkPowerFactor : public QObject {
   }
 };
 
-QTEST_MAIN(TestBulkPowerFactor)
+MORVID_TEST_MAIN(TestBulkPowerFactor)
 #include "tst_bulk_power_factor.moc"

@@ -7,8 +7,9 @@
 #include "gui/app/publisher.h"
 #include "gui/common/canvas.h"
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
 #include "gui/powerfactor/bulk_power_factor.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -249,5 +250,5 @@ class TestBulkReport : public QObject {
   }
 };
 
-QTEST_MAIN(TestBulkReport)
+MORVID_TEST_MAIN(TestBulkReport)
 #include "tst_bulk_report.moc"

@@ -5,8 +5,9 @@
 #include <QTest>
 
 #include "gui/common/number_edit.h"
-#include "gui/common/scripted_services.h"
 #include "gui/powerfactor/power_factor.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 
@@ -256,5 +257,5 @@ class TestPowerFactor : public QObject {
   }
 };
 
-QTEST_MAIN(TestPowerFactor)
+MORVID_TEST_MAIN(TestPowerFactor)
 #include "tst_power_factor.moc"

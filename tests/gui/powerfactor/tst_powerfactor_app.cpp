@@ -11,8 +11,9 @@
 #include "gui/common/settings_file.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
-#include "support/app_fixture.h"
-#include "support/settings_fixture.h"
+#include "kit/app_fixture.h"
+#include "kit/settings_fixture.h"
+#include "kit/test_main.h"
 
 using namespace morvid;
 using morvid::testing::AppFixture;
@@ -117,5 +118,5 @@ class TestPowerFactorApp : public QObject {
   }
 };
 
-QTEST_MAIN(TestPowerFactorApp)
+MORVID_TEST_MAIN(TestPowerFactorApp)
 #include "tst_powerfactor_app.moc"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "gui/common/canvas.h"
 #include "gui/common/services.h"
+#include "kit/recording_canvas.h"
 
 class QPrinter;
 

@@ -4,7 +4,7 @@
 
 #include "gui/app/app_windows.h"
 #include "gui/app/application.h"
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
 
 namespace morvid::testing {
 

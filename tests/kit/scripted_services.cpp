@@ -1,4 +1,4 @@
-#include "gui/common/scripted_services.h"
+#include "kit/scripted_services.h"
 
 #include <QDialog>
 #include <QPrinter>
