@@ -52,6 +52,7 @@ void RecordingCanvas::textOut(int x, int y, const QString& text) {
                            .size = font_.size,
                            .bold = font_.bold,
                            .italic = font_.italic,
+                           .textBackground = textBackground_,
                            .pen = pen_,
                            .brush = brush_});
   pos_ = QPoint(x + textWidth(text), y);

@@ -29,16 +29,17 @@ class RecordingCanvas : public TCanvas {
   };
   struct Entry {
     Op op = Op::Pen;
-    QPoint at{};          // MoveTo, LineTo, Text: the point; LineTo: the end
-    QPoint from{};        // LineTo: the start
-    QString text{};       // Text; Font: the name
-    QColor color{};       // Pen, Brush; Font and Text: the text colour
-    int size = 0;         // Pen: width; Font and Text: the point size
-    bool bold = false;    // Font, Text
-    bool italic = false;  // Font, Text
-    QRect rect{};         // Fill
-    Pen pen{};            // the pen in force (LineTo: the line's pen)
-    Brush brush{};        // the brush in force (Fill: the fill's brush)
+    QPoint at{};              // MoveTo, LineTo, Text: the point; LineTo: the end
+    QPoint from{};            // LineTo: the start
+    QString text{};           // Text; Font: the name
+    QColor color{};           // Pen, Brush; Font and Text: the text colour
+    int size = 0;             // Pen: width; Font and Text: the point size
+    bool bold = false;        // Font, Text
+    bool italic = false;      // Font, Text
+    QColor textBackground{};  // Text: its background box (invalid: none)
+    QRect rect{};             // Fill
+    Pen pen{};                // the pen in force (LineTo: the line's pen)
+    Brush brush{};            // the brush in force (Fill: the fill's brush)
   };
 
   explicit RecordingCanvas(int dpi = 96);
@@ -47,6 +48,7 @@ class RecordingCanvas : public TCanvas {
   void setPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine) override;
   void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern) override;
   void setFont(const CanvasFont& font) override;
+  void setTextBackground(const QColor& color) override { textBackground_ = color; }
   void moveTo(int x, int y) override;
   void lineTo(int x, int y) override;
   void textOut(int x, int y, const QString& text) override;
@@ -72,6 +74,7 @@ class RecordingCanvas : public TCanvas {
   CanvasFont font_;
   Pen pen_;
   Brush brush_;
+  QColor textBackground_;
   QVector<Entry> entries_;
 };
 

@@ -47,13 +47,6 @@ TLoadData decode_load(std::span<const std::uint8_t, TLoadData::kFileSize> bytes)
   return l;
 }
 
-void read_load_file(const std::string& path, TLoadData& l) {
-  const auto bytes = read_record(path, TLoadData::kFileSize);
-  l = decode_load(std::span<const std::uint8_t, TLoadData::kFileSize>(bytes.data(), bytes.size()));
-}
-
-void write_load_file(const std::string& path, const TLoadData& l) { write_record(path, encode_load(l)); }
-
 void update_load_record(const LoadEditorValues& ed, TLoadData& l) {
   std::array<std::string, 10> torques;
   for (std::size_t k = 0; k < 10; ++k) torques[k] = record_number_text(ed.torque[k]);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "core/common/shortstring.h"
 
@@ -33,12 +34,12 @@ struct TLoadData {
 std::array<std::uint8_t, TLoadData::kFileSize> encode_load(const TLoadData& l);
 TLoadData decode_load(std::span<const std::uint8_t, TLoadData::kFileSize> bytes);
 
-// Reads the first 168 bytes of the file into `l`; on any failure (InOutError,
-// "Read beyond end of file" for a shorter file) `l` is as it was.
-void read_load_file(const std::string& path, TLoadData& l);
-
-// Replaces the file atomically with the record's 168 bytes.
-void write_load_file(const std::string& path, const TLoadData& l);
+// The codec of its data file (read_record_file, write_record_file).
+inline std::array<std::uint8_t, TLoadData::kFileSize> encode_record(const TLoadData& r) { return encode_load(r); }
+inline TLoadData decode_record(std::span<const std::uint8_t, TLoadData::kFileSize> bytes,
+                               std::type_identity<TLoadData>) {
+  return decode_load(bytes);
+}
 
 // What the load editor shows, as plain values.
 struct LoadEditorValues {

@@ -78,13 +78,6 @@ TMotorData decode_motor(std::span<const std::uint8_t, TMotorData::kFileSize> byt
   return m;
 }
 
-void read_motor_file(const std::string& path, TMotorData& m) {
-  const auto bytes = read_record(path, TMotorData::kFileSize);
-  m = decode_motor(std::span<const std::uint8_t, TMotorData::kFileSize>(bytes.data(), bytes.size()));
-}
-
-void write_motor_file(const std::string& path, const TMotorData& m) { write_record(path, encode_motor(m)); }
-
 void update_motor_record(const MotorEditorValues& ed, TMotorData& m) {
   std::array<std::string, 10> currents, torques;
   for (std::size_t k = 0; k < 10; ++k) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/common/shortstring.h"
 
@@ -44,14 +45,12 @@ struct TMotorData {
 std::array<std::uint8_t, TMotorData::kFileSize> encode_motor(const TMotorData& m);
 TMotorData decode_motor(std::span<const std::uint8_t, TMotorData::kFileSize> bytes);
 
-// Reads the first 288 bytes of the file into `m`.  The record changes only
-// when the whole read succeeded; otherwise InOutError ("File not found",
-// "Read beyond end of file" for a shorter file, ...) and `m` is as it was.
-void read_motor_file(const std::string& path, TMotorData& m);
-
-// Replaces the file with the record's 288 bytes; a failed save (InOutError)
-// leaves the old file whole.
-void write_motor_file(const std::string& path, const TMotorData& m);
+// The codec of its data file (read_record_file, write_record_file).
+inline std::array<std::uint8_t, TMotorData::kFileSize> encode_record(const TMotorData& r) { return encode_motor(r); }
+inline TMotorData decode_record(std::span<const std::uint8_t, TMotorData::kFileSize> bytes,
+                                std::type_identity<TMotorData>) {
+  return decode_motor(bytes);
+}
 
 // What the motor editor shows, as plain values; the window copies its fields
 // into this (and back) and leaves the record rules to the functions below.

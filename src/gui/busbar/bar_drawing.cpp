@@ -1,7 +1,5 @@
 #include "gui/busbar/bar_drawing.h"
 
-#include <QPainter>
-
 #include "gui/common/canvas.h"
 
 namespace morvid {
@@ -77,13 +75,10 @@ void drawBusbar(TCanvas& c, int w, int h) {
   c.textOut(std::min(lx + dx / 2 + 6, w - c.textWidth(length) - 2), ly + dy / 2 + 4, length);
 }
 
-TBarDrawing::TBarDrawing(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("BarDrawing")); }
-
-void TBarDrawing::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  PainterCanvas canvas(painter);
-  drawBusbar(canvas, width(), height());
+TBarDrawing::TBarDrawing(QWidget* parent)
+    : TPaintArea(parent, [](TCanvas& canvas, QSize size) { drawBusbar(canvas, size.width(), size.height()); }) {
+  setObjectName(QStringLiteral("BarDrawing"));
+  setAntialiased(true);
 }
 
 }  // namespace morvid

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/common/paint_area.h"
 
 namespace morvid {
 
@@ -11,14 +11,11 @@ class TCanvas;
 // windows.
 void drawBusbar(TCanvas& canvas, int width, int height);
 
-class TBarDrawing : public QWidget {
+class TBarDrawing : public TPaintArea {
   Q_OBJECT
 
  public:
   explicit TBarDrawing(QWidget* parent = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace morvid

@@ -29,6 +29,11 @@ void PainterCanvas::setFont(const CanvasFont& font) {
   font_color_ = font.color;
 }
 
+void PainterCanvas::setTextBackground(const QColor& color) {
+  painter_.setBackgroundMode(color.isValid() ? Qt::OpaqueMode : Qt::TransparentMode);
+  if (color.isValid()) painter_.setBackground(color);
+}
+
 void PainterCanvas::moveTo(int x, int y) { pos_ = QPoint(x, y); }
 
 void PainterCanvas::lineTo(int x, int y) {

@@ -12,6 +12,7 @@
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/report.h"
 #include "gui/common/services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
@@ -222,10 +223,9 @@ void TBulkPowerFactor::PrintClick() {
   // leaves no half-printed page.
   const QVector<BulkPfReportLine> lines = bulkPfReportLines(v);
 
-  services().printerSetup();  // whatever the answer, the report prints
-  std::unique_ptr<PrintJob> job = services().beginDocument(kBulkPfReportTitle);
-  drawBulkPfReport(job->canvas(), job->pageWidth(), job->pageHeight(), lines, publisherWebAddress());
-  job->end();
+  printReport(kBulkPfReportTitle, [&](ReportPage& page) {
+    drawBulkPfReport(page.canvas, page.width, page.height, lines, publisherWebAddress());
+  });
 }
 
 }  // namespace morvid

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/errors.h"
+#include "core/common/recordfile.h"
 #include "core/common/numtext.h"
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motordata.h"
@@ -120,17 +121,17 @@ TEST(RecordFiles, ReadCarriesReservedBytesThroughAnEditAndSave) {
   TempDir dir;
   testing::spit(dir.file("a.mot"), motor_image().text() + "trailing bytes are ignored");
   TMotorData m;
-  read_motor_file(dir.file("a.mot"), m);
+  read_record_file(dir.file("a.mot"), m);
   m.Manufacturer = "Another maker, too long";
-  write_motor_file(dir.file("b.mot"), m);
+  write_record_file(dir.file("b.mot"), m);
   Image expected = motor_image();
   expected.str(204, 10, "Another ma");
   EXPECT_EQ(testing::slurp(dir.file("b.mot")), expected.text());
 
   testing::spit(dir.file("a.lod"), load_image().text());
   TLoadData l;
-  read_load_file(dir.file("a.lod"), l);
-  write_load_file(dir.file("b.lod"), l);
+  read_record_file(dir.file("a.lod"), l);
+  write_record_file(dir.file("b.lod"), l);
   EXPECT_EQ(testing::slurp(dir.file("b.lod")), load_image().text());
 }
 
@@ -144,18 +145,18 @@ TEST(RecordFiles, AShortFileIsRefusedAndTheRecordIsUnchanged) {
   TLoadData l;
   l.LoadType = "kept";
   try {
-    read_motor_file(dir.file("short.mot"), m);
+    read_record_file(dir.file("short.mot"), m);
     ADD_FAILURE() << "a 287-byte motor file was read";
   } catch (const InOutError& e) {
     EXPECT_STREQ(e.what(), "Read beyond end of file");
   }
   try {
-    read_load_file(dir.file("short.lod"), l);
+    read_record_file(dir.file("short.lod"), l);
     ADD_FAILURE() << "a 167-byte load file was read";
   } catch (const InOutError& e) {
     EXPECT_STREQ(e.what(), "Read beyond end of file");
   }
-  EXPECT_THROW(read_motor_file(dir.file("missing.mot"), m), InOutError);
+  EXPECT_THROW(read_record_file(dir.file("missing.mot"), m), InOutError);
   EXPECT_EQ(m.Model.str(), "kept");
   EXPECT_EQ(m.Reserved228[0], 9);
   EXPECT_EQ(m.RatedPower.str(), "");
@@ -170,8 +171,8 @@ TEST(RecordFiles, AFailedSaveLeavesTheOldFileWhole) {
   m.Model = "new";
   {
     testing::FileSizeLimit limit(100);
-    EXPECT_THROW(write_motor_file(p, m), InOutError);
-    EXPECT_THROW(write_load_file(dir.file("m.lod"), TLoadData{}), InOutError);
+    EXPECT_THROW(write_record_file(p, m), InOutError);
+    EXPECT_THROW(write_record_file(dir.file("m.lod"), TLoadData{}), InOutError);
   }
   EXPECT_EQ(testing::slurp(p), motor_image().text());
 }

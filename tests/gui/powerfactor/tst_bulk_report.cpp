@@ -182,9 +182,19 @@ class TestBulkReport : public QObject {
     QCOMPARE(valueOf(QStringLiteral("Supply Voltage")), QStringLiteral("1.1E+4 Volt"));
   }
 
-  void cancelledSetUpStillPrintsAndTwoReportsMatch() {
+  // Cancel in the printer set-up dialog means "do not print".
+  void cancelledSetUpPrintsNothing() {
     inputs(40, 10, 30);
     s->printerSetupAnswer = false;
+    print();
+    QCOMPARE(s->printerSetups, 1);
+    QVERIFY(s->documentsBegun.isEmpty());
+    QVERIFY(s->documentsEnded.isEmpty());
+    QVERIFY(!s->lastCanvas);
+  }
+
+  void twoReportsMatch() {
+    inputs(40, 10, 30);
     print();
     QCOMPARE(s->documentsEnded.size(), 1);
     const auto first = s->lastCanvas;

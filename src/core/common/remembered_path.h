@@ -1,0 +1,31 @@
+#pragma once
+
+// The data file last used of each kind (motor, load, fan, heatsink),
+// remembered in the settings file under a section and key.  The path is kept
+// whole: a cut path would name another file, or none, at the next opening.
+
+#include <string>
+
+#include "core/common/inifile.h"
+
+namespace morvid {
+
+struct RememberedPathKey {
+  const char* section = "Default";
+  const char* key = "";
+};
+
+inline constexpr RememberedPathKey kMotorFileKey{.section = "Default", .key = "Motor"};
+inline constexpr RememberedPathKey kLoadFileKey{.section = "Default", .key = "Load"};
+inline constexpr RememberedPathKey kFanFileKey{.section = "Default", .key = "fan"};
+inline constexpr RememberedPathKey kHeatsinkFileKey{.section = "Default", .key = "heatsink"};
+
+// The remembered path, or "" when there is none.
+std::string read_remembered_path(const IniFile& settings, const RememberedPathKey& where);
+void write_remembered_path(const IniFile& settings, const RememberedPathKey& where, const std::string& path);
+
+// The folder a file dialog starts in: that of the remembered file when it
+// names one, else `fallback`.
+std::string dialog_folder(const std::string& remembered, const std::string& fallback);
+
+}  // namespace morvid
