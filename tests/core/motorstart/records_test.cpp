@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/common/errors.h"
-#include "core/common/recordfile.h"
 #include "core/common/numtext.h"
+#include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motordata.h"
 #include "core/motorstart/recordnumber.h"
