@@ -157,6 +157,10 @@ void TBulkPowerFactor::CalculateCorrectedPF() {
   if (r.fault) throw *r.fault;
 }
 
+void TBulkPowerFactor::prepareFromMenu() {
+  guard([this] { CalculatePF(); });
+}
+
 void TBulkPowerFactor::SuppVoltKeyUp(int key) {
   if (key == kKeyEnter || key == kKeyTab) {
     CalculatePF();
