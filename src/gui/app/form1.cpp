@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "gui/app/menu_commands.h"
-#include "gui/app/publisher.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/publisher.h"
 #include "gui/common/widgets.h"
 #include "gui/common/window.h"
 

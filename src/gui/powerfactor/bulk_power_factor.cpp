@@ -8,10 +8,10 @@
 
 #include "core/powerfactor/bulk_correction.h"
 #include "core/powerfactor/bulk_defaults.h"
-#include "gui/app/publisher.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/publisher.h"
 #include "gui/common/services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
