@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "gui/app/publisher.h"
+#include "gui/common/publisher.h"
 #include "gui/common/widgets.h"
 
 namespace morvid {

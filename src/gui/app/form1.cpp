@@ -5,28 +5,16 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "gui/app/about_box.h"
-#include "gui/app/app_windows.h"
-#include "gui/app/publisher.h"
-#include "gui/busbar/bb_rating.h"
-#include "gui/busbar/bb_volt_drop.h"
-#include "gui/busbar/dissipation.h"
-#include "gui/cable/cab_volt_drop.h"
-#include "gui/cable/cable_rating.h"
+#include "gui/app/menu_commands.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
-#include "gui/common/number_edit.h"
-#include "gui/common/services.h"
+#include "gui/common/publisher.h"
 #include "gui/common/widgets.h"
 #include "gui/common/window.h"
-#include "gui/conversions/converter_windows.h"
-#include "gui/powerfactor/bulk_power_factor.h"
-#include "gui/powerfactor/power_factor.h"
 
 namespace morvid {
 
@@ -123,25 +111,16 @@ TForm1::TForm1(QWidget* parent)
   N2 = addSeparator(Help1, "N2");
   About1 = addItem(Help1, "About1", QStringLiteral("&About"));
 
-  wire(Rating1, &TForm1::Rating1Click);
-  wire(Dissipation1, &TForm1::Dissipation1Click);
-  wire(VoltageDrop1, &TForm1::VoltageDrop1Click);
-  wire(Exit1, &TForm1::Exit1Click);
-  wire(Calculate2, &TForm1::Calculate2Click);
-  wire(PFKnown1, &TForm1::PFKnown1Click);
-  wire(About2, &TForm1::About2Click);
-  wire(Contents1, &TForm1::Contents1Click);
-  wire(Introduction1, &TForm1::Introduction1Click);
-  wire(About1, &TForm1::About1Click);
-  wire(Cable_Rating, &TForm1::Cable_RatingClick);
-  wire(VoltageDrop2, &TForm1::VoltageDrop2Click);
-  wire(Area, &TForm1::AreaClick);
-  wire(Flow1, &TForm1::Flow1Click);
-  wire(Linear1, &TForm1::Linear1Click);
-  wire(Mass1, &TForm1::Mass1Click);
-  wire(Pressure1, &TForm1::Pressure1Click);
-  wire(Torque1, &TForm1::Torque1Click);
-  wire(Volume, &TForm1::VolumeClick);
+  // Every command runs inside the guard, after setting its help file.
+  for (const MenuCommand& command : menuCommands()) {
+    if (!command.run) continue;
+    connect(this->*command.item, &QAction::triggered, this, [this, command] {
+      guard([&] {
+        if (!command.helpFile.isEmpty()) setHelpFile(command.helpFile);
+        command.run(*this);
+      });
+    });
+  }
 
   // The title panel.
   auto* central = new QWidget(this);
@@ -165,10 +144,6 @@ TForm1::TForm1(QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TForm1::wire(QAction* item, void (TForm1::*command)()) {
-  connect(item, &QAction::triggered, this, [this, command] { guard([&] { (this->*command)(); }); });
-}
-
 void TForm1::showEvent(QShowEvent* event) {
   // Centred on the screen when it first appears.
   if (!placed_) {
@@ -182,132 +157,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
   // Closing the main window ends the program, closing any window still open.
   QCoreApplication::exit(0);
-}
-
-void TForm1::Rating1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  TBBRating* w = appWindows().BBRating;
-  w->bwidth->setValue(12.0);
-  w->bthickness->setValue(3.0);
-  w->calc_rating();
-  w->showModeless();
-}
-
-void TForm1::Exit1Click() { close(); }
-
-void TForm1::About2Click() {
-  setHelpFile(QStringLiteral("Morvid.Hlp"));
-  openHelpTopic(13);
-}
-
-void TForm1::Contents1Click() {
-  setHelpFile(QStringLiteral("Morvid.Hlp"));
-  services().helpContents(helpFile());
-}
-
-void TForm1::Introduction1Click() {
-  setHelpFile(QStringLiteral("Morvid.Hlp"));
-  openHelpTopic(1);
-}
-
-void TForm1::About1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  appWindows().AboutBox->showModal();
-}
-
-void TForm1::Cable_RatingClick() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  TCableRating* w = appWindows().CableRating;
-  w->InitList();
-  w->CableSize->setCurrentRow(1);  // " 6 mm", whatever was chosen last time
-  w->CalculateRating();
-  w->showModal();
-}
-
-void TForm1::VoltageDrop2Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  TCabVoltDrop* w = appWindows().CabVoltDrop;
-  w->InitList();
-  w->CableSize->setCurrentRow(1);
-  w->CalculateVoltDrop();
-  w->showModal();
-}
-
-void TForm1::AreaClick() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  appWindows().AreaConvert->showModeless();
-}
-
-void TForm1::Flow1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  appWindows().FlowConvert->showModal();
-}
-
-void TForm1::Linear1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  appWindows().LinConvert->showModeless();
-}
-
-void TForm1::Mass1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  appWindows().MassConvert->showModeless();
-}
-
-void TForm1::Pressure1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  appWindows().PressureConvert->showModal();
-}
-
-void TForm1::Torque1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  appWindows().TorqueConvert->showModal();
-}
-
-void TForm1::VolumeClick() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  appWindows().VolConvert->showModeless();
-}
-
-void TForm1::Dissipation1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  TDissipation* w = appWindows().Dissipation;
-  w->ddwidth->setValue(12.0);
-  w->ddthickness->setValue(3.0);
-  w->ddlength->setValue(1.0);
-  w->ddcurrent->setValue(80.0);
-  // A fault in the calculation is reported, but the window still opens: the
-  // ambient that may cause it is kept between showings and must stay editable.
-  guard([w] { w->calculate_dissipation(); });
-  w->showModeless();
-}
-
-void TForm1::VoltageDrop1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  TbbVoltDrop* w = appWindows().bbVoltDrop;
-  w->ddwidth->setValue(12.0);
-  w->ddthickness->setValue(3.0);
-  w->ddlength->setValue(1.0);
-  w->ddcurrent->setValue(80.0);
-  // A fault in the calculation is reported, but the window still opens: the
-  // ambient that may cause it is kept between showings and must stay editable.
-  guard([w] { w->calculate_vdrop(); });
-  w->showModeless();
-}
-
-void TForm1::Calculate2Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  appWindows().PowerFactor->showModeless();
-}
-
-void TForm1::PFKnown1Click() {
-  setHelpFile(QStringLiteral("Morvid.HLP"));
-  TBulkPowerFactor* w = appWindows().BulkPowerFactor;
-  w->LoadDefaultValues();
-  // A remembered value the calculation cannot digest is reported, but the
-  // window still opens so that the user can put it right.
-  guard([&] { w->CalculatePF(); });
-  w->showModal();
-  w->SaveDefaultValues();
 }
 
 }  // namespace morvid

@@ -8,6 +8,7 @@ class QMenu;
 namespace morvid {
 
 // The main window: a title panel and the menu that opens every calculator.
+// What each menu item does is a row of the command table (menu_commands.h).
 // Closing it ends the program.
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -49,34 +50,11 @@ class TForm1 : public QMainWindow {
   QAction* N2;
   QAction* About1;
 
-  // Menu commands.
-  void Rating1Click();
-  void Dissipation1Click();
-  void VoltageDrop1Click();
-  void Exit1Click();
-  void Calculate2Click();
-  void PFKnown1Click();
-  void About2Click();
-  void Contents1Click();
-  void Introduction1Click();
-  void About1Click();
-  void Cable_RatingClick();
-  void VoltageDrop2Click();
-  void AreaClick();
-  void Flow1Click();
-  void Linear1Click();
-  void Mass1Click();
-  void Pressure1Click();
-  void Torque1Click();
-  void VolumeClick();
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Wires a menu item to its command; every command runs inside the guard.
-  void wire(QAction* item, void (TForm1::*command)());
   bool placed_ = false;
 };
 

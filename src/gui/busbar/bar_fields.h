@@ -12,6 +12,13 @@ namespace morvid {
 class TNumberEdit;
 struct BusbarOverload;
 
+// The bar the busbar menu commands put into a window each time it opens:
+// plain numbers in whatever units the window shows, never converted.
+inline constexpr long double kSeedWidth = 12.0L;
+inline constexpr long double kSeedThickness = 3.0L;
+inline constexpr long double kSeedLength = 1.0L;
+inline constexpr long double kSeedCurrent = 80.0L;
+
 // Width and thickness in mm, length in m.
 struct BarSize {
   double width = 0;

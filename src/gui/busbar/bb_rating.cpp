@@ -103,6 +103,12 @@ void TBBRating::calc_rating() {
   writeResult(*CuRating, r.copper, 1);
 }
 
+void TBBRating::prepareFromMenu() {
+  bwidth->setValue(kSeedWidth);
+  bthickness->setValue(kSeedThickness);
+  calc_rating();
+}
+
 void TBBRating::KeyUp(int key) {
   if (key == kKeyEnter || key == kKeyTab) calc_rating();
 }

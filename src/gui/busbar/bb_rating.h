@@ -23,6 +23,10 @@ class TBBRating : public TFormBase {
   // ambient to its floor in the field), rates the bar and writes both ratings.
   void calc_rating();
 
+  // Opened from the menu: the seed width and thickness (the ambient and the
+  // units stay as the user left them), then the ratings.
+  void prepareFromMenu();
+
   TNumberEdit* bwidth;
   TNumberEdit* bthickness;
   TNumberEdit* bAmbTemp;

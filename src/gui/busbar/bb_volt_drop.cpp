@@ -129,6 +129,14 @@ void TbbVoltDrop::calculate_vdrop() {
   if (d.fault) throw FloatError(*d.fault);
 }
 
+void TbbVoltDrop::prepareFromMenu() {
+  ddwidth->setValue(kSeedWidth);
+  ddthickness->setValue(kSeedThickness);
+  ddlength->setValue(kSeedLength);
+  ddcurrent->setValue(kSeedCurrent);
+  guard([this] { calculate_vdrop(); });
+}
+
 void TbbVoltDrop::edit1KeyUp(int key) {
   if (key == kKeyEnter || key == kKeyTab) calculate_vdrop();
 }

@@ -25,6 +25,12 @@ class TbbVoltDrop : public TFormBase {
   // two drops.  A floating-point fault ends it after the warning.
   void calculate_vdrop();
 
+  // Opened from the menu: the seed bar and current (the ambient, the units
+  // and the rest stay as the user left them), then the calculation.  A fault
+  // in it is reported, but the window still opens: the ambient that may cause
+  // it is kept between showings and must stay editable.
+  void prepareFromMenu();
+
   TNumberEdit* ddwidth;
   TNumberEdit* ddthickness;
   TNumberEdit* ddlength;

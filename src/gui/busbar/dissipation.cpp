@@ -143,6 +143,14 @@ void TDissipation::calculate_dissipation() {
   if (d.fault) throw FloatError(*d.fault);
 }
 
+void TDissipation::prepareFromMenu() {
+  ddwidth->setValue(kSeedWidth);
+  ddthickness->setValue(kSeedThickness);
+  ddlength->setValue(kSeedLength);
+  ddcurrent->setValue(kSeedCurrent);
+  guard([this] { calculate_dissipation(); });
+}
+
 void TDissipation::Button1KeyUp(int key) {
   if (key == kKeyTab || key == kKeyEnter) calculate_dissipation();
 }

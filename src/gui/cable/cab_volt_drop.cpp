@@ -72,6 +72,12 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
 
 void TCabVoltDrop::InitList() { fillSizeList(CableSize); }
 
+void TCabVoltDrop::prepareFromMenu() {
+  InitList();
+  CableSize->setCurrentRow(1);
+  CalculateVoltDrop();
+}
+
 void TCabVoltDrop::CalculateVoltDrop() {
   const int row = selectedSizeRow(CableSize);
   CableCircuit circuit = CableCircuit::SingleCable;

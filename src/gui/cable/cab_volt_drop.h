@@ -27,6 +27,10 @@ class TCabVoltDrop : public TFormBase {
   // current and the circuit to VoltDrop.
   void CalculateVoltDrop();
 
+  // Opened from the menu: the list filled, " 6 mm" selected whatever was
+  // chosen last time (the other choices stay), then the calculation.
+  void prepareFromMenu();
+
   QLabel* Label1;
   QListWidget* CableSize;
   QLabel* Label2;

@@ -63,6 +63,12 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
 
 void TCableRating::InitList() { fillSizeList(CableSize); }
 
+void TCableRating::prepareFromMenu() {
+  InitList();
+  CableSize->setCurrentRow(1);
+  CalculateRating();
+}
+
 void TCableRating::CalculateRating() {
   const int row = selectedSizeRow(CableSize);
   const double rating = RateCable(row, amb_temp->itemIndex(), enviro->itemIndex() == 1);

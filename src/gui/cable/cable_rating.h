@@ -25,6 +25,10 @@ class TCableRating : public TFormBase {
   // writes the rating, in whole amperes, to Current_rate.
   void CalculateRating();
 
+  // Opened from the menu: the list filled, " 6 mm" selected whatever was
+  // chosen last time (the other choices stay), then the calculation.
+  void prepareFromMenu();
+
   QLabel* Label1;
   QListWidget* CableSize;
   TRadioGroup* amb_temp;

@@ -8,10 +8,10 @@
 
 #include "core/powerfactor/bulk_correction.h"
 #include "core/powerfactor/bulk_defaults.h"
-#include "gui/app/publisher.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/publisher.h"
 #include "gui/common/report.h"
 #include "gui/common/services.h"
 #include "gui/common/settings_file.h"
@@ -156,6 +156,10 @@ void TBulkPowerFactor::CalculateCorrectedPF() {
     PayBack->setVisible(*r.payback > 0);
   }
   if (r.fault) throw *r.fault;
+}
+
+void TBulkPowerFactor::prepareFromMenu() {
+  guard([this] { CalculatePF(); });
 }
 
 void TBulkPowerFactor::SuppVoltKeyUp(int key) {

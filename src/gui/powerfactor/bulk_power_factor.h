@@ -30,6 +30,11 @@ class TBulkPowerFactor : public TFormBase {
   // Writes the inputs back to the settings file.
   void SaveDefaultValues();
 
+  // Opened from the menu, after LoadDefaultValues: the required correction.
+  // A remembered value the calculation cannot digest is reported, but the
+  // window still opens so that the user can put it right.
+  void prepareFromMenu();
+
   TNumberEdit* SuppVolt;
   TNumberEdit* SuppCurrent;
   TNumberEdit* InitPwrFact;

@@ -10,6 +10,7 @@
 
 #include "gui/app/about_box.h"
 #include "gui/app/form1.h"
+#include "gui/app/menu_commands.h"
 #include "gui/busbar/bb_rating.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -132,6 +133,41 @@ class TestForm1 : public QObject {
     f->w.Form1->Rating1->trigger();
     QCOMPARE(r->bwidth->text(), QStringLiteral("12.000"));
     QCOMPARE(r->bthickness->text(), QStringLiteral("3.000"));
+    QVERIFY(f->services.errors.isEmpty());
+  }
+
+  // Each enabled, visible menu item has one row in the command table, and no
+  // row names an item twice.
+  void everyMenuItemHasOneCommand() {
+    TForm1* m = f->w.Form1;
+    QList<QAction*> rows;
+    for (const MenuCommand& c : menuCommands()) {
+      QAction* item = m->*c.item;
+      QVERIFY2(!rows.contains(item), qPrintable(item->objectName()));
+      rows << item;
+    }
+    QList<QMenu*> menus{m->Calculate1,     m->Cable1, m->PowerFactor1, m->CalculateBulkCorrection1,
+                        m->MotorStarting1, m->Fan1,   m->Conversion,   m->Help1};
+    qsizetype items = 0;
+    for (const QMenu* menu : menus) {
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || a->menu() || !a->isEnabled() || !a->isVisible()) continue;
+        QVERIFY2(rows.contains(a), qPrintable(a->objectName()));
+        ++items;
+      }
+    }
+    QCOMPARE(items, rows.size());
+  }
+
+  // "Start Current" and "Cooling Fan" have their rows but no window yet:
+  // choosing them changes nothing, not even the help file.
+  void commandsNotBuiltYetDoNothing() {
+    setHelpFile(QStringLiteral("elsewhere"));
+    f->w.Form1->Old1->trigger();
+    f->w.Form1->CoolingFan1->trigger();
+    QCOMPARE(helpFile(), QStringLiteral("elsewhere"));
+    for (QWidget* w : f->app->windows()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(f->services.modalShown.isEmpty());
     QVERIFY(f->services.errors.isEmpty());
   }
 

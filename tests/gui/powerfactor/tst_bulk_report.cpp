@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "gui/app/publisher.h"
 #include "gui/common/canvas.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/publisher.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
