@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <random>
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/common/errors.h"
 
@@ -58,6 +60,12 @@ class Fd {
   int fd_;
 };
 
+mode_t current_umask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
 void check_name(const std::string& path) {
   if (path.empty() || path.find('\0') != std::string::npos) {
     throw InOutError(InOutError::kInvalidFilename);
@@ -89,24 +97,59 @@ std::vector<std::uint8_t> read_record(const std::string& path, std::size_t size)
   return buf;
 }
 
+namespace {
+
+// A temporary file of a save is the target's name, ".tmp" and up to six
+// letters or digits (earlier versions used up to six digits).
+bool is_stray_temporary(const std::string& name, const std::string& target_name) {
+  const std::string prefix = target_name + ".tmp";
+  if (name.size() <= prefix.size() || name.size() > prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+// Temporary files left by a save that was killed half-way: nothing else
+// will ever remove them.
+void remove_stray_temporaries(const std::filesystem::path& target) {
+  std::error_code ec;
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const std::string target_name = target.filename().string();
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (is_stray_temporary(entry.path().filename().string(), target_name)) std::filesystem::remove(entry.path(), ec);
+  }
+}
+
+// Makes the rename itself durable, so the new name survives a power cut.
+void sync_folder(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+}  // namespace
+
 void write_record(const std::string& path, std::span<const std::uint8_t> bytes) {
   check_name(path);
   // Keep the permissions of the file being replaced where there is one.
-  mode_t mode = 0666;
+  mode_t mode = 0666 & ~current_umask();
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) throw InOutError(InOutError::kAccessDenied);
     if (::access(path.c_str(), W_OK) != 0) fail_errno();
     mode = st.st_mode & 07777;
   }
-  std::random_device rd;
-  const std::string tmp = path + ".tmp" + std::to_string(rd() % 1000000u);
-  Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+  // mkostemp picks a name no other file has, so a temporary file left by a
+  // killed save can never make this one fail.
+  std::string tmp = path + ".tmpXXXXXX";
+  Fd fd(::mkostemp(tmp.data(), O_CLOEXEC));
   if (fd.get() < 0) fail_errno();
   auto abandon = [&](int err) {
     ::unlink(tmp.c_str());
     throw InOutError(io_code_from_errno(err));
   };
+  if (::fchmod(fd.get(), mode) != 0) abandon(errno);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
@@ -119,6 +162,8 @@ void write_record(const std::string& path, std::span<const std::uint8_t> bytes) 
   if (::fsync(fd.get()) != 0) abandon(errno);
   if (::close(fd.release()) != 0) abandon(errno);
   if (::rename(tmp.c_str(), path.c_str()) != 0) abandon(errno);
+  sync_folder(path);
+  remove_stray_temporaries(path);
 }
 
 }  // namespace morvid

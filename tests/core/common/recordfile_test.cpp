@@ -1,6 +1,7 @@
 #include "core/common/recordfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -82,6 +83,35 @@ TEST(RecordFile, WriteIntoAMissingFolderFails) {
   TempDir dir;
   const std::vector<std::uint8_t> bytes{1};
   EXPECT_EQ(io_message([&] { write_record(dir.file("nope/m.mot"), bytes); }), "File not found");
+}
+
+// A save killed half-way leaves its temporary file behind.  The next save
+// must neither collide with it nor leave it there for ever; files that only
+// look alike stay.
+TEST(RecordFile, ASaveRemovesTemporariesOfEarlierKilledSaves) {
+  TempDir dir;
+  const std::string target = dir.file("x.mot");
+  const char* strays[] = {"x.mot.tmp358078", "x.mot.tmp7", "x.mot.tmpAb3dE9"};
+  const char* kept[] = {"x.mot.tmp-notes", "x.mot.tmp1234567", "y.mot.tmp358078", "x.mot"};
+  for (const char* name : strays) testing::spit(dir.file(name), "half");
+  for (const char* name : kept) testing::spit(dir.file(name), "keep");
+  const std::uint8_t bytes[] = {1, 2, 3};
+  write_record(target, bytes);
+  for (const char* name : strays) EXPECT_NE(::access(dir.file(name).c_str(), F_OK), 0) << name;
+  for (const char* name : kept) EXPECT_EQ(::access(dir.file(name).c_str(), F_OK), 0) << name;
+  const auto back = read_record(target, 3);
+  EXPECT_EQ(back, (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(RecordFile, ANewFileGetsTheUsualPermissions) {
+  TempDir dir;
+  const mode_t old_mask = ::umask(022);
+  const std::uint8_t bytes[] = {1};
+  write_record(dir.file("new.lod"), bytes);
+  ::umask(old_mask);
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.file("new.lod").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
 }  // namespace
