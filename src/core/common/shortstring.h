@@ -3,8 +3,8 @@
 // Short string of capacity N: a length byte (0..N) and exactly N single-byte
 // characters, as the data records and remembered paths store text.  Text
 // longer than N is cut silently; a length byte above N (a damaged file) reads
-// as N.  Characters are single bytes of the Latin-1 code page; the windows
-// convert at their edge.
+// as N.  Characters are single bytes of the Windows-1252 code page; the
+// windows convert at their edge (gui/common/record_text.h).
 
 #include <array>
 #include <cstddef>
