@@ -68,6 +68,93 @@ class TestWindow : public QObject {
     QVERIFY(form.isVisible());  // Escape does not close a calculator
   }
 
+  // A key release counts for a control only when the same key went down while
+  // it had the focus; a Tab counts where its press moved the focus.
+  void keyReleaseCountsOnlyWhereTheKeyWasPressed_data() {
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QList<int>>("seen");
+    QTest::newRow("Enter pressed and released in the field") << 0 << QList<int>{13};
+    QTest::newRow("Enter released alone (it closed an error box)") << 1 << QList<int>{};
+    QTest::newRow("Enter pressed in another field") << 2 << QList<int>{};
+    QTest::newRow("the focus left between press and release") << 3 << QList<int>{};
+    QTest::newRow("a Tab whose press moved the focus here") << 4 << QList<int>{9};
+    QTest::newRow("a digit pressed and released") << 5 << QList<int>{'5'};
+    QTest::newRow("one press counts for one release") << 6 << QList<int>{13};
+  }
+
+  void keyReleaseCountsOnlyWhereTheKeyWasPressed() {
+    QFETCH(int, scenario);
+    QFETCH(QList<int>, seen);
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(200, 100);
+    auto* before = new TNumberEdit(form.client());
+    auto* field = new TNumberEdit(form.client());
+    QList<int> got;
+    connect(field, &TNumberEdit::keyReleased, &form, [&got](int key) { got << key; });
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    switch (scenario) {
+      case 0:
+        QTest::keyPress(field, Qt::Key_Return);
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+      case 1:
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+      case 2:
+        before->setFocus();
+        QTest::keyPress(before, Qt::Key_Return);
+        field->setFocus();
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+      case 3:
+        QTest::keyPress(field, Qt::Key_Return);
+        before->setFocus();
+        field->setFocus();
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+      case 4:
+        before->setFocus();
+        QTest::keyPress(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QTest::keyRelease(field, Qt::Key_Tab);
+        break;
+      case 5:
+        QTest::keyPress(field, Qt::Key_5);
+        QTest::keyRelease(field, Qt::Key_5);
+        break;
+      default:
+        QTest::keyPress(field, Qt::Key_Return);
+        QTest::keyRelease(field, Qt::Key_Return);
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+    }
+    QCOMPARE(got, seen);
+    QVERIFY(s.errors.isEmpty());
+  }
+
+  // The hook for other controls follows the same rule.
+  void keyUpHookCountsOnlyWhereTheKeyWasPressed() {
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(200, 100);
+    auto* control = new QFrame(form.client());
+    control->setFocusPolicy(Qt::StrongFocus);
+    QList<int> got;
+    onKeyUp(control, [&got](int key) { got << key; });
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    control->setFocus();
+    QTest::keyRelease(control, Qt::Key_Return);
+    QVERIFY(got.isEmpty());
+    QTest::keyClick(control, Qt::Key_Escape);
+    QCOMPARE(got, QList<int>{27});
+  }
+
   void deletingAWindowWithAFocusedFieldRunsNoHandler() {
     ScriptedServices s;
     struct Window : TFormBase {

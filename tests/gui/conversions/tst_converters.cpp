@@ -177,6 +177,9 @@ class TestConverters : public QObject {
     QTest::keyClick(in, Qt::Key_Return);
     const QString two = out->text();
     QVERIFY(two != zero);
+    // A Tab comes up in the input its press moved the focus to.
+    w->InputGroup->button(0)->setFocus(Qt::TabFocusReason);
+    in->setFocus(Qt::TabFocusReason);
     reset();
     QTest::keyRelease(in, Qt::Key_Tab);
     QCOMPARE(out->text(), two);

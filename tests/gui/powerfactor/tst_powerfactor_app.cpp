@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -44,6 +45,24 @@ class TestPowerFactorApp : public QObject {
     QCOMPARE(f.w.PowerFactor->KVAR_1->text(), QStringLiteral("5.5"));
     f.w.Form1->About2->trigger();
     QCOMPARE(f.services.helpTopics.value(0), qMakePair(QStringLiteral("Morvid.Hlp"), 13));
+  }
+
+  // Chosen from the keyboard menu, the item triggers on Enter's press; the
+  // release comes up in the new window's focused field, which was not where
+  // it went down: nothing is calculated and the results stay empty.
+  void staticCorrectionOpenedFromTheKeyboardCalculatesNothing() {
+    AppFixture f;
+    f.w.Form1->show();
+    f.w.Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.Form1));
+    f.w.Form1->Calculate2->trigger();
+    TPowerFactor* p = f.w.PowerFactor;
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && p->isAncestorOf(focused));
+    QTest::keyRelease(focused, Qt::Key_Return);
+    for (const QLabel* result : {p->KVAR_1, p->KVAR_2, p->KVAR_3}) QCOMPARE(result->text(), QString());
+    QVERIFY(f.services.errors.isEmpty());
   }
 
   void bulkCorrectionRemembersItsInputsAcrossARestart() {
