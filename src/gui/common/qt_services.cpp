@@ -97,6 +97,8 @@ QPrinter& QtServices::printer() {
 }
 
 bool QtServices::printerSetup() {
+  // The dialog writes the choices into the printer only when accepted, so a
+  // Cancel leaves the printer (and a PDF file chosen before) as it was.
   QPrintDialog dialog(&printer(), QApplication::activeWindow());
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
   return dialog.exec() == QDialog::Accepted;

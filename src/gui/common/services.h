@@ -53,8 +53,9 @@ class Services {
   virtual std::optional<QString> openFileName(const FileDialogOptions& options) = 0;
   virtual std::optional<QString> saveFileName(const FileDialogOptions& options) = 0;
 
-  // The printer set-up dialog; the answer is returned but callers may ignore
-  // it.  The choice made in it holds for later documents of the run.
+  // The printer set-up dialog: true for Print, false for Cancel, which means
+  // "do not print": a report then prints nothing and changes nothing.  The
+  // choice made in it holds for later documents of the run.
   virtual bool printerSetup() = 0;
   // Begins a one-page document on the current printer.  Throws RunError with
   // a clear message when there is no usable printer or it cannot begin.

@@ -222,7 +222,7 @@ void TBulkPowerFactor::PrintClick() {
   // leaves no half-printed page.
   const QVector<BulkPfReportLine> lines = bulkPfReportLines(v);
 
-  services().printerSetup();  // whatever the answer, the report prints
+  if (!services().printerSetup()) return;  // Cancel: print nothing, change nothing
   std::unique_ptr<PrintJob> job = services().beginDocument(kBulkPfReportTitle);
   drawBulkPfReport(job->canvas(), job->pageWidth(), job->pageHeight(), lines, publisherWebAddress());
   job->end();
