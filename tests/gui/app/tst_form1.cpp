@@ -165,6 +165,34 @@ class TestForm1 : public QObject {
     QVERIFY(!f->w.AboutBox->isVisible());
   }
 
+  void aboutBoxClosesFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+  }
+
+  // OK is the default button, Escape closes the box.
+  void aboutBoxClosesFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    bool isDefault = false;
+    bool closedByKey = false;
+    f->services.modalScripts << [&](QDialog& d) {
+      auto* box = qobject_cast<TAboutBox*>(&d);
+      QVERIFY(box);
+      box->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(box));
+      isDefault = box->OKButton->isDefault();
+      QTest::keyClick(box->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      closedByKey = !box->isVisible();
+    };
+    f->w.Form1->About1->trigger();
+    QVERIFY(isDefault);
+    QVERIFY(closedByKey);
+  }
+
   void mainWindowOpensCentred() {
     TForm1* m = f->w.Form1;
     m->show();
