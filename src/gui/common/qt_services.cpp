@@ -62,7 +62,7 @@ QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
 void QtServices::errorBox(const QString& message) {
-  QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+  QMessageBox::critical(QApplication::activeWindow(), applicationTitle(), message);
 }
 
 bool QtServices::yesNo(const QString& message, const QString& caption) {

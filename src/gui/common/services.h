@@ -69,6 +69,12 @@ class Services {
   virtual int showModal(QDialog& window) = 0;
 };
 
+// The program's title, the caption of the general error box.  It is kept
+// apart from Qt's application display name, which Qt would append to every
+// window's title on the screen.
+const QString& applicationTitle();
+void setApplicationTitle(const QString& title);
+
 // The services in force.  Never null once the program (or a test) started.
 Services& services();
 // Installs `s` (not owned) and returns the previous one.

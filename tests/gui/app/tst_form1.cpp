@@ -41,7 +41,11 @@ class TestForm1 : public QObject {
   void cleanup() { f.reset(); }
 
   void startUp() {
-    QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Morvid Calculations"));
+    // The title captions the error box; Qt's display name stays unset (it
+    // then falls back to the application name), so Qt appends nothing to the
+    // windows' titles.
+    QCOMPARE(applicationTitle(), QStringLiteral("Morvid Calculations"));
+    QCOMPARE(QApplication::applicationDisplayName(), QApplication::applicationName());
     QCOMPARE(helpFile(), QStringLiteral("C:\\MORVID\\MORVID32\\MORVID.HLP"));
     const auto windows = f->app->windows();
     QVERIFY(windows.size() >= 3);
