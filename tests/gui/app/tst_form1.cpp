@@ -65,6 +65,30 @@ class TestForm1 : public QObject {
     }
   }
 
+  // A normal start prints nothing on standard error: every window is made and
+  // the main window shown without a single message from Qt.
+  void aNormalStartIsSilent() {
+    f.reset();
+    static QStringList messages;
+    messages.clear();
+    struct Capture {
+      QtMessageHandler previous =
+          qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            // The offscreen platform of the tests lacks what a real display
+            // offers and says so; the end-to-end test checks the real one.
+            if (!message.startsWith(QLatin1String("This plugin does not support"))) messages << message;
+          });
+      ~Capture() { qInstallMessageHandler(previous); }
+    };
+    {
+      const Capture capture;
+      AppFixture started;
+      started.w.Form1->show();
+      QVERIFY(QTest::qWaitForWindowExposed(started.w.Form1));
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+  }
+
   void mainWindow() {
     TForm1* m = f->w.Form1;
     QCOMPARE(m->windowTitle(), QStringLiteral("  Morvid Calculations"));

@@ -65,6 +65,17 @@ class TestPowerFactorApp : public QObject {
     QVERIFY(f.services.errors.isEmpty());
   }
 
+  // The small caption is 0.8 of the program's font, which is set in pixels.
+  void openShaftCaptionIsSmaller() {
+    AppFixture f;
+    const QLabel* small = nullptr;
+    for (const QLabel* l : f.w.PowerFactor->findChildren<QLabel*>())
+      if (l->text() == QStringLiteral("(Open shaft current)")) small = l;
+    QVERIFY(small);
+    QCOMPARE(QApplication::font().pixelSize(), 12);
+    QCOMPARE(small->font().pixelSize(), 10);  // 9.6 rounded
+  }
+
   void bulkCorrectionRemembersItsInputsAcrossARestart() {
     {
       AppFixture f;
