@@ -66,6 +66,11 @@ void makeResultField(TNumberEdit* field) {
   setFieldBackground(field, false);
 }
 
+void makeDisplayField(TNumberEdit* field) {
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::NoFocus);
+}
+
 QFont scaledFont(const QFont& font, double factor) {
   QFont scaled = font;
   if (font.pixelSize() > 0)

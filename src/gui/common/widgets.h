@@ -29,6 +29,10 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 // Makes a numeric field a read-only result: not a tab stop, window colour.
 void makeResultField(TNumberEdit* field);
 
+// Makes a numeric field show a result only: out of reach of the keyboard and
+// the mouse's focus, not editable, its number in the normal text colour.
+void makeDisplayField(TNumberEdit* field);
+
 // `font` with its size times `factor`, in the unit its size was set in
 // (pixels or points), at least 1.
 QFont scaledFont(const QFont& font, double factor);

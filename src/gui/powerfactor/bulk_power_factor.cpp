@@ -22,7 +22,7 @@ namespace morvid {
 TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   setObjectName(QStringLiteral("BulkPowerFactor"));
   setWindowTitle(QStringLiteral(" Bulk Power Factor Correction"));
-  setClientSize(584, 352);
+  setClientSize(600, 352);
 
   QWidget* c = client();
   int labelNo = 0;
@@ -57,7 +57,7 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   rule->setFrameShadow(QFrame::Sunken);
   rule->setGeometry(291, 8, 2, 296);
 
-  QFrame* costs = makePanel(c, QStringLiteral("Panel2"), QRect(296, 8, 280, 132), QFrame::Sunken);
+  QFrame* costs = makePanel(c, QStringLiteral("Panel2"), QRect(296, 8, 296, 132), QFrame::Sunken);
   field(costs, Cap_Used, "Cap_Used", QStringLiteral("Capacitor Used"), QStringLiteral("KVAR"), false, 0, 1, 6, 10);
   field(costs, AnnCostKVA, "AnnCostKVA", QStringLiteral("Annual Cost / KVA"), dollar, true, 0, 2, 6, 40);
   field(costs, PenCostKVA, "PenCostKVA", QStringLiteral("Penalty Cost / KVA"), dollar, true, 0, 2, 6, 70);
@@ -89,8 +89,8 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   result(PayBack, "PayBack", QStringLiteral("Pay Back Period"), QStringLiteral("Years"), false, 0, 2, true, 302, 272);
   PayBack->setVisible(false);
 
-  Print = makeButton(c, QStringLiteral("Print"), QStringLiteral("Print"), QRect(378, 316, 90, 28));
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("&Exit"), QRect(482, 316, 90, 28));
+  Print = makeButton(c, QStringLiteral("Print"), QStringLiteral("Print"), QRect(394, 316, 90, 28));
+  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("&Exit"), QRect(498, 316, 90, 28));
 
   const QList<QWidget*> tabOrder = {SuppVolt,   SuppCurrent, InitPwrFact, TargPwrFact, Cap_Used,
                                     AnnCostKVA, PenCostKVA,  InsCostKVA,  Print,       Button1};

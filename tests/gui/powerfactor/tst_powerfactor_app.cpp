@@ -13,11 +13,13 @@
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
 #include "kit/app_fixture.h"
+#include "kit/layout_checks.h"
 #include "kit/settings_fixture.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
 using morvid::testing::AppFixture;
+using morvid::testing::cutOrTouchingLabels;
 
 using morvid::testing::readSettings;
 using morvid::testing::writeSettings;
@@ -63,6 +65,16 @@ class TestPowerFactorApp : public QObject {
     QTest::keyRelease(focused, Qt::Key_Return);
     for (const QLabel* result : {p->KVAR_1, p->KVAR_2, p->KVAR_3}) QCOMPARE(result->text(), QString());
     QVERIFY(f.services.errors.isEmpty());
+  }
+
+  // The units stand clear of the panel's and the window's right edge, with
+  // the pay-back period shown too.
+  void bulkCorrectionLabelsAreWholeAndClearOfTheEdges() {
+    AppFixture f;
+    TBulkPowerFactor* b = f.w.BulkPowerFactor;
+    b->show();
+    b->PayBack->setVisible(true);
+    QCOMPARE(cutOrTouchingLabels(*b), QStringList());
   }
 
   // The small caption is 0.8 of the program's font, which is set in pixels.
