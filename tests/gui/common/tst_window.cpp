@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
+#include <QWindow>
 
 #include "core/common/checked.h"
 #include "gui/common/events.h"
@@ -14,6 +18,7 @@
 #include "gui/common/help.h"
 #include "gui/common/help_viewer.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/qt_services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/window.h"
 #include "kit/scripted_services.h"
@@ -279,6 +284,61 @@ class TestWindow : public QObject {
       QVERIFY2(!helpTopicResource(topic).isEmpty(), qPrintable(QString::number(topic)));
     viewer.showTopic(999);
     QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("no help for this topic")));
+  }
+
+  void helpWindowGoesBesideTheCaller_data() {
+    QTest::addColumn<QRect>("caller");
+    QTest::addColumn<QRect>("expected");
+    // Screen 1280 x 1024, help 640 x 560, at least 360 wide.
+    QTest::newRow("room on the right") << QRect(100, 100, 300, 200) << QRect(400, 100, 640, 560);
+    QTest::newRow("room on the left only") << QRect(900, 100, 300, 200) << QRect(260, 100, 640, 560);
+    QTest::newRow("no room: the roomier side, narrowed") << QRect(464, 300, 352, 295) << QRect(816, 300, 464, 560);
+    QTest::newRow("less room than the least width") << QRect(0, 0, 1200, 1000) << QRect(920, 0, 360, 560);
+    QTest::newRow("low caller: moved up onto the screen") << QRect(100, 900, 300, 100) << QRect(400, 464, 640, 560);
+    QTest::newRow("the left side roomier, narrowed") << QRect(500, 50, 700, 100) << QRect(0, 50, 500, 560);
+    QTest::newRow("the left side roomier, too narrow") << QRect(300, 50, 950, 100) << QRect(0, 50, 360, 560);
+  }
+
+  void helpWindowGoesBesideTheCaller() {
+    QFETCH(QRect, caller);
+    QFETCH(QRect, expected);
+    QCOMPARE(besideRect(caller, QSize(640, 560), QRect(0, 0, 1280, 1024)), expected);
+  }
+
+  // A modal window blocks the input of every other window; help asked for in
+  // one must still take the mouse, and opens beside it.
+  void helpFromAModalWindowTakesTheMouse() {
+    QtServices qt;
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.setGeometry(100, 100, 300, 200);
+    modal.show();
+    modal.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&modal));
+
+    qt.helpTopic(QStringLiteral("MORVID.HLP"), 19);
+    auto* viewer = modal.findChild<THelpViewer*>();
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(!viewer->frameGeometry().intersects(modal.frameGeometry()));
+    auto* contents = viewer->findChild<QPushButton*>(QStringLiteral("Contents"));
+    QVERIFY(contents);
+    // What Qt asks before it lets input through to a window while a modal
+    // window is open (the end-to-end test sees it on a real X server).
+    QVERIFY(modal.windowHandle()->isAncestorOf(viewer->windowHandle(), QWindow::IncludeTransients));
+    QTest::mouseClick(contents, Qt::LeftButton);
+    QCOMPARE(viewer->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
+
+    // With no modal window open the viewer is a window of its own again.
+    modal.hide();
+    QWidget plain;
+    plain.show();
+    plain.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&plain));
+    qt.helpContents(QStringLiteral("MORVID.HLP"));
+    QVERIFY(viewer->isVisible() && !viewer->parentWidget());
   }
 };
 
