@@ -67,8 +67,8 @@ class TestPowerFactorApp : public QObject {
     QVERIFY(f.services.errors.isEmpty());
   }
 
-  // The units stand clear of the panel's and the window's right edge, with
-  // the pay-back period shown too.
+  // The units stand clear of the panels' and the window's right edge and of
+  // the rule between the columns, with the pay-back period shown too.
   void bulkCorrectionLabelsAreWholeAndClearOfTheEdges() {
     AppFixture f;
     TBulkPowerFactor* b = f.w.BulkPowerFactor;
