@@ -1,11 +1,20 @@
 #!/bin/sh
-# Runs the program on a real X server, opens Busbar > Rating from the
-# keyboard, checks the window appears, and ends the program with Busbar > Exit.
+# Runs the program on a real X server and drives it from the keyboard:
+# opens Busbar > Rating; opens the modal Cable > Rating, asks it for help with
+# F1 and checks the help window opens beside it and takes the mouse wheel and
+# a key (Escape closes it) while the modal window is open; closes the
+# calculator with its Exit button; reads the windows' titles, which must be
+# exactly their own captions; ends the program with Busbar > Exit and checks
+# it wrote nothing on standard error.
 # There is no window manager: a window is focused before it gets keys, and
 # every wait is xdotool's own --sync (bounded by timeout), never a sleep.
 set -u
 prog="$1"
 log="${TMPDIR:-/tmp}/morvid-e2e.$$"
+# A runtime folder of the program's own, private as Qt expects it, so a
+# complaint about the test's folder does not count as the program's output.
+XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
+export XDG_RUNTIME_DIR
 
 "$prog" >"$log" 2>&1 &
 pid=$!
@@ -15,6 +24,7 @@ fail() {
   cat "$log"
   kill "$pid" 2>/dev/null
   rm -f "$log"
+  rm -rf "$XDG_RUNTIME_DIR"
   exit 1
 }
 
@@ -22,18 +32,79 @@ wait_for() {  # wait_for <title regex>: prints the id of the visible window
   timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
+# wait_gone <title regex> <window id>: returns once the window is no longer
+# visible.  xdotool has no --sync wait for a window going away, so this asks
+# again until it is gone, bounded by timeout; it never sleeps.
+wait_gone() {
+  # shellcheck disable=SC2016
+  timeout 30 sh -c 'while xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; do :; done' \
+    wait_gone "$1" "$2"
+}
+
 focus() {
   timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
 }
 
-main=$(wait_for "Morvid Calculations$")
+expect_title() {  # expect_title <window id> <exact title>
+  title=$(xdotool getwindowname "$1")
+  [ "$title" = "$2" ] || fail "window $1 is titled '$title', expected '$2'"
+}
+
+main=$(wait_for "^  Morvid Calculations$")
 [ -n "$main" ] || fail "the main window did not appear"
 echo "main window $main"
+expect_title "$main" "  Morvid Calculations"
+
 focus "$main"
 xdotool key --delay 100 alt+b r
-rating=$(wait_for "^Busbar Rating")
+rating=$(wait_for "^Busbar Rating$")
 [ -n "$rating" ] || fail "Busbar Rating did not open"
 echo "busbar rating window $rating"
+expect_title "$rating" "Busbar Rating"
+
+# PVC Cable Rating is modal: it blocks the main window while it is open.
+focus "$main"
+xdotool key --delay 100 alt+c Return
+cable=$(wait_for "^PVC Cable Rating$")
+[ -n "$cable" ] || fail "PVC Cable Rating did not open"
+echo "cable rating window $cable"
+expect_title "$cable" "PVC Cable Rating"
+
+focus "$cable"
+xdotool key F1
+help=$(wait_for "^Morvid Calculations Help$")
+[ -n "$help" ] || fail "F1 in PVC Cable Rating opened no help window"
+echo "help window $help"
+expect_title "$help" "Morvid Calculations Help"
+
+# Beside the calling window, not over it: the screen has room for that.
+eval "$(xdotool getwindowgeometry --shell "$cable")"
+cx=$X cy=$Y cw=$WIDTH ch=$HEIGHT
+eval "$(xdotool getwindowgeometry --shell "$help")"
+if [ "$X" -lt $((cx + cw)) ] && [ $((X + WIDTH)) -gt "$cx" ] && [ "$Y" -lt $((cy + ch)) ] &&
+  [ $((Y + HEIGHT)) -gt "$cy" ]; then
+  fail "the help window ($X,$Y ${WIDTH}x$HEIGHT) covers PVC Cable Rating ($cx,$cy ${cw}x$ch)"
+fi
+
+# Every visible window shows exactly its own caption: nothing appended.
+for id in $(xdotool search --onlyvisible --name "."); do
+  case "$(xdotool getwindowname "$id")" in
+    *"—"*) fail "window $id is titled '$(xdotool getwindowname "$id")'" ;;
+  esac
+done
+
+# The help window takes the mouse wheel and keys while the modal window is
+# open: scroll the topic, then close the help with Escape.
+focus "$help"
+xdotool mousemove --window "$help" --sync $((WIDTH / 2)) $((HEIGHT / 2)) click --repeat 3 5
+xdotool key Escape
+wait_gone "^Morvid Calculations Help$" "$help" || fail "the help window ignored Escape while PVC Cable Rating was open"
+
+# Close the calculator with its Exit button; only then does the main window
+# take keys again.
+focus "$cable"
+xdotool mousemove --window "$cable" --sync 53 270 click 1
+wait_gone "^PVC Cable Rating$" "$cable" || fail "PVC Cable Rating did not close with Exit"
 
 focus "$main"
 xdotool key --delay 100 alt+b e
@@ -41,7 +112,8 @@ xdotool key --delay 100 alt+b e
 timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end after Exit"
 wait "$pid"
 rc=$?
-cat "$log"
+[ -s "$log" ] && fail "the program wrote on standard error"
 rm -f "$log"
+rm -rf "$XDG_RUNTIME_DIR"
 [ "$rc" -eq 0 ] || { echo "FAIL: exit code $rc"; exit 1; }
 echo "PASS"

@@ -1,5 +1,6 @@
 #include "gui/app/about_box.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -35,6 +36,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TFormBase(parent) {
   QFont bold = OKButton->font();
   bold.setBold(true);
   OKButton->setFont(bold);
+  OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -44,5 +46,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
   TFormBase::showEvent(event);
   OKButton->setFocus();
 }
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) { QDialog::keyPressEvent(event); }
 
 }  // namespace morvid

@@ -20,6 +20,9 @@ class TAboutBox : public TFormBase {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Unlike a calculator, the box closes with Enter (OK is its default button)
+  // and with Escape.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace morvid

@@ -14,6 +14,7 @@
 #include "gui/common/app_style.h"
 #include "gui/common/help.h"
 #include "gui/common/qt_services.h"
+#include "gui/common/services.h"
 #include "gui/conversions/converter_windows.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
@@ -36,7 +37,9 @@ T* create(std::vector<std::unique_ptr<QWidget>>& owner) {
 }  // namespace
 
 MorvidApplication::MorvidApplication() {
-  QApplication::setApplicationDisplayName(kApplicationTitle);
+  // Not Qt's application display name: Qt would append it to every window's
+  // title, and each window shows exactly its own caption.
+  setApplicationTitle(kApplicationTitle);
   // The windows are laid out in pixels for a compact sans-serif face of about
   // 8 points (Arial, which fontconfig maps to a metric twin); a larger
   // desktop default would push the main menu's last items off its fixed width.

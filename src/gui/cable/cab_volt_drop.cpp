@@ -18,9 +18,6 @@ namespace morvid {
 TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
   setObjectName(QStringLiteral("CabVoltDrop"));
   setWindowTitle(QStringLiteral(" Copper Cable Voltage Drop"));
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPixelSize(11);
-  setFont(f);
   setSizeable(true);
   setClientSize(350, 283);
 

@@ -27,7 +27,7 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
   setHelpContext(CableSize, 21);
 
   amb_temp = new TRadioGroup(client(), QStringLiteral("amb_temp"), QStringLiteral("Ambient temperature"),
-                             {QStringLiteral("30 Degrees C (68F)"), QStringLiteral("45 Degrees C (113F)"),
+                             {QStringLiteral("30 Degrees C (86F)"), QStringLiteral("45 Degrees C (113F)"),
                               QStringLiteral("55 Degrees C (131F)")},
                              QRect(152, 20, 185, 92));
   amb_temp->setItemIndex(1);

@@ -1,6 +1,7 @@
 #include "gui/cable/size_list.h"
 
 #include <QListWidget>
+#include <algorithm>
 
 #include "core/cable/tables.h"
 #include "core/common/errors.h"
@@ -10,7 +11,11 @@ namespace morvid {
 QListWidget* makeSizeList(QWidget* parent, const QRect& geometry, int itemHeight) {
   auto* list = new QListWidget(parent);
   list->setObjectName(QStringLiteral("CableSize"));
-  list->setGeometry(geometry);
+  // Only whole items show: the height is cut down to the frame and a whole
+  // number of items.
+  const int frame = 2 * list->frameWidth();
+  const int rows = std::max(1, (geometry.height() - frame) / itemHeight);
+  list->setGeometry(QRect(geometry.topLeft(), QSize(geometry.width(), rows * itemHeight + frame)));
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -20,6 +25,9 @@ QListWidget* makeSizeList(QWidget* parent, const QRect& geometry, int itemHeight
 }
 
 void fillSizeList(QListWidget* list) {
+  // Each opening starts at the top of the list, so the first sizes show
+  // whatever was scrolled to last time.
+  list->scrollToTop();
   if (list->count() > 0) return;  // filled once per run
   const int itemHeight = list->property("itemHeight").toInt();
   for (const PvcRating& row : PvcRatingTable) {

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSet>
 #include <QWidget>
 
 namespace morvid {
@@ -45,14 +46,53 @@ class HookFilter : public QObject {
   std::function<void(QEvent*)> handler_;
 };
 
+// Passes a key release on only when the control saw the same key go down.
+// The press of a Tab moves the focus, so a Tab counts in the control it moved
+// the focus to, where it comes up.  What was pressed is forgotten when the
+// focus leaves: a key pressed here and released in another window (an error
+// box the press brought up) does not count when a later release of it comes
+// back here.
+class KeyUpFilter : public QObject {
+ public:
+  KeyUpFilter(QWidget* target, std::function<void(int)> handler)
+      : QObject(target), target_(target), handler_(std::move(handler)) {
+    target->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        pressed_.insert(static_cast<QKeyEvent*>(event)->key());
+        break;
+      case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->isAutoRepeat() && pressed_.remove(k->key())) handler_(keyCode(k));
+        break;
+      }
+      case QEvent::FocusIn: {
+        const Qt::FocusReason reason = focusInReason(target_, static_cast<QFocusEvent*>(event));
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) pressed_ = {Qt::Key_Tab, Qt::Key_Backtab};
+        break;
+      }
+      case QEvent::FocusOut:
+        pressed_.clear();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* target_;
+  std::function<void(int)> handler_;
+  QSet<int> pressed_;  // Qt key values
+};
+
 }  // namespace
 
-void onKeyUp(QWidget* widget, std::function<void(int)> handler) {
-  new HookFilter(widget, QEvent::KeyRelease, [h = std::move(handler)](QEvent* e) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (!k->isAutoRepeat()) h(keyCode(k));
-  });
-}
+void onKeyUp(QWidget* widget, std::function<void(int)> handler) { new KeyUpFilter(widget, std::move(handler)); }
 
 void onClick(QWidget* widget, std::function<void()> handler) {
   new HookFilter(widget, QEvent::MouseButtonRelease, [h = std::move(handler)](QEvent* e) {

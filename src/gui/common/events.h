@@ -20,7 +20,14 @@ constexpr int kKeyEnter = 13;
 // the upper-case letter or digit for those keys, otherwise Qt's key value.
 int keyCode(const QKeyEvent* event);
 
-// Calls `handler(code)` when a key is released while `widget` has the focus.
+// Calls `handler(code)` when a key is released while `widget` has the focus,
+// only when the same key was pressed while `widget` had the focus (a Tab
+// counts in the control its press moved the focus to).  A key
+// pressed elsewhere and released here does not count: the Enter that closes an
+// error box or chooses a menu item comes up in the field that gets the focus
+// next, which must not calculate for it (a failing calculation would bring
+// the box straight back).  Every key-release handler of the program is reached
+// through this hook, the numeric field's keyReleased signal included.
 void onKeyUp(QWidget* widget, std::function<void(int)> handler);
 
 // Calls `handler()` when `widget` is clicked with the left mouse button.

@@ -37,6 +37,7 @@ QString withThousands(const std::string& plain) {
 TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   connect(this, &QLineEdit::textChanged, this, &TNumberEdit::onTextChanged);
+  onKeyUp(this, [this](int key) { emit keyReleased(key); });
   // The field starts empty, which holds 0; the first value set shows itself.
 }
 
@@ -193,11 +194,6 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
     }
   }
   QLineEdit::keyPressEvent(event);
-}
-
-void TNumberEdit::keyReleaseEvent(QKeyEvent* event) {
-  QLineEdit::keyReleaseEvent(event);
-  if (!event->isAutoRepeat()) emit keyReleased(keyCode(event));
 }
 
 void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {

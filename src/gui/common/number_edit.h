@@ -67,12 +67,13 @@ class TNumberEdit : public QLineEdit {
   void changed();  // the text changed, by typing or from code
   void focusEntered();
   void focusLeft();
-  void keyReleased(int key);  // key codes as in events.h (13 Enter, 9 Tab)
+  // A key released in the field, counted only when it was pressed there
+  // (onKeyUp in events.h); key codes as in events.h (13 Enter, 9 Tab).
+  void keyReleased(int key);
   void clicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

@@ -59,10 +59,10 @@ QStringList toQtNameFilters(const QString& filter) {
 }
 
 QtServices::QtServices() = default;
-QtServices::~QtServices() = default;
+QtServices::~QtServices() { delete viewer_.data(); }
 
 void QtServices::errorBox(const QString& message) {
-  QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+  QMessageBox::critical(QApplication::activeWindow(), applicationTitle(), message);
 }
 
 bool QtServices::yesNo(const QString& message, const QString& caption) {
@@ -97,6 +97,8 @@ QPrinter& QtServices::printer() {
 }
 
 bool QtServices::printerSetup() {
+  // The dialog writes the choices into the printer only when accepted, so a
+  // Cancel leaves the printer (and a PDF file chosen before) as it was.
   QPrintDialog dialog(&printer(), QApplication::activeWindow());
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
   return dialog.exec() == QDialog::Accepted;
@@ -118,8 +120,15 @@ THelpViewer* QtServices::viewer(const QString& helpFile) {
     errorBox(QStringLiteral("Cannot find the help file %1.").arg(helpFile));
     return nullptr;
   }
-  if (!viewer_) viewer_ = std::make_unique<THelpViewer>();
-  return viewer_.get();
+  if (!viewer_) viewer_ = new THelpViewer;
+  // A modal window blocks the input of every window but its own children, so
+  // the viewer becomes a child window of the modal window asking for help;
+  // with no modal window open it is a window of its own again.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (viewer_->parentWidget() != modal) viewer_->setParent(modal, viewer_->windowFlags());
+  QWidget* caller = QApplication::activeWindow();
+  if (caller && caller != viewer_) viewer_->placeBeside(*caller);
+  return viewer_;
 }
 
 void QtServices::helpTopic(const QString& helpFile, int topic) {

@@ -63,7 +63,8 @@ class QtServices : public Services {
   std::optional<QString> fileDialog(const FileDialogOptions& options, bool save);
 
   std::unique_ptr<QPrinter> printer_;
-  std::unique_ptr<THelpViewer> viewer_;
+  // Owned here, or by the modal window it was last opened from (see viewer()).
+  QPointer<THelpViewer> viewer_;
 };
 
 }  // namespace morvid

@@ -6,7 +6,16 @@ namespace morvid {
 
 namespace {
 Services* g_services = nullptr;
+
+QString& titleStore() {
+  static QString title;
+  return title;
 }
+}  // namespace
+
+const QString& applicationTitle() { return titleStore(); }
+
+void setApplicationTitle(const QString& title) { titleStore() = title; }
 
 Services& services() {
   assert(g_services && "no services installed");

@@ -53,8 +53,9 @@ class Services {
   virtual std::optional<QString> openFileName(const FileDialogOptions& options) = 0;
   virtual std::optional<QString> saveFileName(const FileDialogOptions& options) = 0;
 
-  // The printer set-up dialog; the answer is returned but callers may ignore
-  // it.  The choice made in it holds for later documents of the run.
+  // The printer set-up dialog: true for Print, false for Cancel, which means
+  // "do not print": a report then prints nothing and changes nothing.  The
+  // choice made in it holds for later documents of the run.
   virtual bool printerSetup() = 0;
   // Begins a one-page document on the current printer.  Throws RunError with
   // a clear message when there is no usable printer or it cannot begin.
@@ -67,6 +68,12 @@ class Services {
   // Shows the window modally and returns when it is closed.
   virtual int showModal(QDialog& window) = 0;
 };
+
+// The program's title, the caption of the general error box.  It is kept
+// apart from Qt's application display name, which Qt would append to every
+// window's title on the screen.
+const QString& applicationTitle();
+void setApplicationTitle(const QString& title);
 
 // The services in force.  Never null once the program (or a test) started.
 Services& services();

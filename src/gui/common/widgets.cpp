@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "gui/common/number_edit.h"
 
@@ -63,6 +64,20 @@ void makeResultField(TNumberEdit* field) {
   field->setReadOnly(true);
   field->setFocusPolicy(Qt::ClickFocus);
   setFieldBackground(field, false);
+}
+
+void makeDisplayField(TNumberEdit* field) {
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::NoFocus);
+}
+
+QFont scaledFont(const QFont& font, double factor) {
+  QFont scaled = font;
+  if (font.pixelSize() > 0)
+    scaled.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+  else
+    scaled.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
+  return scaled;
 }
 
 void makeWarningLabel(QLabel* label) {

@@ -3,6 +3,7 @@
 // Builders for the controls the windows place at fixed positions.  Each
 // control gets its object name, so code and tests find it by that name.
 
+#include <QFont>
 #include <QFrame>
 #include <QRect>
 #include <QString>
@@ -27,6 +28,14 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 
 // Makes a numeric field a read-only result: not a tab stop, window colour.
 void makeResultField(TNumberEdit* field);
+
+// Makes a numeric field show a result only: out of reach of the keyboard and
+// the mouse's focus, not editable, its number in the normal text colour.
+void makeDisplayField(TNumberEdit* field);
+
+// `font` with its size times `factor`, in the unit its size was set in
+// (pixels or points), at least 1.
+QFont scaledFont(const QFont& font, double factor);
 
 // The red bold style of warning lines.
 void makeWarningLabel(QLabel* label);

@@ -39,9 +39,8 @@ TConverterWindow::TConverterWindow(const ConverterDesign& design, QWidget* paren
   output_->setNumberText(QString());  // empty until the first conversion
 
   switch (design.output) {
-    case ConverterDesign::Output::Disabled:
-      output_->setEnabled(false);
-      output_->setFocusPolicy(Qt::NoFocus);
+    case ConverterDesign::Output::DisplayOnly:
+      makeDisplayField(output_);
       break;
     case ConverterDesign::Output::Editable:
       break;

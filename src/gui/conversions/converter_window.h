@@ -16,8 +16,8 @@ class TRadioGroup;
 // How one converter window differs from the others.
 struct ConverterDesign {
   enum class Output {
-    Disabled,  // greyed, not in the tab order
-    Editable,  // typed text is ignored and overwritten by the next conversion
+    DisplayOnly,  // not editable, out of the keyboard's reach, normal text colour
+    Editable,     // typed text is ignored and overwritten by the next conversion
     ReadOnly,
   };
 
@@ -26,7 +26,7 @@ struct ConverterDesign {
   const char* caption;
   const char* inputName;
   const char* outputName;
-  Output output = Output::Disabled;
+  Output output = Output::DisplayOnly;
   bool sizeable = false;
   bool convertOnInputClick = false;
   bool fixedPosition = false;  // at `position` instead of centred

@@ -23,7 +23,7 @@ namespace morvid {
 TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   setObjectName(QStringLiteral("BulkPowerFactor"));
   setWindowTitle(QStringLiteral(" Bulk Power Factor Correction"));
-  setClientSize(584, 352);
+  setClientSize(606, 352);
 
   QWidget* c = client();
   int labelNo = 0;
@@ -56,9 +56,9 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   rule->setObjectName(QStringLiteral("Bevel1"));
   rule->setFrameShape(QFrame::VLine);
   rule->setFrameShadow(QFrame::Sunken);
-  rule->setGeometry(291, 8, 2, 296);
+  rule->setGeometry(297, 8, 2, 296);
 
-  QFrame* costs = makePanel(c, QStringLiteral("Panel2"), QRect(296, 8, 280, 132), QFrame::Sunken);
+  QFrame* costs = makePanel(c, QStringLiteral("Panel2"), QRect(302, 8, 296, 132), QFrame::Sunken);
   field(costs, Cap_Used, "Cap_Used", QStringLiteral("Capacitor Used"), QStringLiteral("KVAR"), false, 0, 1, 6, 10);
   field(costs, AnnCostKVA, "AnnCostKVA", QStringLiteral("Annual Cost / KVA"), dollar, true, 0, 2, 6, 40);
   field(costs, PenCostKVA, "PenCostKVA", QStringLiteral("Penalty Cost / KVA"), dollar, true, 0, 2, 6, 70);
@@ -82,16 +82,16 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   result(CorrLoad, "CorrLoad", QStringLiteral("Corrected Load"), QStringLiteral("KVA"), false, 36.46L, 2, false, 14,
          212);
   result(LoadPwr, "LoadPwr", QStringLiteral("Load Power"), QStringLiteral("kW"), false, 34.64L, 2, false, 14, 242);
-  result(CorrPF, "CorrPF", QStringLiteral("Corrected Power Factor"), none, false, 0, 2, true, 302, 152);
+  result(CorrPF, "CorrPF", QStringLiteral("Corrected Power Factor"), none, false, 0, 2, true, 308, 152);
   result(CorrLineAmp, "CorrLineAmp", QStringLiteral("Corrected Line Current"), QStringLiteral("Amp"), false, 0, 2, true,
-         302, 182);
-  result(CorrLoad1, "CorrLoad1", QStringLiteral("Corrected Load"), QStringLiteral("KVA"), false, 0, 2, true, 302, 212);
-  result(AnnSaving, "AnnSaving", QStringLiteral("Annual Savings"), dollar, true, 0, 2, true, 302, 242);
-  result(PayBack, "PayBack", QStringLiteral("Pay Back Period"), QStringLiteral("Years"), false, 0, 2, true, 302, 272);
+         308, 182);
+  result(CorrLoad1, "CorrLoad1", QStringLiteral("Corrected Load"), QStringLiteral("KVA"), false, 0, 2, true, 308, 212);
+  result(AnnSaving, "AnnSaving", QStringLiteral("Annual Savings"), dollar, true, 0, 2, true, 308, 242);
+  result(PayBack, "PayBack", QStringLiteral("Pay Back Period"), QStringLiteral("Years"), false, 0, 2, true, 308, 272);
   PayBack->setVisible(false);
 
-  Print = makeButton(c, QStringLiteral("Print"), QStringLiteral("Print"), QRect(378, 316, 90, 28));
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("&Exit"), QRect(482, 316, 90, 28));
+  Print = makeButton(c, QStringLiteral("Print"), QStringLiteral("Print"), QRect(404, 316, 90, 28));
+  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("&Exit"), QRect(508, 316, 90, 28));
 
   const QList<QWidget*> tabOrder = {SuppVolt,   SuppCurrent, InitPwrFact, TargPwrFact, Cap_Used,
                                     AnnCostKVA, PenCostKVA,  InsCostKVA,  Print,       Button1};

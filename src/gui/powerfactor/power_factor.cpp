@@ -80,9 +80,7 @@ TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
   GroupBox1->setGeometry(8, 8, 300, 130);
   input(GroupBox1, magcurrent, "magcurrent", QStringLiteral("Magnetising Current"), QStringLiteral("Amps"), 0, 0, 26);
   QLabel* small = label(GroupBox1, QStringLiteral("(Open shaft current)"), QRect(10, 44, 140, 14));
-  QFont smallFont = small->font();
-  smallFont.setPointSizeF(smallFont.pointSizeF() * 0.8);
-  small->setFont(smallFont);
+  small->setFont(scaledFont(small->font(), 0.8));
   input(GroupBox1, suppvolt, "suppvolt", QStringLiteral("Supply Voltage"), QStringLiteral("Volts"), 400, 0, 64);
   result(GroupBox1, KVAR_1, "KVAR_1", 98);
   magcurrent->setToolTip(QStringLiteral("Rated magnetising current of motor."));

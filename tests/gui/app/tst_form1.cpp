@@ -42,7 +42,11 @@ class TestForm1 : public QObject {
   void cleanup() { f.reset(); }
 
   void startUp() {
-    QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Morvid Calculations"));
+    // The title captions the error box; Qt's display name stays unset (it
+    // then falls back to the application name), so Qt appends nothing to the
+    // windows' titles.
+    QCOMPARE(applicationTitle(), QStringLiteral("Morvid Calculations"));
+    QCOMPARE(QApplication::applicationDisplayName(), QApplication::applicationName());
     QCOMPARE(helpFile(), QStringLiteral("C:\\MORVID\\MORVID32\\MORVID.HLP"));
     const auto windows = f->app->windows();
     QVERIFY(windows.size() >= 3);
@@ -60,6 +64,30 @@ class TestForm1 : public QObject {
       QVERIFY2(at > last, qPrintable(w->objectName()));
       last = at;
     }
+  }
+
+  // A normal start prints nothing on standard error: every window is made and
+  // the main window shown without a single message from Qt.
+  void aNormalStartIsSilent() {
+    f.reset();
+    static QStringList messages;
+    messages.clear();
+    struct Capture {
+      QtMessageHandler previous =
+          qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            // The offscreen platform of the tests lacks what a real display
+            // offers and says so; the end-to-end test checks the real one.
+            if (!message.startsWith(QLatin1String("This plugin does not support"))) messages << message;
+          });
+      ~Capture() { qInstallMessageHandler(previous); }
+    };
+    {
+      const Capture capture;
+      AppFixture started;
+      started.w.Form1->show();
+      QVERIFY(QTest::qWaitForWindowExposed(started.w.Form1));
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
   }
 
   void mainWindow() {
@@ -199,6 +227,34 @@ class TestForm1 : public QObject {
     QCOMPARE(f->w.AboutBox->client()->size(), QSize(298, 216));
     QVERIFY(okFocused);
     QVERIFY(!f->w.AboutBox->isVisible());
+  }
+
+  void aboutBoxClosesFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+  }
+
+  // OK is the default button, Escape closes the box.
+  void aboutBoxClosesFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    bool isDefault = false;
+    bool closedByKey = false;
+    f->services.modalScripts << [&](QDialog& d) {
+      auto* box = qobject_cast<TAboutBox*>(&d);
+      QVERIFY(box);
+      box->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(box));
+      isDefault = box->OKButton->isDefault();
+      QTest::keyClick(box->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      closedByKey = !box->isVisible();
+    };
+    f->w.Form1->About1->trigger();
+    QVERIFY(isDefault);
+    QVERIFY(closedByKey);
   }
 
   void mainWindowOpensCentred() {

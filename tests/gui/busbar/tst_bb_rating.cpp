@@ -169,6 +169,23 @@ class TestBBRating : public QObject {
     QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
   }
 
+  // The Enter that closes the error box comes up in the field; it was not
+  // pressed there, so it calculates nothing and the box does not come back.
+  void anErrorBoxClosedWithEnterDoesNotComeBack() {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->bthickness->setFocus();
+    w->bthickness->selectAll();
+    QTest::keyClicks(w->bthickness, QStringLiteral("-3"));
+    QTest::keyClick(w->bthickness, Qt::Key_Return);
+    QCOMPARE(s->errors, QStringList({"Invalid floating point operation"}));
+    for (int closing = 0; closing < 3; ++closing) QTest::keyRelease(w->bthickness, Qt::Key_Return);
+    QCOMPARE(s->errors.size(), 1);
+    QTest::keyClick(w->bthickness, Qt::Key_Return);  // a new Enter in the field calculates again
+    QCOMPARE(s->errors.size(), 2);
+  }
+
   void ambientLimitsRefuseTypedValues() {
     w->show();
     w->activateWindow();

@@ -204,6 +204,11 @@ class TestBbVoltDrop : public QObject {
     QTest::keyClick(w->ddlength, Qt::Key_Return);
     QCOMPARE(drops(), QStringList({"5.822", "3.831"}));
     typeInto(w->ddcurrent, QStringLiteral("160"));
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->ddlength->setFocus();
+    w->ddcurrent->setFocus(Qt::TabFocusReason);  // where the press of a Tab moved the focus
     QTest::keyRelease(w->ddcurrent, Qt::Key_Tab);
     QCOMPARE(drops(), QStringList({"11.640", "7.662"}));
     QCOMPARE(w->Label9->text(), kAluminiumWarning);

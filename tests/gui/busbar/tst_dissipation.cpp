@@ -201,14 +201,20 @@ class TestDissipation : public QObject {
     QCOMPARE(w->Label9->text(), kAluminiumWarning);
 
     typeInto(w->ddlength, QStringLiteral("10"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->ddthickness->setFocus();
+    QTest::keyPress(w->ddthickness, Qt::Key_Tab);  // the Tab comes up where its press moved the focus
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->ddlength));
     QTest::keyRelease(w->ddlength, Qt::Key_Tab);
     QCOMPARE(w->CuDissipation->text(), QStringLiteral("107.80"));
 
     w->ddcurrent->setValue(80);
     QVERIFY(w->AlDissipation->text().isEmpty());
-    QTest::keyRelease(w->Button1, Qt::Key_A);
+    w->Button1->setFocus();
+    QTest::keyClick(w->Button1, Qt::Key_A);
     QVERIFY(w->AlDissipation->text().isEmpty());
-    QTest::keyRelease(w->Button1, Qt::Key_Return);
+    QTest::keyClick(w->Button1, Qt::Key_Return);
     QCOMPARE(w->AlDissipation->text(), QStringLiteral("46.60"));
     QVERIFY(w->isVisible());
     QVERIFY(s->errors.isEmpty());

@@ -115,7 +115,8 @@ class TestCabVoltDrop : public QObject {
     QCOMPARE(w->VoltDrop->text(), QStringLiteral("39.00"));
     QTest::keyClick(w->cablength, Qt::Key_Return);
     QCOMPARE(w->VoltDrop->text(), QStringLiteral("78.00"));
-    // A Tab released in the current field (the focus arrived there first).
+    // A Tab released in the field its press moved the focus to.
+    w->cabCurrent->setFocus(Qt::TabFocusReason);
     w->cabCurrent->setValue(20);
     QTest::keyRelease(w->cabCurrent, Qt::Key_Tab);
     QCOMPARE(w->VoltDrop->text(), QStringLiteral("156.00"));

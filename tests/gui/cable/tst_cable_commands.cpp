@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -11,10 +12,12 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/radio_group.h"
 #include "kit/app_fixture.h"
+#include "kit/layout_checks.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
 using morvid::testing::AppFixture;
+using morvid::testing::cutOrTouchingLabels;
 
 // "&Cable" > "Rating" and "Voltage Drop" through the main window's menu.
 class TestCableCommands : public QObject {
@@ -82,6 +85,53 @@ class TestCableCommands : public QObject {
     QVERIFY(w->ThreePhase->isChecked());
     QCOMPARE(seen, QStringLiteral("135,096.00"));  // 3.9 x 100 x 200 x 1.732
     QVERIFY(f.services.errors.isEmpty());
+  }
+
+  void sizeListShowsWholeSizesFromTheTop_data() {
+    QTest::addColumn<bool>("voltDrop");
+    QTest::addColumn<int>("itemHeight");
+    QTest::newRow("PVC Cable Rating") << false << 16;
+    QTest::newRow("Copper Cable Voltage Drop") << true << 13;
+  }
+
+  // No size is cut in half, and each opening shows the list from " 4 mm",
+  // however far it was scrolled the time before.
+  void sizeListShowsWholeSizesFromTheTop() {
+    QFETCH(bool, voltDrop);
+    QFETCH(int, itemHeight);
+    AppFixture f;
+    QListWidget* list = voltDrop ? f.w.CabVoltDrop->CableSize : f.w.CableRating->CableSize;
+    QAction* command = voltDrop ? f.w.Form1->VoltageDrop2 : f.w.Form1->Cable_Rating;
+    QString firstShown;
+    int viewportHeight = 0;
+    const auto look = [&](QDialog&) {
+      QApplication::processEvents();
+      firstShown = list->itemAt(QPoint(2, 2))->text();
+      viewportHeight = list->viewport()->height();
+    };
+    f.services.modalScripts << [&](QDialog& d) {
+      look(d);
+      list->setCurrentRow(25);  // the user scrolls to the last size
+      list->scrollToBottom();
+    };
+    command->trigger();
+    QCOMPARE(firstShown, QStringLiteral(" 4 mm"));
+    QCOMPARE(viewportHeight % itemHeight, 0);
+    QVERIFY(viewportHeight / itemHeight >= 10);
+    f.services.modalScripts << look;
+    command->trigger();
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(firstShown, QStringLiteral(" 4 mm"));
+    QVERIFY(f.services.errors.isEmpty());
+  }
+
+  // Copper Cable Voltage Drop uses the font of every other window.
+  void bothCableWindowsUseTheProgramFont() {
+    AppFixture f;
+    QCOMPARE(f.w.CabVoltDrop->font(), QApplication::font());
+    QCOMPARE(f.w.CabVoltDrop->Label2->font(), f.w.CableRating->Label2->font());
+    f.w.CabVoltDrop->show();
+    QCOMPARE(cutOrTouchingLabels(*f.w.CabVoltDrop), QStringList());
   }
 };
 

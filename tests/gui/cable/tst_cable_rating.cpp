@@ -59,7 +59,7 @@ class TestCableRating : public QObject {
     QCOMPARE(w->CableSize->count(), 0);  // empty until InitList
     QCOMPARE(w->CableSize->toolTip(), QStringLiteral("Select Cable size."));
     QCOMPARE(w->amb_temp->title(), QStringLiteral("Ambient temperature"));
-    QCOMPARE(w->amb_temp->button(0)->text(), QStringLiteral("30 Degrees C (68F)"));
+    QCOMPARE(w->amb_temp->button(0)->text(), QStringLiteral("30 Degrees C (86F)"));
     QCOMPARE(w->amb_temp->button(1)->text(), QStringLiteral("45 Degrees C (113F)"));
     QCOMPARE(w->amb_temp->button(2)->text(), QStringLiteral("55 Degrees C (131F)"));
     QCOMPARE(w->amb_temp->itemIndex(), 1);

@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
+#include <QWindow>
 
 #include "core/common/checked.h"
 #include "gui/common/events.h"
@@ -14,6 +18,7 @@
 #include "gui/common/help.h"
 #include "gui/common/help_viewer.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/qt_services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/window.h"
 #include "kit/scripted_services.h"
@@ -66,6 +71,93 @@ class TestWindow : public QObject {
     QCOMPARE(field->value(), 42.0L);  // the window kept its state
     QTest::keyClick(&form, Qt::Key_Escape);
     QVERIFY(form.isVisible());  // Escape does not close a calculator
+  }
+
+  // A key release counts for a control only when the same key went down while
+  // it had the focus; a Tab counts where its press moved the focus.
+  void keyReleaseCountsOnlyWhereTheKeyWasPressed_data() {
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QList<int>>("seen");
+    QTest::newRow("Enter pressed and released in the field") << 0 << QList<int>{13};
+    QTest::newRow("Enter released alone (it closed an error box)") << 1 << QList<int>{};
+    QTest::newRow("Enter pressed in another field") << 2 << QList<int>{};
+    QTest::newRow("the focus left between press and release") << 3 << QList<int>{};
+    QTest::newRow("a Tab whose press moved the focus here") << 4 << QList<int>{9};
+    QTest::newRow("a digit pressed and released") << 5 << QList<int>{'5'};
+    QTest::newRow("one press counts for one release") << 6 << QList<int>{13};
+  }
+
+  void keyReleaseCountsOnlyWhereTheKeyWasPressed() {
+    QFETCH(int, scenario);
+    QFETCH(QList<int>, seen);
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(200, 100);
+    auto* before = new TNumberEdit(form.client());
+    auto* field = new TNumberEdit(form.client());
+    QList<int> got;
+    connect(field, &TNumberEdit::keyReleased, &form, [&got](int key) { got << key; });
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    switch (scenario) {
+      case 0:
+        QTest::keyPress(field, Qt::Key_Return);
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+      case 1:
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+      case 2:
+        before->setFocus();
+        QTest::keyPress(before, Qt::Key_Return);
+        field->setFocus();
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+      case 3:
+        QTest::keyPress(field, Qt::Key_Return);
+        before->setFocus();
+        field->setFocus();
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+      case 4:
+        before->setFocus();
+        QTest::keyPress(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QTest::keyRelease(field, Qt::Key_Tab);
+        break;
+      case 5:
+        QTest::keyPress(field, Qt::Key_5);
+        QTest::keyRelease(field, Qt::Key_5);
+        break;
+      default:
+        QTest::keyPress(field, Qt::Key_Return);
+        QTest::keyRelease(field, Qt::Key_Return);
+        QTest::keyRelease(field, Qt::Key_Return);
+        break;
+    }
+    QCOMPARE(got, seen);
+    QVERIFY(s.errors.isEmpty());
+  }
+
+  // The hook for other controls follows the same rule.
+  void keyUpHookCountsOnlyWhereTheKeyWasPressed() {
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(200, 100);
+    auto* control = new QFrame(form.client());
+    control->setFocusPolicy(Qt::StrongFocus);
+    QList<int> got;
+    onKeyUp(control, [&got](int key) { got << key; });
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    control->setFocus();
+    QTest::keyRelease(control, Qt::Key_Return);
+    QVERIFY(got.isEmpty());
+    QTest::keyClick(control, Qt::Key_Escape);
+    QCOMPARE(got, QList<int>{27});
   }
 
   void deletingAWindowWithAFocusedFieldRunsNoHandler() {
@@ -192,6 +284,61 @@ class TestWindow : public QObject {
       QVERIFY2(!helpTopicResource(topic).isEmpty(), qPrintable(QString::number(topic)));
     viewer.showTopic(999);
     QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("no help for this topic")));
+  }
+
+  void helpWindowGoesBesideTheCaller_data() {
+    QTest::addColumn<QRect>("caller");
+    QTest::addColumn<QRect>("expected");
+    // Screen 1280 x 1024, help 640 x 560, at least 360 wide.
+    QTest::newRow("room on the right") << QRect(100, 100, 300, 200) << QRect(400, 100, 640, 560);
+    QTest::newRow("room on the left only") << QRect(900, 100, 300, 200) << QRect(260, 100, 640, 560);
+    QTest::newRow("no room: the roomier side, narrowed") << QRect(464, 300, 352, 295) << QRect(816, 300, 464, 560);
+    QTest::newRow("less room than the least width") << QRect(0, 0, 1200, 1000) << QRect(920, 0, 360, 560);
+    QTest::newRow("low caller: moved up onto the screen") << QRect(100, 900, 300, 100) << QRect(400, 464, 640, 560);
+    QTest::newRow("the left side roomier, narrowed") << QRect(500, 50, 700, 100) << QRect(0, 50, 500, 560);
+    QTest::newRow("the left side roomier, too narrow") << QRect(300, 50, 950, 100) << QRect(0, 50, 360, 560);
+  }
+
+  void helpWindowGoesBesideTheCaller() {
+    QFETCH(QRect, caller);
+    QFETCH(QRect, expected);
+    QCOMPARE(besideRect(caller, QSize(640, 560), QRect(0, 0, 1280, 1024)), expected);
+  }
+
+  // A modal window blocks the input of every other window; help asked for in
+  // one must still take the mouse, and opens beside it.
+  void helpFromAModalWindowTakesTheMouse() {
+    QtServices qt;
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.setGeometry(100, 100, 300, 200);
+    modal.show();
+    modal.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&modal));
+
+    qt.helpTopic(QStringLiteral("MORVID.HLP"), 19);
+    auto* viewer = modal.findChild<THelpViewer*>();
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(!viewer->frameGeometry().intersects(modal.frameGeometry()));
+    auto* contents = viewer->findChild<QPushButton*>(QStringLiteral("Contents"));
+    QVERIFY(contents);
+    // What Qt asks before it lets input through to a window while a modal
+    // window is open (the end-to-end test sees it on a real X server).
+    QVERIFY(modal.windowHandle()->isAncestorOf(viewer->windowHandle(), QWindow::IncludeTransients));
+    QTest::mouseClick(contents, Qt::LeftButton);
+    QCOMPARE(viewer->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
+
+    // With no modal window open the viewer is a window of its own again.
+    modal.hide();
+    QWidget plain;
+    plain.show();
+    plain.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&plain));
+    qt.helpContents(QStringLiteral("MORVID.HLP"));
+    QVERIFY(viewer->isVisible() && !viewer->parentWidget());
   }
 };
 

@@ -56,12 +56,12 @@ std::unique_ptr<TConverterWindow> make(int i) {
 
 using O = ConverterDesign::Output;
 const Case kCases[] = {
-    {"Linear Conversions", "LinInput", "LinOutput", 4, "Inch>Millimeter", "25.4000", O::Disabled, false, false},
-    {" Area Conversions", "AreaInput", "AreaOutput", 4, "Square Inch>Square Millimeter", "645.1600", O::Disabled, false,
-     true},
-    {" Volume Conversions", "VolumeInput", "VolumeOutput", 6, "Cubic Inch>Cubic Centimeter", "16.387064", O::Disabled,
+    {"Linear Conversions", "LinInput", "LinOutput", 4, "Inch>Millimeter", "25.4000", O::DisplayOnly, false, false},
+    {" Area Conversions", "AreaInput", "AreaOutput", 4, "Square Inch>Square Millimeter", "645.1600", O::DisplayOnly,
      false, true},
-    {" Mass Conversions", "MassInput", "MassOutput", 4, "Ounce (oz)>Gram", "28.3495", O::Disabled, false, false},
+    {" Volume Conversions", "VolumeInput", "VolumeOutput", 6, "Cubic Inch>Cubic Centimeter", "16.387064",
+     O::DisplayOnly, false, true},
+    {" Mass Conversions", "MassInput", "MassOutput", 4, "Ounce (oz)>Gram", "28.3495", O::DisplayOnly, false, false},
     {"Torque Conversions", "TorqueInput", "TorqueOutput", 6, "Newton Meter>pound-force inch", "8.850746", O::Editable,
      true, false},
     {"Pressure Conversions", "PressureInput", "PressureOutput", 6, "PSI>mm mercury", "51.715124", O::ReadOnly, true,
@@ -118,9 +118,12 @@ class TestConverters : public QObject {
     QCOMPARE(w->InputGroup->count(), w->OutputGroup->count());
     QCOMPARE(units(*w), c.startUnits);
     switch (c.outputMode) {
-      case O::Disabled:
-        QVERIFY(!out->isEnabled());
+      case O::DisplayOnly:
+        // Not greyed: the number shows in the normal text colour, but the
+        // keyboard cannot reach or change it.
+        QVERIFY(out->isEnabled() && out->isReadOnly());
         QCOMPARE(out->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(out->palette().color(QPalette::Text), in->palette().color(QPalette::Text));
         break;
       case O::Editable:
         QVERIFY(out->isEnabled() && !out->isReadOnly());
@@ -177,6 +180,9 @@ class TestConverters : public QObject {
     QTest::keyClick(in, Qt::Key_Return);
     const QString two = out->text();
     QVERIFY(two != zero);
+    // A Tab comes up in the input its press moved the focus to.
+    w->InputGroup->button(0)->setFocus(Qt::TabFocusReason);
+    in->setFocus(Qt::TabFocusReason);
     reset();
     QTest::keyRelease(in, Qt::Key_Tab);
     QCOMPARE(out->text(), two);

@@ -229,6 +229,20 @@ class TestBulkPowerFactor : public QObject {
     if (!shown) QCOMPARE(w->PayBack->value(), 0.0L);
   }
 
+  // With Line Voltage 0 any key released in Capacitor Used calculates and
+  // fails; the Enter or Escape that closes the error box comes up there
+  // without having been pressed there, and the box does not come back.
+  void anErrorBoxClosedFromTheKeyboardDoesNotComeBack() {
+    supply(0, 100, 0.5, 0.95);
+    showActive();
+    w->Cap_Used->setFocus();
+    QTest::keyClick(w->Cap_Used, Qt::Key_End);
+    QCOMPARE(s->errors, QStringList({"Invalid floating point operation"}));
+    QTest::keyRelease(w->Cap_Used, Qt::Key_Return);
+    QTest::keyRelease(w->Cap_Used, Qt::Key_Escape);
+    QCOMPARE(s->errors.size(), 1);
+  }
+
   void faultsKeepTheResultsBeforeTheFailingStep() {
     supply(400, 100, 0.5, 0.95);
     costs(40, 10, 30);

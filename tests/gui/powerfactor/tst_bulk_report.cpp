@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -207,6 +208,41 @@ class TestBulkReport : public QObject {
       QCOMPARE(first->entries()[i].at, second->entries()[i].at);
       QCOMPARE(first->entries()[i].size, second->entries()[i].size);
     }
+  }
+
+  // Cancel in the print dialog means "do not print": no document begins, the
+  // PDF file of an earlier print is left as it was, the window is unchanged.
+  void cancelInThePrintDialogPrintsNothingAndChangesNothing() {
+    QTemporaryDir dir;
+    s->printerMode = ScriptedServices::PrinterMode::Pdf;
+    s->pdfPath = dir.filePath(QStringLiteral("report.pdf"));
+    inputs(40, 10, 30);
+    print();
+    QCOMPARE(s->documentsEnded.size(), 1);
+    QFile pdf(s->pdfPath);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray earlier = pdf.readAll();
+    pdf.close();
+    QVERIFY(!earlier.isEmpty());
+
+    w->SuppVolt->setValue(415);  // a different report would overwrite the file
+    QStringList fields;
+    for (const TNumberEdit* f : w->findChildren<TNumberEdit*>()) fields << f->text();
+    s->printerSetupAnswer = false;
+    print();
+    QCOMPARE(s->printerSetups, 1);
+    QVERIFY(s->documentsBegun.isEmpty());
+    QVERIFY(s->documentsEnded.isEmpty());
+    QVERIFY(s->errors.isEmpty());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.readAll(), earlier);
+    QStringList after;
+    for (const TNumberEdit* f : w->findChildren<TNumberEdit*>()) after << f->text();
+    QCOMPARE(after, fields);
+
+    s->printerMode = ScriptedServices::PrinterMode::Record;  // nor is anything drawn
+    print();
+    QVERIFY(!s->lastCanvas);
   }
 
   void aPrinterThatCannotBeginPrintsNothing() {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -12,11 +13,13 @@
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
 #include "kit/app_fixture.h"
+#include "kit/layout_checks.h"
 #include "kit/settings_fixture.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
 using morvid::testing::AppFixture;
+using morvid::testing::cutOrTouchingLabels;
 
 using morvid::testing::readSettings;
 using morvid::testing::writeSettings;
@@ -44,6 +47,45 @@ class TestPowerFactorApp : public QObject {
     QCOMPARE(f.w.PowerFactor->KVAR_1->text(), QStringLiteral("5.5"));
     f.w.Form1->About2->trigger();
     QCOMPARE(f.services.helpTopics.value(0), qMakePair(QStringLiteral("Morvid.Hlp"), 13));
+  }
+
+  // Chosen from the keyboard menu, the item triggers on Enter's press; the
+  // release comes up in the new window's focused field, which was not where
+  // it went down: nothing is calculated and the results stay empty.
+  void staticCorrectionOpenedFromTheKeyboardCalculatesNothing() {
+    AppFixture f;
+    f.w.Form1->show();
+    f.w.Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.Form1));
+    f.w.Form1->Calculate2->trigger();
+    TPowerFactor* p = f.w.PowerFactor;
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && p->isAncestorOf(focused));
+    QTest::keyRelease(focused, Qt::Key_Return);
+    for (const QLabel* result : {p->KVAR_1, p->KVAR_2, p->KVAR_3}) QCOMPARE(result->text(), QString());
+    QVERIFY(f.services.errors.isEmpty());
+  }
+
+  // The units stand clear of the panels' and the window's right edge and of
+  // the rule between the columns, with the pay-back period shown too.
+  void bulkCorrectionLabelsAreWholeAndClearOfTheEdges() {
+    AppFixture f;
+    TBulkPowerFactor* b = f.w.BulkPowerFactor;
+    b->show();
+    b->PayBack->setVisible(true);
+    QCOMPARE(cutOrTouchingLabels(*b), QStringList());
+  }
+
+  // The small caption is 0.8 of the program's font, which is set in pixels.
+  void openShaftCaptionIsSmaller() {
+    AppFixture f;
+    const QLabel* small = nullptr;
+    for (const QLabel* l : f.w.PowerFactor->findChildren<QLabel*>())
+      if (l->text() == QStringLiteral("(Open shaft current)")) small = l;
+    QVERIFY(small);
+    QCOMPARE(QApplication::font().pixelSize(), 12);
+    QCOMPARE(small->font().pixelSize(), 10);  // 9.6 rounded
   }
 
   void bulkCorrectionRemembersItsInputsAcrossARestart() {
