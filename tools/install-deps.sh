@@ -5,7 +5,7 @@
 set -eu
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 fonts-liberation2"
 if [ "${1:-}" = test ]; then
-  packages="$packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format \
+  packages="$packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format clang libclang-rt-14-dev \
     xvfb xauth xdotool poppler-utils"
 fi
 missing=""

@@ -3,7 +3,8 @@
 # warnings as errors in build-test/, checks the source layout against
 # .clang-format, and runs every test.  Tests run offscreen with a temporary
 # home and config folder each, so no real settings file is touched; the
-# end-to-end test runs the program under Xvfb.
+# end-to-end test runs the program under Xvfb.  Last, each fuzz target runs
+# for half a minute.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
@@ -19,5 +20,8 @@ command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=cca
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVID_SANITIZE=ON -DMORVID_WERROR=ON \
   -DMORVID_TESTS=ON -DMORVID_BENCH=ON $launcher
 cmake --build build-test
-cd build-test
-ctest --output-on-failure --timeout 600 -j2
+(cd build-test && ctest --output-on-failure --timeout 600 -j2)
+
+# Every fuzz target for a short run, so they keep building and a regression
+# in a reader shows at once; tools/fuzz.sh runs one for longer.
+tools/fuzz.sh all 30
