@@ -13,6 +13,7 @@
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bar_fields.h"
 #include "gui/busbar/units.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -79,20 +80,20 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
   Exit = makeButton(panel, QStringLiteral("Exit"), QStringLiteral("E&xit"), QRect(360, 232, 90, 26));
 
   for (TNumberEdit* f : {bwidth, bthickness, bAmbTemp}) {
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { KeyUp(key); }); });
-    connect(f, &TNumberEdit::changed, this, [this] { guard([&] { bwidthChange(); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TBBRating::KeyUp);
+    connectGuarded(f, &TNumberEdit::changed, this, &TBBRating::bwidthChange);
     // Only a focus change made inside the window counts: the focus arriving
     // with the window itself (when it is shown) must not wipe the results the
     // menu command has just calculated.
-    connect(f, &TNumberEdit::focusEntered, this, [this, f] {
-      if (isUserFocusChange(f->focusReason())) guard([&] { bwidthChange(); });
+    connectGuarded(f, &TNumberEdit::focusEntered, this, [this, f] {
+      if (isUserFocusChange(f->focusReason())) bwidthChange();
     });
   }
-  connect(MetricCheckBox1, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox1Click(); }); });
-  connect(MetricCheckBox2, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox2Click(); }); });
-  connect(Exit, &QPushButton::clicked, this, [this] { guard([&] { ExitClick(); }); });
-  connect(Exit1, &QAction::triggered, this, [this] { guard([&] { ExitClick(); }); });
-  connect(Print1, &QAction::triggered, this, [this] { guard([&] { Print1Click(); }); });
+  connectGuarded(MetricCheckBox1, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox1Click);
+  connectGuarded(MetricCheckBox2, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox2Click);
+  connectGuarded(Exit, &QPushButton::clicked, this, &TBBRating::ExitClick);
+  connectGuarded(Exit1, &QAction::triggered, this, &TBBRating::ExitClick);
+  connectGuarded(Print1, &QAction::triggered, this, &TBBRating::Print1Click);
 }
 
 void TBBRating::calc_rating() {

@@ -12,6 +12,7 @@
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bar_fields.h"
 #include "gui/busbar/units.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -98,14 +99,14 @@ TbbVoltDrop::TbbVoltDrop(QWidget* parent) : TFormBase(parent) {
   Button1 = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(530, 334, 90, 28));
 
   for (TNumberEdit* f : {ddwidth, ddthickness, ddlength, ddcurrent, ddAmbTemp}) {
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { edit1KeyUp(key); }); });
-    connect(f, &TNumberEdit::changed, this, [this] { guard([&] { ddwidthChange(); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TbbVoltDrop::edit1KeyUp);
+    connectGuarded(f, &TNumberEdit::changed, this, &TbbVoltDrop::ddwidthChange);
   }
-  connect(MetricCheckBox1, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox1Click(); }); });
-  connect(MetricCheckBox2, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox2Click(); }); });
+  connectGuarded(MetricCheckBox1, &QCheckBox::clicked, this, &TbbVoltDrop::MetricCheckBox1Click);
+  connectGuarded(MetricCheckBox2, &QCheckBox::clicked, this, &TbbVoltDrop::MetricCheckBox2Click);
   for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase})
-    connect(b, &QRadioButton::clicked, this, [this] { guard([&] { ThreePhaseClick(); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+    connectGuarded(b, &QRadioButton::clicked, this, &TbbVoltDrop::ThreePhaseClick);
+  connectGuarded(Button1, &QPushButton::clicked, this, &TbbVoltDrop::Button1Click);
 }
 
 void TbbVoltDrop::calculate_vdrop() {

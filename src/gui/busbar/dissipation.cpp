@@ -10,6 +10,7 @@
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bar_fields.h"
 #include "gui/busbar/units.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -116,13 +117,13 @@ TDissipation::TDissipation(QWidget* parent) : TFormBase(parent) {
   QWidget::setTabOrder(MetricCheckBox1, MetricCheckBox2);
 
   for (TNumberEdit* f : {ddwidth, ddthickness, ddlength, ddcurrent, ddAmbTemp}) {
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { Button1KeyUp(key); }); });
-    connect(f, &TNumberEdit::changed, this, [this] { guard([&] { ddwidthChange(); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TDissipation::Button1KeyUp);
+    connectGuarded(f, &TNumberEdit::changed, this, &TDissipation::ddwidthChange);
   }
   onKeyUp(Button1, [this](int key) { guard([&] { Button1KeyUp(key); }); });
-  connect(MetricCheckBox1, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox1Click(); }); });
-  connect(MetricCheckBox2, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox2Click(); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+  connectGuarded(MetricCheckBox1, &QCheckBox::clicked, this, &TDissipation::MetricCheckBox1Click);
+  connectGuarded(MetricCheckBox2, &QCheckBox::clicked, this, &TDissipation::MetricCheckBox2Click);
+  connectGuarded(Button1, &QPushButton::clicked, this, &TDissipation::Button1Click);
 }
 
 void TDissipation::calculate_dissipation() {

@@ -7,6 +7,7 @@
 
 #include "core/cable/voltdrop.h"
 #include "gui/cable/size_list.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -53,21 +54,22 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
 
   const auto calculate = [this] { guard([&] { CableSizeClick(); }); };
   const auto keyUp = [this](int key) { guard([&] { CableSizeKeyUp(key); }); };
-  connect(CableSize, &QListWidget::currentRowChanged, this, [calculate](int row) {
-    if (row >= 0) calculate();
+  connectGuarded(CableSize, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) CableSizeClick();
   });
-  connect(CableSize, &QListWidget::itemClicked, this, calculate);
+  connectGuarded(CableSize, &QListWidget::itemClicked, this, &TCabVoltDrop::CableSizeClick);
   onFocusIn(CableSize, calculate);
   onKeyUp(CableSize, keyUp);
   for (TNumberEdit* field : {cablength, cabCurrent}) {
-    connect(field, &TNumberEdit::clicked, this, calculate);
-    connect(field, &TNumberEdit::focusEntered, this, [field, calculate] {
-      if (isUserFocusChange(field->focusReason())) calculate();
+    connectGuarded(field, &TNumberEdit::clicked, this, &TCabVoltDrop::CableSizeClick);
+    connectGuarded(field, &TNumberEdit::focusEntered, this, [this, field] {
+      if (isUserFocusChange(field->focusReason())) CableSizeClick();
     });
-    connect(field, &TNumberEdit::keyReleased, this, keyUp);
+    connectGuarded(field, &TNumberEdit::keyReleased, this, &TCabVoltDrop::CableSizeKeyUp);
   }
-  for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase}) connect(b, &QRadioButton::clicked, this, calculate);
-  connect(ExitButton, &QPushButton::clicked, this, [this] { guard([&] { ExitButtonClick(); }); });
+  for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase})
+    connectGuarded(b, &QRadioButton::clicked, this, &TCabVoltDrop::CableSizeClick);
+  connectGuarded(ExitButton, &QPushButton::clicked, this, &TCabVoltDrop::ExitButtonClick);
 }
 
 void TCabVoltDrop::InitList() { fillSizeList(CableSize); }

@@ -8,6 +8,7 @@
 
 #include "core/powerfactor/bulk_correction.h"
 #include "core/powerfactor/bulk_defaults.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/number_edit.h"
@@ -97,12 +98,12 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   for (TNumberEdit* f : {SuppVolt, SuppCurrent, InitPwrFact, TargPwrFact})
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { SuppVoltKeyUp(key); }); });
-  connect(Cap_Used, &TNumberEdit::changed, this, [this] { guard([&] { Cap_UsedChange(); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TBulkPowerFactor::SuppVoltKeyUp);
+  connectGuarded(Cap_Used, &TNumberEdit::changed, this, &TBulkPowerFactor::Cap_UsedChange);
   for (TNumberEdit* f : {Cap_Used, AnnCostKVA, PenCostKVA, InsCostKVA})
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { Cap_UsedKeyUp(key); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
-  connect(Print, &QPushButton::clicked, this, [this] { guard([&] { PrintClick(); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TBulkPowerFactor::Cap_UsedKeyUp);
+  connectGuarded(Button1, &QPushButton::clicked, this, &TBulkPowerFactor::Button1Click);
+  connectGuarded(Print, &QPushButton::clicked, this, &TBulkPowerFactor::PrintClick);
 }
 
 namespace {

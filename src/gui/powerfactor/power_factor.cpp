@@ -10,6 +10,7 @@
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
 #include "core/powerfactor/static_correction.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -141,21 +142,21 @@ TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
   // focus also goes when another window takes over, the error box of this
   // very calculation among them; recomputing then would only repeat the box.
   auto onExit = [this](TNumberEdit* f, void (TPowerFactor::*handler)()) {
-    connect(f, &TNumberEdit::focusLeft, this, [this, handler] {
-      if (isActiveWindow()) guard([&] { (this->*handler)(); });
+    connectGuarded(f, &TNumberEdit::focusLeft, this, [this, handler] {
+      if (isActiveWindow()) (this->*handler)();
     });
   };
   for (TNumberEdit* f : {magcurrent, suppvolt}) {
     onExit(f, &TPowerFactor::magcurrentExit);
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { suppvoltKeyUp(key); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TPowerFactor::suppvoltKeyUp);
   }
   for (TNumberEdit* f : {motor_rate, motor_eff, motor_pf}) onExit(f, &TPowerFactor::motor_rateExit);
-  connect(motor_pf, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { motor_pfKeyUp(key); }); });
+  connectGuarded(motor_pf, &TNumberEdit::keyReleased, this, &TPowerFactor::motor_pfKeyUp);
   for (TNumberEdit* f : {MotorRate1, MotorPole})
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { MotorRate1KeyUp(key); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TPowerFactor::MotorRate1KeyUp);
   for (QRadioButton* b : {Method1, Method2, Method3})
-    connect(b, &QRadioButton::clicked, this, [this] { guard([&] { method1Click(); }); });
-  connect(Exit, &QPushButton::clicked, this, [this] { guard([&] { ExitClick(); }); });
+    connectGuarded(b, &QRadioButton::clicked, this, &TPowerFactor::method1Click);
+  connectGuarded(Exit, &QPushButton::clicked, this, &TPowerFactor::ExitClick);
 }
 
 bool TPowerFactor::paintedAsInput(const TNumberEdit* field) {
