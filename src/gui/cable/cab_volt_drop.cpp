@@ -12,6 +12,7 @@
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/rows.h"
 #include "gui/common/widgets.h"
 
 namespace morvid {
@@ -29,14 +30,15 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
   CableSize = makeSizeList(client(), QRect(12, 26, 110, 160), 13);
   setHelpContext(CableSize, 21);
 
-  auto input = [&](QLabel*& label, const char* labelName, const QString& caption, TNumberEdit*& field, const char* name,
-                   long double value, int y) {
-    label = makeLabel(client(), QLatin1String(labelName), caption, QRect(138, y + 3, 110, 16));
-    field = makeNumberEdit(client(), QLatin1String(name), QRect(250, y, 88, 22), 2, value);
-  };
-  input(Label2, "Label2", QStringLiteral("Cable Length (M)"), cablength, "cablength", 1, 26);
-  input(Label3, "Label3", QStringLiteral("Current (Amp)"), cabCurrent, "cabCurrent", 10, 58);
-  input(Label4, "Label4", QStringLiteral("Voltage Drop (mV)"), VoltDrop, "VoltDrop", 0, 110);
+  constexpr RowColumns rows{.captionX = 138, .captionWidth = 110, .fieldX = 250, .fieldWidth = 88};
+  // clang-format off
+  addFieldRow(client(), rows, 26, {.caption = {"Label2", QStringLiteral("Cable Length (M)")}, .name = "cablength",
+      .value = 1, .decimals = 2}).into(Label2, cablength);
+  addFieldRow(client(), rows, 58, {.caption = {"Label3", QStringLiteral("Current (Amp)")}, .name = "cabCurrent",
+      .value = 10, .decimals = 2}).into(Label3, cabCurrent);
+  addFieldRow(client(), rows, 110, {.caption = {"Label4", QStringLiteral("Voltage Drop (mV)")}, .name = "VoltDrop",
+      .value = 0, .decimals = 2}).into(Label4, VoltDrop);
+  // clang-format on
   makeResultField(VoltDrop);
 
   SingleBar =
