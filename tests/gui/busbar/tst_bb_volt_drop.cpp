@@ -231,27 +231,17 @@ class TestBbVoltDrop : public QObject {
     QVERIFY(s->errors.isEmpty());
   }
 
-  void unitTogglesRoundTrip() {
+  // Each toggle recalculates; the same bar in other units gives the same
+  // drops.  The conversions themselves: tst_bar_inputs.
+  void unitTogglesRecalculateTheSameDrops() {
     w->calculate_vdrop();
-    click(w->MetricCheckBox1);
-    QCOMPARE(w->Label1->text(), QStringLiteral("Width (inches)     "));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (inches) "));
-    QCOMPARE(w->Label3->text(), QStringLiteral("Length (ft)        "));
-    QCOMPARE(w->ddwidth->text(), QStringLiteral("0.472"));
-    QCOMPARE(w->ddthickness->text(), QStringLiteral("0.118"));
-    QCOMPARE(w->ddlength->text(), QStringLiteral("3.28"));
-    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
-    click(w->MetricCheckBox1);
+    for (QCheckBox* box : {w->MetricCheckBox1, w->MetricCheckBox1, w->MetricCheckBox2, w->MetricCheckBox2}) {
+      w->AlDissipation->setNumberText(QString());
+      click(box);
+      QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
+    }
+    QVERIFY(w->MetricCheckBox1->isChecked());
     QCOMPARE(w->Label1->text(), QStringLiteral("Width (mm)         "));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (mm)     "));
-    QCOMPARE(w->Label3->text(), QStringLiteral("Length (M)         "));
-    QCOMPARE(w->ddwidth->text(), QStringLiteral("12.0"));
-    QCOMPARE(w->ddthickness->text(), QStringLiteral("3.0"));
-    QCOMPARE(w->ddlength->text(), QStringLiteral("1.0"));
-    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
-    click(w->MetricCheckBox2);
-    click(w->MetricCheckBox2);
-    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("45"));
     QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (C)"));
     QVERIFY(s->errors.isEmpty());
   }

@@ -4,8 +4,6 @@
 #include <QTest>
 #include <memory>
 
-#include "core/busbar/dissipation.h"
-#include "core/common/numtext.h"
 #include "gui/app/form1.h"
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/dissipation.h"
@@ -238,10 +236,8 @@ class TestDissipation : public QObject {
     QCOMPARE(w->ddAmbTemp->value(), 30.0L);
     QCOMPARE(w->AlDissipation->text(), QStringLiteral("16.40"));  // cleared by the floor, then written
 
+    // In Fahrenheit the floor is 77 F (the field's own rules: tst_bar_inputs).
     QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (F)"));
-    QCOMPARE(w->ddAmbTemp->maximum(), 192.0L);
-    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("86"));
     w->ddAmbTemp->setValue(70);
     w->calculate_dissipation();
     QCOMPARE(w->ddAmbTemp->value(), 77.0L);
@@ -252,46 +248,18 @@ class TestDissipation : public QObject {
     QCOMPARE(w->Label9->text(), kNoWarning);
   }
 
-  // 90 C is 194 F, above the Fahrenheit maximum: refused, and the 90 stays,
-  // now read as 90 F.
-  void ambientTooHighForFahrenheitIsRefused() {
-    w->ddAmbTemp->setValue(90);
-    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(s->errors.value(0), QStringLiteral("Number out of range"));
-    QCOMPARE(w->ddAmbTemp->value(), 90.0L);
-    QCOMPARE(w->AlTimeConst->text(), QStringLiteral("554.30"));
-    QCOMPARE(s->errors.size(), 1);
-  }
-
-  void unitTogglesRoundTrip() {
+  // Each toggle recalculates; the same bar in other units gives the same
+  // results.  The conversions themselves: tst_bar_inputs.
+  void unitTogglesRecalculateTheSameResults() {
     w->calculate_dissipation();
     const QStringList metric = results();
-    QTest::mouseClick(w->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
-    QVERIFY(!w->MetricCheckBox1->isChecked());
-    QCOMPARE(w->Label1->text(), QStringLiteral("Width (inches)     "));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (inches) "));
-    QCOMPARE(w->Label3->text(), QStringLiteral("Length (ft)        "));
-    QCOMPARE(w->ddwidth->text(), QStringLiteral("0.472"));
-    QCOMPARE(w->ddthickness->text(), QStringLiteral("0.118"));
-    QCOMPARE(w->ddlength->text(), QStringLiteral("3.28"));
-    QCOMPARE(results(), metric);
-
-    QTest::mouseClick(w->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(w->Label1->text(), QStringLiteral("Width (mm)         "));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (mm)     "));
+    for (QCheckBox* box : {w->MetricCheckBox1, w->MetricCheckBox1, w->MetricCheckBox2, w->MetricCheckBox2}) {
+      w->AlDissipation->setNumberText(QString());
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 10));
+      QCOMPARE(results(), metric);
+    }
+    QVERIFY(w->MetricCheckBox1->isChecked());
     QCOMPARE(w->Label3->text(), QStringLiteral("Length (M)         "));
-    QCOMPARE(w->ddwidth->text(), QStringLiteral("12.0"));
-    QCOMPARE(w->ddthickness->text(), QStringLiteral("3.0"));
-    QCOMPARE(w->ddlength->text(), QStringLiteral("1.0"));  // one decimal from now on
-    QCOMPARE(w->ddlength->decimals(), 1);
-    QCOMPARE(results(), metric);
-
-    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("113"));
-    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (C)"));
-    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("45"));
-    QCOMPARE(results(), metric);
     QVERIFY(s->errors.isEmpty());
   }
 
@@ -360,15 +328,6 @@ class TestDissipation : public QObject {
     QCOMPARE(s->errors.size(), 1);
   }
 
-  void typingIsRefusedByTheFields() {
-    typeInto(w->ddcurrent, QStringLiteral("8x"));
-    QCOMPARE(s->errors, QStringList{"8x is not a valid number"});
-    QCOMPARE(w->ddcurrent->value(), 8.0L);
-    QVERIFY(!w->ddAmbTemp->setValue(91));
-    QCOMPARE(w->ddAmbTemp->value(), 45.0L);
-    QCOMPARE(s->errors.last(), QStringLiteral("Number out of range"));
-  }
-
   void exitHidesTheWindow() {
     w->show();
     QTest::mouseClick(w->Button1, Qt::LeftButton);
@@ -403,8 +362,11 @@ class TestDissipation : public QObject {
              QStringList({"12.000", "3.000", "1.00", "80.0"}));
     // 304.8 by 76.2 mm, 0.3048 m, at 80 A.
     QCOMPARE(d->AlDissipation->text(), QStringLiteral("0.00"));
-    const BusbarDissipation big = dissipate_busbar(304.8, 76.2, 0.3048, 80, 50);
-    QCOMPARE(d->AlTimeConst->value(), str_to_float(fixed_text(big.aluminium_time_constant, 4, 1)));
+    // The length and the ambient cancel out of the time constant:
+    // 60 x 945 x 0.0027 x w t / (0.0262 x 5.03^2 x (w + t)) = 230.9455 x 60.96 mm
+    // = 14078.4 s, written to 4 figures as 1.408E+04.
+    QCOMPARE(d->AlTimeConst->value(), 14080.0L);
+    QCOMPARE(d->AlTimeConst->text(), QStringLiteral("14,080.00"));
     QVERIFY(d->isVisible());
     QVERIFY(app.services.errors.isEmpty());
 
