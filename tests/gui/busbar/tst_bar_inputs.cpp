@@ -8,26 +8,13 @@
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/widgets.h"
+#include "kit/busbar_inputs.h"
+#include "kit/field_looks.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
-
-namespace {
-
-const QString kNoWarning(40, QLatin1Char(' '));
-const QString kAluminiumWarning = QStringLiteral("Current Too High for Aluminium");
-const QString kBothWarning = QStringLiteral("Current Too high for Alum. or Copper");
-
-void typeInto(TNumberEdit* f, const QString& text) {
-  f->selectAll();
-  f->del();
-  QTest::keyClicks(f, text);
-}
-
-void click(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 10)); }
-
-}  // namespace
+using namespace morvid::testing;
 
 // The bar inputs of the dissipation and voltage-drop windows, in a host
 // window of their own with two result fields and a calculation that counts
@@ -42,6 +29,11 @@ class TestBarInputs : public QObject {
   TNumberEdit* aluminium = nullptr;
   TNumberEdit* copper = nullptr;
   int calculations = 0;
+
+  QStringList dimensions() const {
+    return {p->Label1->text(),      p->ddwidth->text(), p->Label2->text(),
+            p->ddthickness->text(), p->Label3->text(),  p->ddlength->text()};
+  }
 
   void makePanel(bool widthHelp) {
     host = std::make_unique<QWidget>();
@@ -69,36 +61,20 @@ class TestBarInputs : public QObject {
     QCOMPARE(p->objectName(), QStringLiteral("Bevel1"));
     QCOMPARE(p->geometry(), QRect(10, 10, 358, 232));
     QCOMPARE(p->frameShadow(), QFrame::Sunken);
-    const struct {
-      TNumberEdit* field;
-      const char* name;
-      QLabel* label;
-      const char* labelName;
-      const char* caption;
-      const char* hint;
-      int context;
-      const char* shown;
-      int decimals;
-    } fields[] = {
-        {p->ddwidth, "ddwidth", p->Label1, "Label1", "Width (mm)", "Busbar Width", 2, "12.0", 1},
-        {p->ddthickness, "ddthickness", p->Label2, "Label2", "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
-        {p->ddlength, "ddlength", p->Label3, "Label3", "Length (M)", "Busbar Length", 7, "1.00", 2},
-        {p->ddcurrent, "ddcurrent", p->Label4, "Label4", "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
-        {p->ddAmbTemp, "ddAmbTemp", p->Label10, "Label10", "Ambient Temp (C)", "Ambient Temperature around Busbar", 4,
-         "45", 0},
-    };
-    for (const auto& f : fields) {
-      const QByteArray what = QByteArray(f.name);
-      QVERIFY2(f.field->objectName() == QLatin1String(f.name), what);
-      QVERIFY2(f.field->parent() == p, what);
-      QVERIFY2(f.label->objectName() == QLatin1String(f.labelName), what);
-      QVERIFY2(f.label->text() == QLatin1String(f.caption), what);
-      QVERIFY2(f.field->toolTip() == QLatin1String(f.hint), what);
-      QVERIFY2(helpContext(f.field) == f.context, what);
-      QVERIFY2(f.field->text() == QLatin1String(f.shown), what);
-      QVERIFY2(f.field->decimals() == f.decimals, what);
-      QVERIFY2(!helpTopicResource(f.context).isEmpty(), what);
-    }
+    verifyFieldLooks({
+        {p->ddwidth, "ddwidth", p->Label1, "Width (mm)", "Busbar Width", 2, "12.0", 1},
+        {p->ddthickness, "ddthickness", p->Label2, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
+        {p->ddlength, "ddlength", p->Label3, "Length (M)", "Busbar Length", 7, "1.00", 2},
+        {p->ddcurrent, "ddcurrent", p->Label4, "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
+        {p->ddAmbTemp, "ddAmbTemp", p->Label10, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45", 0},
+    });
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(QList<QLabel*>({p->Label1, p->Label2, p->Label3, p->Label4, p->Label10}),
+             QList<QLabel*>({p->findChild<QLabel*>("Label1"), p->findChild<QLabel*>("Label2"),
+                             p->findChild<QLabel*>("Label3"), p->findChild<QLabel*>("Label4"),
+                             p->findChild<QLabel*>("Label10")}));
+    for (TNumberEdit* f : {p->ddwidth, p->ddthickness, p->ddlength, p->ddcurrent, p->ddAmbTemp})
+      QCOMPARE(f->parent(), p);
     for (TNumberEdit* f : {p->ddwidth, p->ddthickness, p->ddlength, p->ddcurrent}) {
       QCOMPARE(f->minimum(), 0.0L);
       QCOMPARE(f->maximum(), 0.0L);
@@ -243,21 +219,12 @@ class TestBarInputs : public QObject {
     click(p->MetricCheckBox1);
     QVERIFY(!p->MetricCheckBox1->isChecked());
     QCOMPARE(calculations, 1);
-    QCOMPARE(p->Label1->text(), QStringLiteral("Width (inches)     "));
-    QCOMPARE(p->Label2->text(), QStringLiteral("Thickness (inches) "));
-    QCOMPARE(p->Label3->text(), QStringLiteral("Length (ft)        "));
-    QCOMPARE(p->ddwidth->text(), QStringLiteral("0.472"));
-    QCOMPARE(p->ddthickness->text(), QStringLiteral("0.118"));
-    QCOMPARE(p->ddlength->text(), QStringLiteral("3.28"));
-
+    QCOMPARE(dimensions(), QStringList({"Width (inches)     ", "0.472", "Thickness (inches) ", "0.118",
+                                        "Length (ft)        ", "3.28"}));
     click(p->MetricCheckBox1);
     QCOMPARE(calculations, 2);
-    QCOMPARE(p->Label1->text(), QStringLiteral("Width (mm)         "));
-    QCOMPARE(p->Label2->text(), QStringLiteral("Thickness (mm)     "));
-    QCOMPARE(p->Label3->text(), QStringLiteral("Length (M)         "));
-    QCOMPARE(p->ddwidth->text(), QStringLiteral("12.0"));
-    QCOMPARE(p->ddthickness->text(), QStringLiteral("3.0"));
-    QCOMPARE(p->ddlength->text(), QStringLiteral("1.0"));
+    QCOMPARE(dimensions(),
+             QStringList({"Width (mm)         ", "12.0", "Thickness (mm)     ", "3.0", "Length (M)         ", "1.0"}));
     QCOMPARE(p->ddlength->decimals(), 1);
 
     click(p->MetricCheckBox2);

@@ -11,24 +11,13 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/widgets.h"
 #include "kit/app_fixture.h"
+#include "kit/busbar_inputs.h"
+#include "kit/field_looks.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
-
-namespace {
-
-const QString kNoWarning(40, QLatin1Char(' '));
-const QString kAluminiumWarning = QStringLiteral("Current Too High for Aluminium");
-const QString kBothWarning = QStringLiteral("Current Too high for Alum. or Copper");
-
-void typeInto(TNumberEdit* f, const QString& text) {
-  f->selectAll();
-  f->del();
-  QTest::keyClicks(f, text);
-}
-
-}  // namespace
+using namespace morvid::testing;
 
 class TestDissipation : public QObject {
   Q_OBJECT
@@ -63,16 +52,7 @@ class TestDissipation : public QObject {
     QCOMPARE(w->windowTitle(), QStringLiteral("Busbar Dissipation"));
     QCOMPARE(w->client()->size(), QSize(678, 471));
     QVERIFY(w->findChild<TBarDrawing*>());
-    const struct {
-      TNumberEdit* field;
-      const char* name;
-      QLabel* label;
-      const char* caption;
-      const char* hint;
-      int context;
-      const char* shown;
-      int decimals;
-    } fields[] = {
+    verifyFieldLooks({
         {w->ddwidth, "ddwidth", w->Label1, "Width (mm)", "", 0, "12.0", 1},
         {w->ddthickness, "ddthickness", w->Label2, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
         {w->ddlength, "ddlength", w->Label3, "Length (M)", "Busbar Length", 7, "1.00", 2},
@@ -83,18 +63,8 @@ class TestDissipation : public QObject {
         {w->CuDissipation, "CuDissipation", w->Label6, "Copper", "Power Dissipated in Copper Busbar", 10, "3.10", 2},
         {w->AlTimeConst, "AlTimeConst", w->Label11, "Aluminium", "", 9, "4.70", 2},
         {w->CuTimeConst, "CuTimeConst", w->Label12, "Copper", "", 10, "3.10", 2},
-    };
-    for (const auto& f : fields) {
-      const QByteArray what = QByteArray(f.name);
-      QVERIFY2(f.field->objectName() == QLatin1String(f.name), what);
-      QVERIFY2(f.label->text() == QLatin1String(f.caption), what);
-      QVERIFY2(f.field->toolTip() == QLatin1String(f.hint), what);
-      QVERIFY2(helpContext(f.field) == f.context, what);
-      QVERIFY2(f.field->text() == QLatin1String(f.shown), what);
-      QVERIFY2(f.field->decimals() == f.decimals, what);
-      // F1 on the field finds a built-in topic.
-      QVERIFY2(f.context == 0 || !helpTopicResource(f.context).isEmpty(), what);
-    }
+    });
+    if (QTest::currentTestFailed()) return;
     for (TNumberEdit* r : {w->AlDissipation, w->CuDissipation, w->AlTimeConst, w->CuTimeConst}) {
       QVERIFY(r->isReadOnly());
       QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
