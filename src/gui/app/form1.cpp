@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/menu_commands.h"
-#include "gui/common/guard.h"
+#include "gui/common/connect.h"
 #include "gui/common/help.h"
 #include "gui/common/publisher.h"
 #include "gui/common/widgets.h"
@@ -114,11 +114,9 @@ TForm1::TForm1(QWidget* parent)
   // Every command runs inside the guard, after setting its help file.
   for (const MenuCommand& command : menuCommands()) {
     if (!command.run) continue;
-    connect(this->*command.item, &QAction::triggered, this, [this, command] {
-      guard([&] {
-        if (!command.helpFile.isEmpty()) setHelpFile(command.helpFile);
-        command.run(*this);
-      });
+    connectGuarded(this->*command.item, &QAction::triggered, this, [this, command] {
+      if (!command.helpFile.isEmpty()) setHelpFile(command.helpFile);
+      command.run(*this);
     });
   }
 

@@ -13,10 +13,12 @@
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bar_fields.h"
 #include "gui/busbar/units.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/rows.h"
 #include "gui/common/widgets.h"
 
 namespace morvid {
@@ -41,18 +43,17 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
 
   QFrame* bevel = makePanel(panel, QStringLiteral("Bevel1"), QRect(230, 8, 238, 150), QFrame::Sunken);
 
-  auto input = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName, const QString& caption,
-                   const QString& hint, int context, long double value, int decimals, int y) {
-    label = makeLabel(bevel, QLatin1String(labelName), caption, QRect(6, y + 3, 106, 16));
-    field = makeNumberEdit(bevel, QLatin1String(name), QRect(112, y, 54, 22), decimals, value);
-    field->setToolTip(hint);
-    setHelpContext(field, context);
-  };
-  input(bwidth, "bwidth", Label1, "Label1", QStringLiteral("Width (mm)"), QStringLiteral("Busbar Width"), 2, 12, 1, 14);
-  input(bthickness, "bthickness", Label2, "Label2", QStringLiteral("Thickness (mm)"),
-        QStringLiteral("Busbar Thickness"), 3, 3, 1, 46);
-  input(bAmbTemp, "bAmbTemp", Label5, "Label5", QStringLiteral("Ambient Temp (C)"),
-        QStringLiteral("Ambient Temperature around busbar"), 4, 45, 0, 106);
+  constexpr RowColumns inputs{.captionX = 6, .captionWidth = 106, .fieldX = 112, .fieldWidth = 54};
+  // clang-format off
+  addFieldRow(bevel, inputs, 14, {.caption = {"Label1", QStringLiteral("Width (mm)")}, .name = "bwidth",
+      .value = 12, .decimals = 1, .hint = QStringLiteral("Busbar Width"), .helpContext = 2}).into(Label1, bwidth);
+  addFieldRow(bevel, inputs, 46, {.caption = {"Label2", QStringLiteral("Thickness (mm)")}, .name = "bthickness",
+      .value = 3, .decimals = 1, .hint = QStringLiteral("Busbar Thickness"), .helpContext = 3})
+      .into(Label2, bthickness);
+  addFieldRow(bevel, inputs, 106, {.caption = {"Label5", QStringLiteral("Ambient Temp (C)")}, .name = "bAmbTemp",
+      .value = 45, .decimals = 0, .hint = QStringLiteral("Ambient Temperature around busbar"), .helpContext = 4})
+      .into(Label5, bAmbTemp);
+  // clang-format on
   bAmbTemp->setLimits(0, 90);
 
   // Beside the width/thickness pair and beside the ambient field.
@@ -63,36 +64,35 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
       makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"), QRect(170, 107, 66, 20));
   MetricCheckBox2->setChecked(true);
 
-  auto result = [&](TNumberEdit*& field, const char* name, QLabel*& label, const char* labelName,
-                    const QString& caption, const QString& hint, int context, long double value, int y) {
-    label = makeLabel(panel, QLatin1String(labelName), caption, QRect(256, y + 3, 100, 16));
-    field = makeNumberEdit(panel, QLatin1String(name), QRect(360, y, 90, 22), 1, value);
-    field->setToolTip(hint);
-    makeResultField(field);
-    setHelpContext(field, context);
-  };
-  result(AlRating, "AlRating", Label3, "Label3", QStringLiteral("Aluminium (A)"),
-         QStringLiteral("Current Rating of Aluminium Bar"), 5, 101.2L, 168);
-  result(CuRating, "CuRating", Label4, "Label4", QStringLiteral("Copper (A)"),
-         QStringLiteral("Current Rating of Copper Bar"), 6, 168.4L, 198);
+  constexpr RowColumns results{.captionX = 256, .captionWidth = 100, .fieldX = 360, .fieldWidth = 90};
+  // clang-format off
+  addFieldRow(panel, results, 168, {.caption = {"Label3", QStringLiteral("Aluminium (A)")}, .name = "AlRating",
+      .value = 101.2L, .decimals = 1, .hint = QStringLiteral("Current Rating of Aluminium Bar"), .helpContext = 5})
+      .into(Label3, AlRating);
+  addFieldRow(panel, results, 198, {.caption = {"Label4", QStringLiteral("Copper (A)")}, .name = "CuRating",
+      .value = 168.4L, .decimals = 1, .hint = QStringLiteral("Current Rating of Copper Bar"), .helpContext = 6})
+      .into(Label4, CuRating);
+  // clang-format on
+  makeResultField(AlRating);
+  makeResultField(CuRating);
 
   Exit = makeButton(panel, QStringLiteral("Exit"), QStringLiteral("E&xit"), QRect(360, 232, 90, 26));
 
   for (TNumberEdit* f : {bwidth, bthickness, bAmbTemp}) {
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { KeyUp(key); }); });
-    connect(f, &TNumberEdit::changed, this, [this] { guard([&] { bwidthChange(); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TBBRating::KeyUp);
+    connectGuarded(f, &TNumberEdit::changed, this, &TBBRating::bwidthChange);
     // Only a focus change made inside the window counts: the focus arriving
     // with the window itself (when it is shown) must not wipe the results the
     // menu command has just calculated.
-    connect(f, &TNumberEdit::focusEntered, this, [this, f] {
-      if (isUserFocusChange(f->focusReason())) guard([&] { bwidthChange(); });
+    connectGuarded(f, &TNumberEdit::focusEntered, this, [this, f] {
+      if (isUserFocusChange(f->focusReason())) bwidthChange();
     });
   }
-  connect(MetricCheckBox1, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox1Click(); }); });
-  connect(MetricCheckBox2, &QCheckBox::clicked, this, [this] { guard([&] { MetricCheckBox2Click(); }); });
-  connect(Exit, &QPushButton::clicked, this, [this] { guard([&] { ExitClick(); }); });
-  connect(Exit1, &QAction::triggered, this, [this] { guard([&] { ExitClick(); }); });
-  connect(Print1, &QAction::triggered, this, [this] { guard([&] { Print1Click(); }); });
+  connectGuarded(MetricCheckBox1, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox1Click);
+  connectGuarded(MetricCheckBox2, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox2Click);
+  connectGuarded(Exit, &QPushButton::clicked, this, &TBBRating::ExitClick);
+  connectGuarded(Exit1, &QAction::triggered, this, &TBBRating::ExitClick);
+  connectGuarded(Print1, &QAction::triggered, this, &TBBRating::Print1Click);
 }
 
 void TBBRating::calc_rating() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/busbar/bar_inputs.h"
 #include "gui/common/window.h"
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -14,7 +14,7 @@ class TBarDrawing;
 
 // Voltage drop along a rectangular aluminium or copper bar for a single bar,
 // a single-phase or a three-phase circuit, with the overload warning.
-class TbbVoltDrop : public TFormBase {
+class TbbVoltDrop : public TFormBase, public BarInputControls {
   Q_OBJECT
 
  public:
@@ -31,36 +31,21 @@ class TbbVoltDrop : public TFormBase {
   // it is kept between showings and must stay editable.
   void prepareFromMenu();
 
-  TNumberEdit* ddwidth;
-  TNumberEdit* ddthickness;
-  TNumberEdit* ddlength;
-  TNumberEdit* ddcurrent;
-  TNumberEdit* ddAmbTemp;
   // They show voltage drops; the names are the dissipation window's.
   TNumberEdit* AlDissipation;
   TNumberEdit* CuDissipation;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
   QLabel* Label5;
   QLabel* Label6;
   QLabel* Label7;
   QLabel* Label8;
-  QLabel* Label9;  // the warning line
-  QLabel* Label10;
-  QCheckBox* MetricCheckBox1;
-  QCheckBox* MetricCheckBox2;
   QRadioButton* SingleBar;
   QRadioButton* SinglePhase;
   QRadioButton* ThreePhase;
   QPushButton* Button1;
   TBarDrawing* Image1;
+  // The bar inputs; their controls are this window's members too.
+  TBarInputs* inputs;
 
-  void edit1KeyUp(int key);
-  void ddwidthChange();
-  void MetricCheckBox1Click();
-  void MetricCheckBox2Click();
   void ThreePhaseClick();
   void Button1Click();
 };

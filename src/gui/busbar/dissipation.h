@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/busbar/bar_inputs.h"
 #include "gui/common/window.h"
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -13,7 +13,7 @@ class TBarDrawing;
 
 // Power dissipated in a rectangular aluminium or copper bar carrying a
 // current, and the thermal time constant of each, with the overload warning.
-class TDissipation : public TFormBase {
+class TDissipation : public TFormBase, public BarInputControls {
   Q_OBJECT
 
  public:
@@ -31,36 +31,21 @@ class TDissipation : public TFormBase {
   // it is kept between showings and must stay editable.
   void prepareFromMenu();
 
-  TNumberEdit* ddwidth;
-  TNumberEdit* ddthickness;
-  TNumberEdit* ddlength;
-  TNumberEdit* ddcurrent;
-  TNumberEdit* ddAmbTemp;
   TNumberEdit* AlDissipation;
   TNumberEdit* CuDissipation;
   TNumberEdit* AlTimeConst;
   TNumberEdit* CuTimeConst;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
   QLabel* Label5;
   QLabel* Label6;
   QLabel* Label7;
   QLabel* Label8;
-  QLabel* Label9;  // the warning line
-  QLabel* Label10;
   QLabel* Label11;
   QLabel* Label12;
-  QCheckBox* MetricCheckBox1;
-  QCheckBox* MetricCheckBox2;
   QPushButton* Button1;
   TBarDrawing* Image1;
+  // The bar inputs; their controls are this window's members too.
+  TBarInputs* inputs;
 
-  void Button1KeyUp(int key);
-  void ddwidthChange();
-  void MetricCheckBox1Click();
-  void MetricCheckBox2Click();
   void Button1Click();
 };
 

@@ -7,10 +7,12 @@
 
 #include "core/cable/voltdrop.h"
 #include "gui/cable/size_list.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/rows.h"
 #include "gui/common/widgets.h"
 
 namespace morvid {
@@ -25,14 +27,15 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
   CableSize = makeSizeList(client(), QRect(12, 26, 110, 160), 13);
   setHelpContext(CableSize, 21);
 
-  auto input = [&](QLabel*& label, const char* labelName, const QString& caption, TNumberEdit*& field, const char* name,
-                   long double value, int y) {
-    label = makeLabel(client(), QLatin1String(labelName), caption, QRect(138, y + 3, 110, 16));
-    field = makeNumberEdit(client(), QLatin1String(name), QRect(250, y, 88, 22), 2, value);
-  };
-  input(Label2, "Label2", QStringLiteral("Cable Length (M)"), cablength, "cablength", 1, 26);
-  input(Label3, "Label3", QStringLiteral("Current (Amp)"), cabCurrent, "cabCurrent", 10, 58);
-  input(Label4, "Label4", QStringLiteral("Voltage Drop (mV)"), VoltDrop, "VoltDrop", 0, 110);
+  constexpr RowColumns rows{.captionX = 138, .captionWidth = 110, .fieldX = 250, .fieldWidth = 88};
+  // clang-format off
+  addFieldRow(client(), rows, 26, {.caption = {"Label2", QStringLiteral("Cable Length (M)")}, .name = "cablength",
+      .value = 1, .decimals = 2}).into(Label2, cablength);
+  addFieldRow(client(), rows, 58, {.caption = {"Label3", QStringLiteral("Current (Amp)")}, .name = "cabCurrent",
+      .value = 10, .decimals = 2}).into(Label3, cabCurrent);
+  addFieldRow(client(), rows, 110, {.caption = {"Label4", QStringLiteral("Voltage Drop (mV)")}, .name = "VoltDrop",
+      .value = 0, .decimals = 2}).into(Label4, VoltDrop);
+  // clang-format on
   makeResultField(VoltDrop);
 
   SingleBar =
@@ -50,21 +53,22 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
 
   const auto calculate = [this] { guard([&] { CableSizeClick(); }); };
   const auto keyUp = [this](int key) { guard([&] { CableSizeKeyUp(key); }); };
-  connect(CableSize, &QListWidget::currentRowChanged, this, [calculate](int row) {
-    if (row >= 0) calculate();
+  connectGuarded(CableSize, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) CableSizeClick();
   });
-  connect(CableSize, &QListWidget::itemClicked, this, calculate);
+  connectGuarded(CableSize, &QListWidget::itemClicked, this, &TCabVoltDrop::CableSizeClick);
   onFocusIn(CableSize, calculate);
   onKeyUp(CableSize, keyUp);
   for (TNumberEdit* field : {cablength, cabCurrent}) {
-    connect(field, &TNumberEdit::clicked, this, calculate);
-    connect(field, &TNumberEdit::focusEntered, this, [field, calculate] {
-      if (isUserFocusChange(field->focusReason())) calculate();
+    connectGuarded(field, &TNumberEdit::clicked, this, &TCabVoltDrop::CableSizeClick);
+    connectGuarded(field, &TNumberEdit::focusEntered, this, [this, field] {
+      if (isUserFocusChange(field->focusReason())) CableSizeClick();
     });
-    connect(field, &TNumberEdit::keyReleased, this, keyUp);
+    connectGuarded(field, &TNumberEdit::keyReleased, this, &TCabVoltDrop::CableSizeKeyUp);
   }
-  for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase}) connect(b, &QRadioButton::clicked, this, calculate);
-  connect(ExitButton, &QPushButton::clicked, this, [this] { guard([&] { ExitButtonClick(); }); });
+  for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase})
+    connectGuarded(b, &QRadioButton::clicked, this, &TCabVoltDrop::CableSizeClick);
+  connectGuarded(ExitButton, &QPushButton::clicked, this, &TCabVoltDrop::ExitButtonClick);
 }
 
 void TCabVoltDrop::InitList() { fillSizeList(CableSize); }

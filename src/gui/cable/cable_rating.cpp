@@ -8,6 +8,7 @@
 #include "core/cable/rating.h"
 #include "core/common/numtext.h"
 #include "gui/cable/size_list.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -49,16 +50,16 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
 
   ExitButton = makeButton(client(), QStringLiteral("ExitButton"), QStringLiteral("Exit"), QRect(16, 258, 75, 25));
 
-  const auto calculate = [this] { guard([&] { CableSizeClick(); }); };
-  connect(CableSize, &QListWidget::currentRowChanged, this, [calculate](int row) {
-    if (row >= 0) calculate();
+  connectGuarded(CableSize, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) CableSizeClick();
   });
-  connect(CableSize, &QListWidget::itemClicked, this, calculate);
-  connect(amb_temp, &TRadioGroup::clicked, this, calculate);
-  connect(enviro, &TRadioGroup::clicked, this, calculate);
+  connectGuarded(CableSize, &QListWidget::itemClicked, this, &TCableRating::CableSizeClick);
+  connectGuarded(amb_temp, &TRadioGroup::clicked, this, &TCableRating::CableSizeClick);
+  connectGuarded(enviro, &TRadioGroup::clicked, this, &TCableRating::CableSizeClick);
+  const auto calculate = [this] { guard([&] { CableSizeClick(); }); };
   onClick(Label2, calculate);
   onClick(Current_rate, calculate);
-  connect(ExitButton, &QPushButton::clicked, this, [this] { guard([&] { ExitButtonClick(); }); });
+  connectGuarded(ExitButton, &QPushButton::clicked, this, &TCableRating::ExitButtonClick);
 }
 
 void TCableRating::InitList() { fillSizeList(CableSize); }

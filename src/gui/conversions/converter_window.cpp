@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/number_edit.h"
@@ -65,20 +66,16 @@ TConverterWindow::TConverterWindow(const ConverterDesign& design, QWidget* paren
   InputGroup->setItemIndex(info.start_from);
   OutputGroup->setItemIndex(info.start_to);
 
-  connect(InputGroup, &TRadioGroup::clicked, this, [this] { runConvertHandler(); });
-  connect(OutputGroup, &TRadioGroup::clicked, this, [this] { runConvertHandler(); });
-  connect(input_, &TNumberEdit::focusEntered, this, [this] {
+  connectGuarded(InputGroup, &TRadioGroup::clicked, this, &TConverterWindow::runConvertHandler);
+  connectGuarded(OutputGroup, &TRadioGroup::clicked, this, &TConverterWindow::runConvertHandler);
+  const auto onUserFocusChange = [this] {
     if (isUserFocusChange(input_->focusReason())) runConvertHandler();
-  });
-  connect(input_, &TNumberEdit::focusLeft, this, [this] {
-    if (isUserFocusChange(input_->focusReason())) runConvertHandler();
-  });
-  if (design.convertOnInputClick) connect(input_, &TNumberEdit::clicked, this, [this] { runConvertHandler(); });
-  connect(input_, &TNumberEdit::keyReleased, this, [this](int key) {
-    guard([&] {
-      if (keyUpHandler_) keyUpHandler_(key);
-    });
-  });
+  };
+  connectGuarded(input_, &TNumberEdit::focusEntered, this, onUserFocusChange);
+  connectGuarded(input_, &TNumberEdit::focusLeft, this, onUserFocusChange);
+  if (design.convertOnInputClick)
+    connectGuarded(input_, &TNumberEdit::clicked, this, &TConverterWindow::runConvertHandler);
+  connectGuarded(input_, &TNumberEdit::keyReleased, this, &TConverterWindow::runKeyUpHandler);
 }
 
 TConverterWindow::~TConverterWindow() {
@@ -93,9 +90,11 @@ void TConverterWindow::bindHandlers(std::function<void()> convertHandler, std::f
 }
 
 void TConverterWindow::runConvertHandler() {
-  guard([&] {
-    if (convertHandler_) convertHandler_();
-  });
+  if (convertHandler_) convertHandler_();
+}
+
+void TConverterWindow::runKeyUpHandler(int key) {
+  if (keyUpHandler_) keyUpHandler_(key);
 }
 
 void TConverterWindow::convert() {
@@ -117,7 +116,7 @@ void TConverterWindow::showEvent(QShowEvent* event) {
   // with the window's activation, which the focus handlers ignore, so the
   // conversion is made here.
   input_->setFocus(Qt::OtherFocusReason);
-  runConvertHandler();
+  guard([this] { runConvertHandler(); });
 }
 
 }  // namespace morvid

@@ -70,6 +70,7 @@ class TConverterWindow : public TFormBase {
 
  private:
   void runConvertHandler();
+  void runKeyUpHandler(int key);
 
   ConverterDesign design_;
   std::function<void()> convertHandler_;

@@ -8,11 +8,13 @@
 
 #include "core/powerfactor/bulk_correction.h"
 #include "core/powerfactor/bulk_defaults.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/publisher.h"
 #include "gui/common/report.h"
+#include "gui/common/rows.h"
 #include "gui/common/services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
@@ -26,31 +28,34 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   setClientSize(606, 352);
 
   QWidget* c = client();
-  int labelNo = 0;
-  auto label = [&](QWidget* box, const QString& text, const QRect& geometry) {
-    return makeLabel(box, QStringLiteral("Label%1").arg(++labelNo), text, geometry);
-  };
   // A caption, the field and its unit, which stands after the field, or
   // before it for the money fields.
-  auto field = [&](QWidget* box, TNumberEdit*& f, const char* name, const QString& caption, const QString& unit,
-                   bool unitBefore, long double value, int decimals, int x, int y) {
-    label(box, caption, QRect(x, y + 3, 142, 16));
-    f = makeNumberEdit(box, QLatin1String(name), QRect(x + 160, y, 76, 22), decimals, value);
-    if (unit.isEmpty()) return;
-    if (unitBefore)
-      label(box, unit, QRect(x + 148, y + 3, 10, 16));
-    else
-      label(box, unit, QRect(x + 242, y + 3, 36, 16));
+  const auto columns = [](int x, bool unitBefore) {
+    return RowColumns{.captionX = x,
+                      .captionWidth = 142,
+                      .fieldX = x + 160,
+                      .fieldWidth = 76,
+                      .unitX = unitBefore ? x + 148 : x + 242,
+                      .unitWidth = unitBefore ? 10 : 36};
   };
-  const QString none;
+  const RowColumns inPanel = columns(6, false);
+  const RowColumns inPanelMoney = columns(6, true);
+  const RowColumns left = columns(14, false);
+  const RowColumns right = columns(308, false);
+  const RowColumns rightMoney = columns(308, true);
   const QString dollar = QStringLiteral("$");
 
+  // clang-format off
   QFrame* supply = makePanel(c, QStringLiteral("Panel1"), QRect(8, 8, 280, 132), QFrame::Sunken);
-  field(supply, SuppVolt, "SuppVolt", QStringLiteral("Line Voltage"), QStringLiteral("VAC"), false, 400, 2, 6, 10);
-  field(supply, SuppCurrent, "SuppCurrent", QStringLiteral("Line Current"), QStringLiteral("Amp"), false, 100, 2, 6,
-        40);
-  field(supply, InitPwrFact, "InitPwrFact", QStringLiteral("Existing Power Factor"), none, false, 0.5L, 2, 6, 70);
-  field(supply, TargPwrFact, "TargPwrFact", QStringLiteral("Target Power factor"), none, false, 0.95L, 2, 6, 100);
+  SuppVolt = addFieldRow(supply, inPanel, 10, {.caption = {"Label1", QStringLiteral("Line Voltage")},
+      .name = "SuppVolt", .value = 400, .decimals = 2, .unit = {"Label2", QStringLiteral("VAC")}}).field;
+  SuppCurrent = addFieldRow(supply, inPanel, 40, {.caption = {"Label3", QStringLiteral("Line Current")},
+      .name = "SuppCurrent", .value = 100, .decimals = 2, .unit = {"Label4", QStringLiteral("Amp")}}).field;
+  InitPwrFact = addFieldRow(supply, inPanel, 70, {.caption = {"Label5", QStringLiteral("Existing Power Factor")},
+      .name = "InitPwrFact", .value = 0.5L, .decimals = 2}).field;
+  TargPwrFact = addFieldRow(supply, inPanel, 100, {.caption = {"Label6", QStringLiteral("Target Power factor")},
+      .name = "TargPwrFact", .value = 0.95L, .decimals = 2}).field;
+  // clang-format on
 
   QFrame* rule = new QFrame(c);
   rule->setObjectName(QStringLiteral("Bevel1"));
@@ -58,36 +63,46 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   rule->setFrameShadow(QFrame::Sunken);
   rule->setGeometry(297, 8, 2, 296);
 
+  // clang-format off
   QFrame* costs = makePanel(c, QStringLiteral("Panel2"), QRect(302, 8, 296, 132), QFrame::Sunken);
-  field(costs, Cap_Used, "Cap_Used", QStringLiteral("Capacitor Used"), QStringLiteral("KVAR"), false, 0, 1, 6, 10);
-  field(costs, AnnCostKVA, "AnnCostKVA", QStringLiteral("Annual Cost / KVA"), dollar, true, 0, 2, 6, 40);
-  field(costs, PenCostKVA, "PenCostKVA", QStringLiteral("Penalty Cost / KVA"), dollar, true, 0, 2, 6, 70);
-  field(costs, InsCostKVA, "InsCostKVA", QStringLiteral("Installation Cost / KVA"), dollar, true, 0, 2, 6, 100);
+  Cap_Used = addFieldRow(costs, inPanel, 10, {.caption = {"Label7", QStringLiteral("Capacitor Used")},
+      .name = "Cap_Used", .value = 0, .decimals = 1, .unit = {"Label8", QStringLiteral("KVAR")}}).field;
+  AnnCostKVA = addFieldRow(costs, inPanelMoney, 40, {.caption = {"Label9", QStringLiteral("Annual Cost / KVA")},
+      .name = "AnnCostKVA", .value = 0, .decimals = 2, .unit = {"Label10", dollar}}).field;
+  PenCostKVA = addFieldRow(costs, inPanelMoney, 70, {.caption = {"Label11", QStringLiteral("Penalty Cost / KVA")},
+      .name = "PenCostKVA", .value = 0, .decimals = 2, .unit = {"Label12", dollar}}).field;
+  InsCostKVA = addFieldRow(costs, inPanelMoney, 100, {.caption = {"Label13", QStringLiteral("Installation Cost / KVA")},
+      .name = "InsCostKVA", .value = 0, .decimals = 2, .unit = {"Label14", dollar}}).field;
+  // clang-format on
   // The penalty cost is kept in the settings file only; the user neither
   // sees nor edits it, but it counts in the saving.
   PenCostKVA->setVisible(false);
 
-  auto result = [&](TNumberEdit*& f, const char* name, const QString& caption, const QString& unit, bool unitBefore,
-                    long double value, int decimals, bool readOnly, int x, int y) {
-    field(c, f, name, caption, unit, unitBefore, value, decimals, x, y);
-    if (readOnly)
-      makeResultField(f);
-    else
-      f->setFocusPolicy(Qt::ClickFocus);
-  };
-  result(PFCorrection, "PFCorrection", QStringLiteral("Correction Required "), QStringLiteral("KVAR"), false, 48.6L, 1,
-         true, 14, 152);
-  result(CorrCurrent, "CorrCurrent", QStringLiteral("Corrected Line Current"), QStringLiteral("Amp"), false, 52.63L, 2,
-         true, 14, 182);
-  result(CorrLoad, "CorrLoad", QStringLiteral("Corrected Load"), QStringLiteral("KVA"), false, 36.46L, 2, false, 14,
-         212);
-  result(LoadPwr, "LoadPwr", QStringLiteral("Load Power"), QStringLiteral("kW"), false, 34.64L, 2, false, 14, 242);
-  result(CorrPF, "CorrPF", QStringLiteral("Corrected Power Factor"), none, false, 0, 2, true, 308, 152);
-  result(CorrLineAmp, "CorrLineAmp", QStringLiteral("Corrected Line Current"), QStringLiteral("Amp"), false, 0, 2, true,
-         308, 182);
-  result(CorrLoad1, "CorrLoad1", QStringLiteral("Corrected Load"), QStringLiteral("KVA"), false, 0, 2, true, 308, 212);
-  result(AnnSaving, "AnnSaving", QStringLiteral("Annual Savings"), dollar, true, 0, 2, true, 308, 242);
-  result(PayBack, "PayBack", QStringLiteral("Pay Back Period"), QStringLiteral("Years"), false, 0, 2, true, 308, 272);
+  // clang-format off
+  PFCorrection = addFieldRow(c, left, 152, {.caption = {"Label15", QStringLiteral("Correction Required ")},
+      .name = "PFCorrection", .value = 48.6L, .decimals = 1, .unit = {"Label16", QStringLiteral("KVAR")}}).field;
+  CorrCurrent = addFieldRow(c, left, 182, {.caption = {"Label17", QStringLiteral("Corrected Line Current")},
+      .name = "CorrCurrent", .value = 52.63L, .decimals = 2, .unit = {"Label18", QStringLiteral("Amp")}}).field;
+  CorrLoad = addFieldRow(c, left, 212, {.caption = {"Label19", QStringLiteral("Corrected Load")},
+      .name = "CorrLoad", .value = 36.46L, .decimals = 2, .unit = {"Label20", QStringLiteral("KVA")}}).field;
+  LoadPwr = addFieldRow(c, left, 242, {.caption = {"Label21", QStringLiteral("Load Power")},
+      .name = "LoadPwr", .value = 34.64L, .decimals = 2, .unit = {"Label22", QStringLiteral("kW")}}).field;
+  CorrPF = addFieldRow(c, right, 152, {.caption = {"Label23", QStringLiteral("Corrected Power Factor")},
+      .name = "CorrPF", .value = 0, .decimals = 2}).field;
+  CorrLineAmp = addFieldRow(c, right, 182, {.caption = {"Label24", QStringLiteral("Corrected Line Current")},
+      .name = "CorrLineAmp", .value = 0, .decimals = 2, .unit = {"Label25", QStringLiteral("Amp")}}).field;
+  CorrLoad1 = addFieldRow(c, right, 212, {.caption = {"Label26", QStringLiteral("Corrected Load")},
+      .name = "CorrLoad1", .value = 0, .decimals = 2, .unit = {"Label27", QStringLiteral("KVA")}}).field;
+  AnnSaving = addFieldRow(c, rightMoney, 242, {.caption = {"Label28", QStringLiteral("Annual Savings")},
+      .name = "AnnSaving", .value = 0, .decimals = 2, .unit = {"Label29", dollar}}).field;
+  PayBack = addFieldRow(c, right, 272, {.caption = {"Label30", QStringLiteral("Pay Back Period")},
+      .name = "PayBack", .value = 0, .decimals = 2, .unit = {"Label31", QStringLiteral("Years")}}).field;
+  // clang-format on
+  // The corrected load and the load power are not read-only, but take the
+  // focus only on a click; the other results are read-only.
+  for (TNumberEdit* f : {PFCorrection, CorrCurrent, CorrPF, CorrLineAmp, CorrLoad1, AnnSaving, PayBack})
+    makeResultField(f);
+  for (TNumberEdit* f : {CorrLoad, LoadPwr}) f->setFocusPolicy(Qt::ClickFocus);
   PayBack->setVisible(false);
 
   Print = makeButton(c, QStringLiteral("Print"), QStringLiteral("Print"), QRect(404, 316, 90, 28));
@@ -98,12 +113,12 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   for (TNumberEdit* f : {SuppVolt, SuppCurrent, InitPwrFact, TargPwrFact})
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { SuppVoltKeyUp(key); }); });
-  connect(Cap_Used, &TNumberEdit::changed, this, [this] { guard([&] { Cap_UsedChange(); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TBulkPowerFactor::SuppVoltKeyUp);
+  connectGuarded(Cap_Used, &TNumberEdit::changed, this, &TBulkPowerFactor::Cap_UsedChange);
   for (TNumberEdit* f : {Cap_Used, AnnCostKVA, PenCostKVA, InsCostKVA})
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { Cap_UsedKeyUp(key); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
-  connect(Print, &QPushButton::clicked, this, [this] { guard([&] { PrintClick(); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TBulkPowerFactor::Cap_UsedKeyUp);
+  connectGuarded(Button1, &QPushButton::clicked, this, &TBulkPowerFactor::Button1Click);
+  connectGuarded(Print, &QPushButton::clicked, this, &TBulkPowerFactor::PrintClick);
 }
 
 namespace {

@@ -10,10 +10,12 @@
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
 #include "core/powerfactor/static_correction.h"
+#include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/rows.h"
 #include "gui/common/widgets.h"
 
 namespace morvid {
@@ -58,48 +60,51 @@ TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
   setClientSize(536, 472);
 
   QWidget* c = client();
-  int labelNo = 0;
-  auto label = [&](QWidget* box, const QString& text, const QRect& geometry) {
-    return makeLabel(box, QStringLiteral("Label%1").arg(++labelNo), text, geometry);
-  };
-  // One input row: caption, field, unit.
-  auto input = [&](QGroupBox* group, TNumberEdit*& field, const char* name, const QString& caption, const QString& unit,
-                   long double value, int decimals, int y) {
-    label(group, caption, QRect(10, y + 3, 156, 16));
-    field = makeNumberEdit(group, QLatin1String(name), QRect(166, y, 68, 22), decimals, value);
-    if (!unit.isEmpty()) label(group, unit, QRect(238, y + 3, 50, 16));
-  };
-  auto result = [&](QGroupBox* group, QLabel*& panel, const char* name, int y) {
-    label(group, QStringLiteral("Power Factor Correction"), QRect(10, y + 3, 156, 16));
-    panel = resultPanel(group, name, QRect(166, y, 68, 22));
-    label(group, QStringLiteral("KVAR"), QRect(238, y + 3, 50, 16));
+  // One row: caption, field, unit.
+  constexpr RowColumns columns{
+      .captionX = 10, .captionWidth = 156, .fieldX = 166, .fieldWidth = 68, .unitX = 238, .unitWidth = 50};
+  const auto result = [&](QGroupBox* group, QLabel*& panel, const char* name, int y, const char* captionName,
+                          const char* unitName) {
+    addRow(group, columns, y, {captionName, QStringLiteral("Power Factor Correction")},
+           [&](const QRect& geometry) { panel = resultPanel(group, name, geometry); },
+           {unitName, QStringLiteral("KVAR")});
   };
 
+  // clang-format off
   GroupBox1 = new QGroupBox(QStringLiteral("Method 1 (recommended)"), c);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 8, 300, 130);
-  input(GroupBox1, magcurrent, "magcurrent", QStringLiteral("Magnetising Current"), QStringLiteral("Amps"), 0, 0, 26);
-  QLabel* small = label(GroupBox1, QStringLiteral("(Open shaft current)"), QRect(10, 44, 140, 14));
+  magcurrent = addFieldRow(GroupBox1, columns, 26, {.caption = {"Label1", QStringLiteral("Magnetising Current")},
+      .name = "magcurrent", .value = 0, .decimals = 0, .unit = {"Label2", QStringLiteral("Amps")}}).field;
+  QLabel* small =
+      makeLabel(GroupBox1, QStringLiteral("Label3"), QStringLiteral("(Open shaft current)"), QRect(10, 44, 140, 14));
   small->setFont(scaledFont(small->font(), 0.8));
-  input(GroupBox1, suppvolt, "suppvolt", QStringLiteral("Supply Voltage"), QStringLiteral("Volts"), 400, 0, 64);
-  result(GroupBox1, KVAR_1, "KVAR_1", 98);
+  suppvolt = addFieldRow(GroupBox1, columns, 64, {.caption = {"Label4", QStringLiteral("Supply Voltage")},
+      .name = "suppvolt", .value = 400, .decimals = 0, .unit = {"Label5", QStringLiteral("Volts")}}).field;
+  result(GroupBox1, KVAR_1, "KVAR_1", 98, "Label6", "Label7");
   magcurrent->setToolTip(QStringLiteral("Rated magnetising current of motor."));
   suppvolt->setToolTip(QStringLiteral("Rated supply voltage of motor."));
 
   GroupBox2 = new QGroupBox(QStringLiteral("Method 2"), c);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(8, 146, 300, 156);
-  input(GroupBox2, motor_rate, "motor_rate", QStringLiteral("Motor Rating"), QStringLiteral("KW"), 0, 0, 26);
-  input(GroupBox2, motor_eff, "motor_eff", QStringLiteral("1/2 Load Efficiency"), QStringLiteral("%"), 89, 1, 56);
-  input(GroupBox2, motor_pf, "motor_pf", QStringLiteral("1/2 Load Power Factor"), QString(), 0.75L, 3, 86);
-  result(GroupBox2, KVAR_2, "KVAR_2", 122);
+  motor_rate = addFieldRow(GroupBox2, columns, 26, {.caption = {"Label8", QStringLiteral("Motor Rating")},
+      .name = "motor_rate", .value = 0, .decimals = 0, .unit = {"Label9", QStringLiteral("KW")}}).field;
+  motor_eff = addFieldRow(GroupBox2, columns, 56, {.caption = {"Label10", QStringLiteral("1/2 Load Efficiency")},
+      .name = "motor_eff", .value = 89, .decimals = 1, .unit = {"Label11", QStringLiteral("%")}}).field;
+  motor_pf = addFieldRow(GroupBox2, columns, 86, {.caption = {"Label12", QStringLiteral("1/2 Load Power Factor")},
+      .name = "motor_pf", .value = 0.75L, .decimals = 3}).field;
+  result(GroupBox2, KVAR_2, "KVAR_2", 122, "Label13", "Label14");
 
   GroupBox3 = new QGroupBox(QStringLiteral("Method 3 (table)"), c);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
   GroupBox3->setGeometry(8, 310, 300, 120);
-  input(GroupBox3, MotorRate1, "MotorRate1", QStringLiteral("Motor Rating"), QStringLiteral("KW"), 0, 1, 26);
-  input(GroupBox3, MotorPole, "MotorPole", QStringLiteral("Motor Poles"), QString(), 2, 0, 56);
-  result(GroupBox3, KVAR_3, "KVAR_3", 88);
+  MotorRate1 = addFieldRow(GroupBox3, columns, 26, {.caption = {"Label15", QStringLiteral("Motor Rating")},
+      .name = "MotorRate1", .value = 0, .decimals = 1, .unit = {"Label16", QStringLiteral("KW")}}).field;
+  MotorPole = addFieldRow(GroupBox3, columns, 56, {.caption = {"Label17", QStringLiteral("Motor Poles")},
+      .name = "MotorPole", .value = 2, .decimals = 0}).field;
+  result(GroupBox3, KVAR_3, "KVAR_3", 88, "Label18", "Label19");
+  // clang-format on
   MotorPole->setAllowNegative(false);
   MotorPole->setMaxDecimals(0);
 
@@ -139,21 +144,21 @@ TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
   // focus also goes when another window takes over, the error box of this
   // very calculation among them; recomputing then would only repeat the box.
   auto onExit = [this](TNumberEdit* f, void (TPowerFactor::*handler)()) {
-    connect(f, &TNumberEdit::focusLeft, this, [this, handler] {
-      if (isActiveWindow()) guard([&] { (this->*handler)(); });
+    connectGuarded(f, &TNumberEdit::focusLeft, this, [this, handler] {
+      if (isActiveWindow()) (this->*handler)();
     });
   };
   for (TNumberEdit* f : {magcurrent, suppvolt}) {
     onExit(f, &TPowerFactor::magcurrentExit);
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { suppvoltKeyUp(key); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TPowerFactor::suppvoltKeyUp);
   }
   for (TNumberEdit* f : {motor_rate, motor_eff, motor_pf}) onExit(f, &TPowerFactor::motor_rateExit);
-  connect(motor_pf, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { motor_pfKeyUp(key); }); });
+  connectGuarded(motor_pf, &TNumberEdit::keyReleased, this, &TPowerFactor::motor_pfKeyUp);
   for (TNumberEdit* f : {MotorRate1, MotorPole})
-    connect(f, &TNumberEdit::keyReleased, this, [this](int key) { guard([&] { MotorRate1KeyUp(key); }); });
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TPowerFactor::MotorRate1KeyUp);
   for (QRadioButton* b : {Method1, Method2, Method3})
-    connect(b, &QRadioButton::clicked, this, [this] { guard([&] { method1Click(); }); });
-  connect(Exit, &QPushButton::clicked, this, [this] { guard([&] { ExitClick(); }); });
+    connectGuarded(b, &QRadioButton::clicked, this, &TPowerFactor::method1Click);
+  connectGuarded(Exit, &QPushButton::clicked, this, &TPowerFactor::ExitClick);
 }
 
 bool TPowerFactor::paintedAsInput(const TNumberEdit* field) {

@@ -12,26 +12,13 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/widgets.h"
 #include "kit/app_fixture.h"
+#include "kit/busbar_inputs.h"
+#include "kit/field_looks.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
-
-namespace {
-
-const QString kNoWarning(40, QLatin1Char(' '));
-const QString kAluminiumWarning = QStringLiteral("Current Too High for Aluminium");
-const QString kBothWarning = QStringLiteral("Current Too high for Alum. or Copper");
-
-void typeInto(TNumberEdit* f, const QString& text) {
-  f->selectAll();
-  f->del();
-  QTest::keyClicks(f, text);
-}
-
-void click(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 10)); }
-
-}  // namespace
+using namespace morvid::testing;
 
 class TestBbVoltDrop : public QObject {
   Q_OBJECT
@@ -63,16 +50,7 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(w->objectName(), QStringLiteral("bbVoltDrop"));
     QCOMPARE(w->windowTitle(), QStringLiteral(" Busbar Calculated Voltage Drop"));
     QVERIFY(w->findChild<TBarDrawing*>());
-    const struct {
-      TNumberEdit* field;
-      const char* name;
-      QLabel* label;
-      const char* caption;
-      const char* hint;
-      int context;
-      const char* shown;
-      int decimals;
-    } fields[] = {
+    verifyFieldLooks({
         {w->ddwidth, "ddwidth", w->Label1, "Width (mm)", "Busbar Width", 2, "12.0", 1},
         {w->ddthickness, "ddthickness", w->Label2, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
         {w->ddlength, "ddlength", w->Label3, "Length (M)", "Busbar Length", 7, "1.00", 2},
@@ -80,18 +58,8 @@ class TestBbVoltDrop : public QObject {
         {w->ddAmbTemp, "ddAmbTemp", w->Label10, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45", 0},
         {w->AlDissipation, "AlDissipation", w->Label5, "Aluminium", "Votage Drop in Aluminium Busbar", 9, "4.700", 3},
         {w->CuDissipation, "CuDissipation", w->Label6, "Copper", "Voltage Drop in Copper Busbar", 10, "3.100", 3},
-    };
-    for (const auto& f : fields) {
-      const QByteArray what = QByteArray(f.name);
-      QVERIFY2(f.field->objectName() == QLatin1String(f.name), what);
-      QVERIFY2(f.label->text() == QLatin1String(f.caption), what);
-      QVERIFY2(f.field->toolTip() == QLatin1String(f.hint), what);
-      QVERIFY2(helpContext(f.field) == f.context, what);
-      QVERIFY2(f.field->text() == QLatin1String(f.shown), what);
-      QVERIFY2(f.field->decimals() == f.decimals, what);
-      // F1 on the field finds a built-in topic.
-      QVERIFY2(f.context == 0 || !helpTopicResource(f.context).isEmpty(), what);
-    }
+    });
+    if (QTest::currentTestFailed()) return;
     for (TNumberEdit* r : {w->AlDissipation, w->CuDissipation}) {
       QVERIFY(r->isReadOnly());
       QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
@@ -236,27 +204,17 @@ class TestBbVoltDrop : public QObject {
     QVERIFY(s->errors.isEmpty());
   }
 
-  void unitTogglesRoundTrip() {
+  // Each toggle recalculates; the same bar in other units gives the same
+  // drops.  The conversions themselves: tst_bar_inputs.
+  void unitTogglesRecalculateTheSameDrops() {
     w->calculate_vdrop();
-    click(w->MetricCheckBox1);
-    QCOMPARE(w->Label1->text(), QStringLiteral("Width (inches)     "));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (inches) "));
-    QCOMPARE(w->Label3->text(), QStringLiteral("Length (ft)        "));
-    QCOMPARE(w->ddwidth->text(), QStringLiteral("0.472"));
-    QCOMPARE(w->ddthickness->text(), QStringLiteral("0.118"));
-    QCOMPARE(w->ddlength->text(), QStringLiteral("3.28"));
-    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
-    click(w->MetricCheckBox1);
+    for (QCheckBox* box : {w->MetricCheckBox1, w->MetricCheckBox1, w->MetricCheckBox2, w->MetricCheckBox2}) {
+      w->AlDissipation->setNumberText(QString());
+      click(box);
+      QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
+    }
+    QVERIFY(w->MetricCheckBox1->isChecked());
     QCOMPARE(w->Label1->text(), QStringLiteral("Width (mm)         "));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (mm)     "));
-    QCOMPARE(w->Label3->text(), QStringLiteral("Length (M)         "));
-    QCOMPARE(w->ddwidth->text(), QStringLiteral("12.0"));
-    QCOMPARE(w->ddthickness->text(), QStringLiteral("3.0"));
-    QCOMPARE(w->ddlength->text(), QStringLiteral("1.0"));
-    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
-    click(w->MetricCheckBox2);
-    click(w->MetricCheckBox2);
-    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("45"));
     QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (C)"));
     QVERIFY(s->errors.isEmpty());
   }

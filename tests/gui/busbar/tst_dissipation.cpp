@@ -4,8 +4,6 @@
 #include <QTest>
 #include <memory>
 
-#include "core/busbar/dissipation.h"
-#include "core/common/numtext.h"
 #include "gui/app/form1.h"
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/dissipation.h"
@@ -13,24 +11,13 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/widgets.h"
 #include "kit/app_fixture.h"
+#include "kit/busbar_inputs.h"
+#include "kit/field_looks.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
-
-namespace {
-
-const QString kNoWarning(40, QLatin1Char(' '));
-const QString kAluminiumWarning = QStringLiteral("Current Too High for Aluminium");
-const QString kBothWarning = QStringLiteral("Current Too high for Alum. or Copper");
-
-void typeInto(TNumberEdit* f, const QString& text) {
-  f->selectAll();
-  f->del();
-  QTest::keyClicks(f, text);
-}
-
-}  // namespace
+using namespace morvid::testing;
 
 class TestDissipation : public QObject {
   Q_OBJECT
@@ -65,16 +52,7 @@ class TestDissipation : public QObject {
     QCOMPARE(w->windowTitle(), QStringLiteral("Busbar Dissipation"));
     QCOMPARE(w->client()->size(), QSize(678, 471));
     QVERIFY(w->findChild<TBarDrawing*>());
-    const struct {
-      TNumberEdit* field;
-      const char* name;
-      QLabel* label;
-      const char* caption;
-      const char* hint;
-      int context;
-      const char* shown;
-      int decimals;
-    } fields[] = {
+    verifyFieldLooks({
         {w->ddwidth, "ddwidth", w->Label1, "Width (mm)", "", 0, "12.0", 1},
         {w->ddthickness, "ddthickness", w->Label2, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
         {w->ddlength, "ddlength", w->Label3, "Length (M)", "Busbar Length", 7, "1.00", 2},
@@ -85,18 +63,8 @@ class TestDissipation : public QObject {
         {w->CuDissipation, "CuDissipation", w->Label6, "Copper", "Power Dissipated in Copper Busbar", 10, "3.10", 2},
         {w->AlTimeConst, "AlTimeConst", w->Label11, "Aluminium", "", 9, "4.70", 2},
         {w->CuTimeConst, "CuTimeConst", w->Label12, "Copper", "", 10, "3.10", 2},
-    };
-    for (const auto& f : fields) {
-      const QByteArray what = QByteArray(f.name);
-      QVERIFY2(f.field->objectName() == QLatin1String(f.name), what);
-      QVERIFY2(f.label->text() == QLatin1String(f.caption), what);
-      QVERIFY2(f.field->toolTip() == QLatin1String(f.hint), what);
-      QVERIFY2(helpContext(f.field) == f.context, what);
-      QVERIFY2(f.field->text() == QLatin1String(f.shown), what);
-      QVERIFY2(f.field->decimals() == f.decimals, what);
-      // F1 on the field finds a built-in topic.
-      QVERIFY2(f.context == 0 || !helpTopicResource(f.context).isEmpty(), what);
-    }
+    });
+    if (QTest::currentTestFailed()) return;
     for (TNumberEdit* r : {w->AlDissipation, w->CuDissipation, w->AlTimeConst, w->CuTimeConst}) {
       QVERIFY(r->isReadOnly());
       QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
@@ -244,10 +212,8 @@ class TestDissipation : public QObject {
     QCOMPARE(w->ddAmbTemp->value(), 30.0L);
     QCOMPARE(w->AlDissipation->text(), QStringLiteral("16.40"));  // cleared by the floor, then written
 
+    // In Fahrenheit the floor is 77 F (the field's own rules: tst_bar_inputs).
     QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (F)"));
-    QCOMPARE(w->ddAmbTemp->maximum(), 192.0L);
-    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("86"));
     w->ddAmbTemp->setValue(70);
     w->calculate_dissipation();
     QCOMPARE(w->ddAmbTemp->value(), 77.0L);
@@ -258,46 +224,18 @@ class TestDissipation : public QObject {
     QCOMPARE(w->Label9->text(), kNoWarning);
   }
 
-  // 90 C is 194 F, above the Fahrenheit maximum: refused, and the 90 stays,
-  // now read as 90 F.
-  void ambientTooHighForFahrenheitIsRefused() {
-    w->ddAmbTemp->setValue(90);
-    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(s->errors.value(0), QStringLiteral("Number out of range"));
-    QCOMPARE(w->ddAmbTemp->value(), 90.0L);
-    QCOMPARE(w->AlTimeConst->text(), QStringLiteral("554.30"));
-    QCOMPARE(s->errors.size(), 1);
-  }
-
-  void unitTogglesRoundTrip() {
+  // Each toggle recalculates; the same bar in other units gives the same
+  // results.  The conversions themselves: tst_bar_inputs.
+  void unitTogglesRecalculateTheSameResults() {
     w->calculate_dissipation();
     const QStringList metric = results();
-    QTest::mouseClick(w->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
-    QVERIFY(!w->MetricCheckBox1->isChecked());
-    QCOMPARE(w->Label1->text(), QStringLiteral("Width (inches)     "));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (inches) "));
-    QCOMPARE(w->Label3->text(), QStringLiteral("Length (ft)        "));
-    QCOMPARE(w->ddwidth->text(), QStringLiteral("0.472"));
-    QCOMPARE(w->ddthickness->text(), QStringLiteral("0.118"));
-    QCOMPARE(w->ddlength->text(), QStringLiteral("3.28"));
-    QCOMPARE(results(), metric);
-
-    QTest::mouseClick(w->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(w->Label1->text(), QStringLiteral("Width (mm)         "));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (mm)     "));
+    for (QCheckBox* box : {w->MetricCheckBox1, w->MetricCheckBox1, w->MetricCheckBox2, w->MetricCheckBox2}) {
+      w->AlDissipation->setNumberText(QString());
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 10));
+      QCOMPARE(results(), metric);
+    }
+    QVERIFY(w->MetricCheckBox1->isChecked());
     QCOMPARE(w->Label3->text(), QStringLiteral("Length (M)         "));
-    QCOMPARE(w->ddwidth->text(), QStringLiteral("12.0"));
-    QCOMPARE(w->ddthickness->text(), QStringLiteral("3.0"));
-    QCOMPARE(w->ddlength->text(), QStringLiteral("1.0"));  // one decimal from now on
-    QCOMPARE(w->ddlength->decimals(), 1);
-    QCOMPARE(results(), metric);
-
-    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("113"));
-    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (C)"));
-    QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("45"));
-    QCOMPARE(results(), metric);
     QVERIFY(s->errors.isEmpty());
   }
 
@@ -366,15 +304,6 @@ class TestDissipation : public QObject {
     QCOMPARE(s->errors.size(), 1);
   }
 
-  void typingIsRefusedByTheFields() {
-    typeInto(w->ddcurrent, QStringLiteral("8x"));
-    QCOMPARE(s->errors, QStringList{"8x is not a valid number"});
-    QCOMPARE(w->ddcurrent->value(), 8.0L);
-    QVERIFY(!w->ddAmbTemp->setValue(91));
-    QCOMPARE(w->ddAmbTemp->value(), 45.0L);
-    QCOMPARE(s->errors.last(), QStringLiteral("Number out of range"));
-  }
-
   void exitHidesTheWindow() {
     w->show();
     QTest::mouseClick(w->Button1, Qt::LeftButton);
@@ -409,8 +338,11 @@ class TestDissipation : public QObject {
              QStringList({"12.000", "3.000", "1.00", "80.0"}));
     // 304.8 by 76.2 mm, 0.3048 m, at 80 A.
     QCOMPARE(d->AlDissipation->text(), QStringLiteral("0.00"));
-    const BusbarDissipation big = dissipate_busbar(304.8, 76.2, 0.3048, 80, 50);
-    QCOMPARE(d->AlTimeConst->value(), str_to_float(fixed_text(big.aluminium_time_constant, 4, 1)));
+    // The length and the ambient cancel out of the time constant:
+    // 60 x 945 x 0.0027 x w t / (0.0262 x 5.03^2 x (w + t)) = 230.9455 x 60.96 mm
+    // = 14078.4 s, written to 4 figures as 1.408E+04.
+    QCOMPARE(d->AlTimeConst->value(), 14080.0L);
+    QCOMPARE(d->AlTimeConst->text(), QStringLiteral("14,080.00"));
     QVERIFY(d->isVisible());
     QVERIFY(app.services.errors.isEmpty());
 

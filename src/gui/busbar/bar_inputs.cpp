@@ -1,0 +1,102 @@
+#include "gui/busbar/bar_inputs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "core/common/checked.h"
+#include "gui/busbar/units.h"
+#include "gui/common/connect.h"
+#include "gui/common/events.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/rows.h"
+#include "gui/common/widgets.h"
+
+namespace morvid {
+
+TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::function<void()> calculate)
+    : QFrame(parent), calculate_(std::move(calculate)) {
+  setObjectName(QStringLiteral("Bevel1"));
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Sunken);
+  setLineWidth(1);
+  setGeometry(layout.geometry);
+
+  constexpr RowColumns columns{.captionX = 10, .captionWidth = 136, .fieldX = 150, .fieldWidth = 90};
+  // clang-format off
+  addFieldRow(this, columns, 12, {.caption = {"Label1", QStringLiteral("Width (mm)")}, .name = "ddwidth",
+      .value = kSeedWidth, .decimals = 1, .hint = layout.widthHelp ? QStringLiteral("Busbar Width") : QString(),
+      .helpContext = layout.widthHelp ? 2 : 0}).into(Label1, ddwidth);
+  addFieldRow(this, columns, 42, {.caption = {"Label2", QStringLiteral("Thickness (mm)")}, .name = "ddthickness",
+      .value = kSeedThickness, .decimals = 1, .hint = QStringLiteral("Busbar Thickness"), .helpContext = 3})
+      .into(Label2, ddthickness);
+  addFieldRow(this, columns, 72, {.caption = {"Label3", QStringLiteral("Length (M)")}, .name = "ddlength",
+      .value = kSeedLength, .decimals = 2, .hint = QStringLiteral("Busbar Length"), .helpContext = 7})
+      .into(Label3, ddlength);
+  addFieldRow(this, columns, 112, {.caption = {"Label4", QStringLiteral("Current (Amps)")}, .name = "ddcurrent",
+      .value = kSeedCurrent, .decimals = 1, .hint = QStringLiteral("Current through Busbar"), .helpContext = 8})
+      .into(Label4, ddcurrent);
+  addFieldRow(this, columns, 152, {.caption = {"Label10", QStringLiteral("Ambient Temp (C)")}, .name = "ddAmbTemp",
+      .value = 45, .decimals = 0, .hint = QStringLiteral("Ambient Temperature around Busbar"), .helpContext = 4})
+      .into(Label10, ddAmbTemp);
+  // clang-format on
+  ddAmbTemp->setLimits(0, 90);
+
+  // Beside the width/thickness/length group and beside the ambient field.
+  MetricCheckBox1 =
+      makeCheckBox(this, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"), QRect(252, 43, 80, 20));
+  MetricCheckBox1->setChecked(true);
+  MetricCheckBox2 =
+      makeCheckBox(this, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"), QRect(252, 153, 80, 20));
+  MetricCheckBox2->setChecked(true);
+
+  Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), layout.warning);
+  makeWarningLabel(Label9);
+
+  for (TNumberEdit* f : {ddwidth, ddthickness, ddlength, ddcurrent, ddAmbTemp}) {
+    connectGuarded(f, &TNumberEdit::keyReleased, this, &TBarInputs::KeyUp);
+    connectGuarded(f, &TNumberEdit::changed, this, &TBarInputs::ddwidthChange);
+  }
+  connectGuarded(MetricCheckBox1, &QCheckBox::clicked, this, &TBarInputs::MetricCheckBox1Click);
+  connectGuarded(MetricCheckBox2, &QCheckBox::clicked, this, &TBarInputs::MetricCheckBox2Click);
+}
+
+void TBarInputs::setResults(std::vector<TNumberEdit*> results) { results_ = std::move(results); }
+
+void TBarInputs::seed() {
+  ddwidth->setValue(kSeedWidth);
+  ddthickness->setValue(kSeedThickness);
+  ddlength->setValue(kSeedLength);
+  ddcurrent->setValue(kSeedCurrent);
+}
+
+BarSize TBarInputs::barInMetric() const {
+  return morvid::barInMetric(*ddwidth, *ddthickness, *ddlength, MetricCheckBox1->isChecked());
+}
+
+double TBarInputs::currentAmps() const { return to_double(ddcurrent->value()); }
+
+double TBarInputs::ambientInCelsius() { return to_double(ambientCelsius(*ddAmbTemp, MetricCheckBox2->isChecked())); }
+
+void TBarInputs::showOverload(const BusbarOverload& overload, TNumberEdit& aluminium, TNumberEdit& copper) {
+  morvid::showOverload(overload, aluminium, copper, *Label9);
+}
+
+void TBarInputs::KeyUp(int key) {
+  if (key == kKeyEnter || key == kKeyTab) calculate_();
+}
+
+void TBarInputs::ddwidthChange() {
+  for (TNumberEdit* r : results_) clearResult(*r);
+}
+
+void TBarInputs::MetricCheckBox1Click() {
+  toggleBarUnits(MetricCheckBox1->isChecked(), *Label1, *ddwidth, *Label2, *ddthickness, *Label3, *ddlength);
+  calculate_();
+}
+
+void TBarInputs::MetricCheckBox2Click() {
+  toggleAmbientUnit(*ddAmbTemp, *Label10, MetricCheckBox2->isChecked());
+  calculate_();
+}
+
+}  // namespace morvid
