@@ -35,6 +35,17 @@ const int kKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab,   Qt::Key_Return, Qt::Key_
                      Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Space,  Qt::Key_Home,   Qt::Key_End,
                      Qt::Key_0,      Qt::Key_5,         Qt::Key_Minus,  Qt::Key_Period, Qt::Key_E};
 
+// Types the text key by key; characters without a key of their own come as
+// key events that carry only their text, as from an input method.
+void typeText(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x7F && c.isPrint())
+      QTest::keyClick(target, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 // Closes whatever popup menu a click opened, so the next events reach the
 // window again.
 void closePopups() {
@@ -52,6 +63,7 @@ class TestRandomUser : public QObject {
     std::mt19937 random(kSeed);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
+    qsizetype errorBoxes = 0;
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isWindow() && !w->objectName().isEmpty() && !qobject_cast<QMenu*>(w)) windows << w;
@@ -80,7 +92,7 @@ class TestRandomUser : public QObject {
             break;
           case 1:
             target->setFocus();
-            QTest::keyClicks(target, kTexts[pick(kTexts.size())]);
+            typeText(target, kTexts[pick(kTexts.size())]);
             break;
           case 2:
             if (auto* button = qobject_cast<QAbstractButton*>(target))
@@ -101,6 +113,7 @@ class TestRandomUser : public QObject {
       QVERIFY(window->isVisible());
       for (TNumberEdit* field : window->findChildren<TNumberEdit*>()) {
         if (!field->isEnabled() || field->isReadOnly()) continue;
+        errorBoxes += f.services.errors.size();
         f.services.errors.clear();
         field->setValue(0);
         break;
@@ -108,7 +121,7 @@ class TestRandomUser : public QObject {
       window->hide();
     }
     qInfo("random user: %d events in each of %d windows; %lld error boxes shown", kEventsPerWindow,
-          static_cast<int>(windows.size()), static_cast<long long>(f.services.errors.size()));
+          static_cast<int>(windows.size()), static_cast<long long>(errorBoxes + f.services.errors.size()));
   }
 };
 

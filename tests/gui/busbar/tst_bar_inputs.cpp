@@ -126,13 +126,19 @@ class TestBarInputs : public QObject {
 
   // Enter or Tab released in an input calculates; other keys do not.
   void confirmKeysCalculate() {
+    host->show();
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host.get()));
     for (TNumberEdit* input : {p->ddwidth, p->ddthickness, p->ddlength, p->ddcurrent, p->ddAmbTemp}) {
       calculations = 0;
+      input->setFocus(Qt::TabFocusReason);
       QTest::keyClick(input, Qt::Key_Escape);
       QTest::keyClick(input, Qt::Key_A);
       QCOMPARE(calculations, 0);
       QTest::keyClick(input, Qt::Key_Return);
       QCOMPARE(calculations, 1);
+      (input == p->ddwidth ? p->ddthickness : p->ddwidth)->setFocus();
+      input->setFocus(Qt::TabFocusReason);  // where the press of a Tab moved the focus
       QTest::keyRelease(input, Qt::Key_Tab);
       QCOMPARE(calculations, 2);
     }
