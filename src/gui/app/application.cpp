@@ -17,6 +17,8 @@
 #include "gui/conversions/converter_windows.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
+#include "gui/ventilation/airflow_data.h"
+#include "gui/ventilation/airflow_editors.h"
 
 namespace morvid {
 
@@ -46,6 +48,7 @@ MorvidApplication::MorvidApplication() {
   if (!qobject_cast<CachedIconStyle*>(QApplication::style())) QApplication::setStyle(new CachedIconStyle);
   setHelpFile(kStartHelpFile);
 
+  resetAirflowData();
   AppWindows& w = appWindows();
   w = AppWindows{};
   w.Form1 = create<TForm1>(windows_);
@@ -65,10 +68,10 @@ MorvidApplication::MorvidApplication() {
   // 15 TStartCurrent
   w.FlowConvert = create<TFlowConvert>(windows_);
   // 17 TCoolingFan
-  // 18 TEditHSData
+  w.EditHSData = create<TEditHSData>(windows_);
   // 19 TEditMotorData
   // 20 TEditLoadData
-  // 21 TEditFanData
+  w.EditFanData = create<TEditFanData>(windows_);
   w.BulkPowerFactor = create<TBulkPowerFactor>(windows_);
 }
 
