@@ -19,6 +19,7 @@
 #include "gui/powerfactor/power_factor.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/airflow_editors.h"
+#include "gui/ventilation/cooling_fan.h"
 
 namespace morvid {
 
@@ -67,7 +68,7 @@ MorvidApplication::MorvidApplication() {
   w.CabVoltDrop = create<TCabVoltDrop>(windows_);
   // 15 TStartCurrent
   w.FlowConvert = create<TFlowConvert>(windows_);
-  // 17 TCoolingFan
+  w.CoolingFan = create<TCoolingFan>(windows_);
   w.EditHSData = create<TEditHSData>(windows_);
   // 19 TEditMotorData
   // 20 TEditLoadData

@@ -27,6 +27,7 @@
 #include "gui/conversions/converter_windows.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
+#include "gui/ventilation/cooling_fan.h"
 
 namespace morvid {
 
@@ -142,6 +143,7 @@ TForm1::TForm1(QWidget* parent)
   wire(Pressure1, &TForm1::Pressure1Click);
   wire(Torque1, &TForm1::Torque1Click);
   wire(Volume, &TForm1::VolumeClick);
+  wire(CoolingFan1, &TForm1::CoolingFan1Click);
 
   // The title panel.
   auto* central = new QWidget(this);
@@ -308,6 +310,19 @@ void TForm1::PFKnown1Click() {
   guard([&] { w->CalculatePF(); });
   w->showModal();
   w->SaveDefaultValues();
+}
+
+void TForm1::CoolingFan1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TCoolingFan* w = appWindows().CoolingFan;
+  w->LoadDefaultFan();
+  w->LoadDefaultHS();
+  w->PlotFanCurve();
+  w->showModal();
+  // A failed fan save ends the command here: the heatsink path is then not
+  // written either.
+  w->SaveDefaultFan();
+  w->SaveDefaultHS();
 }
 
 }  // namespace morvid

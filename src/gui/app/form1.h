@@ -69,6 +69,7 @@ class TForm1 : public QMainWindow {
   void Pressure1Click();
   void Torque1Click();
   void VolumeClick();
+  void CoolingFan1Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
