@@ -15,6 +15,7 @@
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/paint_area.h"
+#include "gui/common/report.h"
 #include "gui/common/services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
@@ -184,6 +185,7 @@ TCoolingFan::TCoolingFan(QWidget* parent) : TFormBase(parent) {
   SaveHeatsink1 = addItem(Heatsink1, "SaveHeatsink1", QStringLiteral("Save Heatsink"));
   EditHeatsink1 = addItem(Heatsink1, "EditHeatsink1", QStringLiteral("Edit Heatsink"));
 
+  wire(Print2, &TCoolingFan::Print2Click);
   wire(Exit2, &TCoolingFan::Exit2Click);
   wire(NewFanData1, &TCoolingFan::NewFanData1Click);
   wire(LoadFanData1, &TCoolingFan::LoadFanData1Click);
@@ -309,5 +311,16 @@ void TCoolingFan::LoadDefaultHS() {
 void TCoolingFan::SaveDefaultFan() { saveDefault(kFanFiles, FanFileName); }
 
 void TCoolingFan::SaveDefaultHS() { saveDefault(kHeatsinkFiles, HSFileName); }
+
+void TCoolingFan::Print2Click() {
+  const FanReportNames names{.fanManufacturer = EFanManufacturer->text(),
+                             .fanModel = EFanModel->text(),
+                             .hsManufacturer = EHSManufacturer->text(),
+                             .hsType = EHSType->text(),
+                             .hsSize = EHSSize->text()};
+  printReport(kFanReportTitle, [&](ReportPage& page) {
+    drawFanReport(page.canvas, page.width, page.height, FanData(), HSData(), names);
+  });
+}
 
 }  // namespace morvid

@@ -65,6 +65,7 @@ class TCoolingFan : public TFormBase {
   void SaveHeatsink1Click();
   void Exit1Click();
   void Exit2Click();
+  void Print2Click();
 
   // The five names into the read-only fields, and the whole chart redrawn.
   void PlotFanCurve();

@@ -63,6 +63,13 @@ void drawCurves(TCanvas& canvas, const FanChartCurves& curves, int penWidth) {
   drawPolyline(canvas, polyline(curves.heatsink));
 }
 
+CanvasFont reportFont(int size) {
+  CanvasFont f;
+  f.name = QStringLiteral("Times New Roman");
+  f.size = size;
+  return f;
+}
+
 }  // namespace
 
 void drawFanChart(TCanvas& canvas, QSize area, const TFanData& fan, const THSData& heatsink, const QColor& face) {
@@ -96,6 +103,49 @@ void drawFanChart(TCanvas& canvas, QSize area, const TFanData& fan, const THSDat
 
   // DrawFanCurve.
   drawCurves(canvas, fan_chart_curves(f.mapping(), fan, heatsink), 1);
+}
+
+void drawFanReport(TCanvas& canvas, int pageWidth, int pageHeight, const TFanData& fan, const THSData& heatsink,
+                   const FanReportNames& names) {
+  const FanReportFrame f = fan_report_frame(pageWidth, pageHeight);
+  const int u = f.line_unit;
+
+  canvas.setFont(reportFont(18));
+  canvas.textOut(pageWidth / 4, 3 * u, QStringLiteral("    ") + kFanReportTitle + QStringLiteral(" "));
+  canvas.setFont(reportFont(12));
+
+  // PrintAxis.
+  const ChartTextMetrics m = measureChartText(canvas);
+  canvas.setPen(Qt::black, 5);
+  drawPolyline(canvas, frame(f.left, f.top, f.right, f.bottom));
+  canvas.setPen(Qt::black, 1);
+  const ChartScale pressure{
+      .side = ScaleSide::Left,
+      .axis = f.left,
+      .tickEnd = f.right,
+      .ticks = steps(f.top, f.pressure_step),
+      .labels = pressureLabels(f.bottom, [&](int k) { return f.top + f.pressure_step * (kScaleSteps - k); })};
+  drawTicks(canvas, pressure);
+  drawLabels(canvas, pressure, m);
+  const QVector<int> flowAt = steps(f.left, f.flow_step);
+  const ChartScale flow{
+      .side = ScaleSide::Bottom, .axis = f.bottom, .tickEnd = f.top, .ticks = flowAt, .labels = flowLabels(flowAt)};
+  drawTicks(canvas, flow);
+  drawLabels(canvas, flow, m);
+
+  // The curves, 5 pixels wide.
+  canvas.setPen(Qt::black, 5);
+  drawCurves(canvas, fan_chart_curves(f.mapping(), fan, heatsink), 5);
+
+  // The two name lines.
+  const int y1 = f.bottom + 3 * u;
+  const int y2 = y1 + (4 * u) / 3;
+  canvas.textOut(pageWidth / 10, y1, QStringLiteral("Fan         : "));
+  canvas.textOut(pageWidth / 3, y1, names.fanManufacturer);
+  canvas.textOut(pageWidth / 2, y1, names.fanModel);
+  canvas.textOut(pageWidth / 10, y2, QStringLiteral("Heatsink    :"));
+  canvas.textOut(pageWidth / 3, y2, names.hsManufacturer);
+  canvas.textOut(pageWidth / 2, y2, names.hsSize + QStringLiteral("  ") + names.hsType);
 }
 
 }  // namespace morvid

@@ -1,4 +1,7 @@
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <limits>
 
@@ -57,7 +60,8 @@ QVector<QPair<QPoint, QPoint>> linesIn(const RecordingCanvas& c, const QColor& c
 
 }  // namespace
 
-// The chart on screen, recorded on a 489 by 453 area and painted.
+// The chart on screen (recorded on a 489 by 453 area, and painted), and the
+// printed report on a recorded 4800 by 6600 page and on a real PDF.
 class TestFanChart : public QObject {
   Q_OBJECT
 
@@ -152,6 +156,134 @@ class TestFanChart : public QObject {
     QCOMPARE(image.pixelColor(268, 326), QColor(Qt::red));                            // a heatsink point
     QCOMPARE(image.pixelColor(470, 20), f.w.CoolingFan->palette().button().color());  // cleared
     QVERIFY(f.services.errors.isEmpty());
+  }
+
+  void reportPositions() {
+    AppFixture f;
+    FanData() = sampleFan();
+    HSData() = sampleHeatsink();
+    f.w.CoolingFan->PlotFanCurve();
+    f.w.CoolingFan->Print2->trigger();
+    QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
+    QCOMPARE(f.services.printerSetups, 1);
+    QCOMPARE(f.services.documentsEnded, QStringList({kFanReportTitle}));
+    const RecordingCanvas& c = *f.services.lastCanvas;
+
+    const Entry& title = text(c, QStringLiteral("    Cooling Fan Curves "));
+    QCOMPARE(title.at, QPoint(1200, 330));
+    QCOMPARE(title.size, 18);
+    // The same face as the program's other reports, whatever printed before.
+    for (const Entry& e : c.entries())
+      if (e.op == Op::Font) QCOMPARE(e.text, QStringLiteral("Times New Roman"));
+
+    RecordingCanvas measure(600);
+    CanvasFont font;
+    font.name = QStringLiteral("Times New Roman");
+    font.size = 12;
+    measure.setFont(font);
+    const int h = measure.textHeight(QStringLiteral("10")) / 2;
+
+    // The frame, 5 wide, then the grid, 1 wide, across the whole frame.
+    const QVector<QPair<QPoint, QPoint>> frame = {
+        {{480, 660}, {480, 4500}}, {{480, 4500}, {4560, 4500}}, {{4560, 4500}, {4560, 660}}, {{4560, 660}, {480, 660}}};
+    QCOMPARE(linesIn(c, Qt::black, 5).mid(0, 4), frame);
+    const QVector<QPair<QPoint, QPoint>> grid = linesIn(c, Qt::black, 1);
+    QCOMPARE(grid.size(), 18);
+    for (int i = 1; i <= 9; ++i) {
+      QCOMPARE(grid[i - 1], qMakePair(QPoint(480, 660 + 384 * i), QPoint(4560, 660 + 384 * i)));
+      QCOMPARE(grid[8 + i], qMakePair(QPoint(480 + 408 * i, 4500), QPoint(480 + 408 * i, 660)));
+    }
+    QCOMPARE(text(c, QStringLiteral("  0")).at, QPoint(480 - measure.textWidth(QStringLiteral("000")), 4500 - h));
+    QCOMPARE(text(c, QStringLiteral("  20")).at,
+             QPoint(480 - measure.textWidth(QStringLiteral("2000")), 660 + 9 * 384 - h));
+    QCOMPARE(text(c, QStringLiteral(" 180")).at,
+             QPoint(480 - measure.textWidth(QStringLiteral("18000")), 660 + 384 - h));
+    QCOMPARE(text(c, QStringLiteral("200")).at,
+             QPoint(480 + 5 * 408 - measure.textWidth(QStringLiteral("100")) / 2, 4500 + h));
+    QCOMPARE(text(c, QStringLiteral("40")).size, 12);
+    QVERIFY(!text(c, QStringLiteral("40")).textBackground.isValid());
+
+    // The curves, 5 wide: the fan through (200, 100) at (2520, 2580) and
+    // (400, 0) on the frame's right edge.
+    const QVector<QPair<QPoint, QPoint>> fan = linesIn(c, Qt::black, 5).mid(4);
+    QCOMPARE(fan.size(), 10);
+    QCOMPARE(fan[0].first, QPoint(480, 660));
+    QCOMPARE(fan[1].second, QPoint(2520, 2580));
+    QCOMPARE(fan[3].second, QPoint(4560, 4500));
+    QCOMPARE(linesIn(c, Qt::red, 5).size(), 3);
+
+    // The name lines.
+    QCOMPARE(text(c, QStringLiteral("Fan         : ")).at, QPoint(480, 4830));
+    QCOMPARE(text(c, QStringLiteral("Papst")).at, QPoint(1600, 4830));
+    QCOMPARE(text(c, QStringLiteral("4412 FN")).at, QPoint(2400, 4830));
+    QCOMPARE(text(c, QStringLiteral("Heatsink    :")).at, QPoint(480, 4976));
+    QCOMPARE(text(c, QStringLiteral("Fischer")).at, QPoint(1600, 4976));
+    QCOMPARE(text(c, QStringLiteral("200 mm  SK 89")).at, QPoint(2400, 4976));
+    QCOMPARE(text(c, QStringLiteral("200 mm  SK 89")).size, 12);
+  }
+
+  void emptyNamesPrintTheHeadsOnly() {
+    AppFixture f;
+    f.w.CoolingFan->PlotFanCurve();
+    f.w.CoolingFan->Print2Click();
+    const QStringList texts = f.services.lastCanvas->texts();
+    QCOMPARE(texts.mid(texts.size() - 6), QStringList({"Fan         : ", "", "", "Heatsink    :", "", "  "}));
+  }
+
+  void anOverflowStillPrintsTheNames() {
+    AppFixture f;
+    FanData() = sampleFan();
+    FanData().AirPress[1] = std::numeric_limits<double>::infinity();
+    f.w.CoolingFan->PlotFanCurve();
+    f.w.CoolingFan->Print2Click();
+    QVERIFY(f.services.errors.isEmpty());
+    QCOMPARE(f.services.documentsEnded.size(), 1);
+    QCOMPARE(linesIn(*f.services.lastCanvas, Qt::black, 5).size(), 4);
+    QVERIFY(f.services.lastCanvas->findText(QStringLiteral("Papst")));
+  }
+
+  // As in every report of the program, Cancel in the printer set-up dialog
+  // means "do not print".
+  void cancelledSetUpPrintsNothing() {
+    AppFixture f;
+    f.services.printerSetupAnswer = false;
+    f.w.CoolingFan->Print2->trigger();
+    QCOMPARE(f.services.printerSetups, 1);
+    QVERIFY(f.services.documentsBegun.isEmpty());
+    QVERIFY(f.services.errors.isEmpty());
+  }
+
+  void aPrinterThatCannotBeginShowsOneError() {
+    AppFixture f;
+    f.services.printerMode = ScriptedServices::PrinterMode::Fail;
+    f.w.CoolingFan->Print2->trigger();
+    QCOMPARE(f.services.errors, QStringList({f.services.printerFailure}));
+    QVERIFY(f.services.documentsEnded.isEmpty());
+  }
+
+  void realPdfReadsBack() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+    AppFixture f;
+    QTemporaryDir dir;
+    f.services.printerMode = ScriptedServices::PrinterMode::Pdf;
+    f.services.pdfPath = dir.filePath(QStringLiteral("fan.pdf"));
+    FanData() = sampleFan();
+    HSData() = sampleHeatsink();
+    f.w.CoolingFan->PlotFanCurve();
+    f.w.CoolingFan->Print2->trigger();
+    QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
+    QCOMPARE(f.services.documentsEnded.size(), 1);
+
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), f.services.pdfPath, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* expected : {"Cooling Fan Curves", "Fan", "Papst", "4412 FN", "Heatsink", "Fischer", "200 mm",
+                                 "SK 89", "180", "100", "360", "240"})
+      QVERIFY2(out.contains(QLatin1String(expected)), expected);
+    QCOMPARE(out.count(QLatin1Char('\f')), 1);
   }
 };
 
