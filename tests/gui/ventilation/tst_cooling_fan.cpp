@@ -295,6 +295,23 @@ class TestCoolingFan : public QObject {
     QCOMPARE(FanData().FanMan.str(), std::string("Papst"));
   }
 
+  void helpTopicsExist() {
+    const QList<QPair<TFormBase*, int>> windows = {
+        {w, kCoolingFanHelp}, {f->w.EditFanData, kFanDataHelp}, {f->w.EditHSData, kHeatsinkDataHelp}};
+    for (const auto& [window, topic] : windows) {
+      QCOMPARE(window->currentHelpContext(), topic);
+      const QString page = helpTopicResource(topic);
+      QVERIFY2(!page.isEmpty(), qPrintable(QString::number(topic)));
+      QFile file(page);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("m&sup3;/h")));
+    }
+    QFile contents(helpContentsResource());
+    QVERIFY(contents.open(QIODevice::ReadOnly));
+    const QByteArray links = contents.readAll();
+    for (const char* page : {"topic1801.html", "topic1802.html", "topic1803.html"}) QVERIFY(links.contains(page));
+  }
+
   void exitClosesTheWindow() {
     f->services.modalScripts << [this](QDialog&) { w->Exit2->trigger(); };
     openCoolingFan();
