@@ -26,6 +26,7 @@ class ByteWriter {
     out_[offset + 1] = static_cast<std::uint8_t>(u >> 8);
   }
   void put_f64(std::size_t offset, double v);
+  void put_f32(std::size_t offset, float v);
   template <std::size_t N>
   void put_str(std::size_t offset, const ShortString<N>& s) {
     s.encode(std::span<std::uint8_t, N + 1>(out_.subspan(offset, N + 1)));
@@ -49,6 +50,7 @@ class ByteReader {
   }
   std::int16_t i16(std::size_t offset) const { return static_cast<std::int16_t>(in_[offset] | (in_[offset + 1] << 8)); }
   double f64(std::size_t offset) const;
+  float f32(std::size_t offset) const;
   template <std::size_t N>
   ShortString<N> str(std::size_t offset) const {
     return ShortString<N>::decode(std::span<const std::uint8_t, N + 1>(in_.subspan(offset, N + 1)));

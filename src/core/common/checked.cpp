@@ -37,4 +37,11 @@ double to_double(long double x) {
   return static_cast<double>(x);
 }
 
+float to_single(long double x) {
+  fcheck(x);
+  const float f = std::fabs(x) > static_cast<long double>(FLT_MAX) * 2 ? HUGE_VALF : static_cast<float>(x);
+  if (std::isinf(f)) throw FloatError(FloatError::Kind::Overflow);
+  return f;
+}
+
 }  // namespace morvid

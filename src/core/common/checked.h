@@ -24,4 +24,7 @@ long double fcheck(long double x);
 // Rounds to double, raising an overflow when the value does not fit.
 double to_double(long double x);
 
+// Rounds to the nearest single, raising an overflow when it does not fit.
+float to_single(long double x);
+
 }  // namespace morvid

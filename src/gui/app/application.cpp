@@ -18,6 +18,9 @@
 #include "gui/conversions/converter_windows.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
+#include "gui/ventilation/airflow_data.h"
+#include "gui/ventilation/airflow_editors.h"
+#include "gui/ventilation/cooling_fan.h"
 
 namespace morvid {
 
@@ -49,6 +52,7 @@ MorvidApplication::MorvidApplication() {
   if (!qobject_cast<CachedIconStyle*>(QApplication::style())) QApplication::setStyle(new CachedIconStyle);
   setHelpFile(kStartHelpFile);
 
+  resetAirflowData();
   AppWindows& w = appWindows();
   w = AppWindows{};
   w.Form1 = create<TForm1>(windows_);
@@ -67,11 +71,11 @@ MorvidApplication::MorvidApplication() {
   w.CabVoltDrop = create<TCabVoltDrop>(windows_);
   // 15 TStartCurrent
   w.FlowConvert = create<TFlowConvert>(windows_);
-  // 17 TCoolingFan
-  // 18 TEditHSData
+  w.CoolingFan = create<TCoolingFan>(windows_);
+  w.EditHSData = create<TEditHSData>(windows_);
   // 19 TEditMotorData
   // 20 TEditLoadData
-  // 21 TEditFanData
+  w.EditFanData = create<TEditFanData>(windows_);
   w.BulkPowerFactor = create<TBulkPowerFactor>(windows_);
 }
 

@@ -12,6 +12,7 @@
 #include "gui/conversions/converter_windows.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
+#include "gui/ventilation/cooling_fan.h"
 
 namespace morvid {
 
@@ -55,10 +56,13 @@ std::vector<MenuCommand> menuCommands() {
       // Not built yet.  Its row will be: window StartCurrent, modal; before
       // LoadDefaultMotor; after SaveDefaultMotor, then SaveDefaultLoad.
       {.item = &M::Old1, .helpFile = kHelp},
-      // Not built yet.  Its row will be: window CoolingFan, modal; before
-      // LoadDefaultFan, LoadDefaultHS, then PlotFanCurve; after SaveDefaultFan,
-      // then SaveDefaultHS.
-      {.item = &M::CoolingFan1, .helpFile = kHelp},
+      // A failed fan save ends the command: the heatsink path is then not
+      // written either.
+      {.item = &M::CoolingFan1, .helpFile = kHelp,
+       .run = showWindow<TCoolingFan>({.window = &A::CoolingFan, .showing = modal,
+                                       .before = {&TCoolingFan::LoadDefaultFan, &TCoolingFan::LoadDefaultHS,
+                                                  &TCoolingFan::PlotFanCurve},
+                                       .after = {&TCoolingFan::SaveDefaultFan, &TCoolingFan::SaveDefaultHS}})},
 
       {.item = &M::Area, .helpFile = kHelp,
        .run = showWindow<TAreaConvert>({.window = &A::AreaConvert, .showing = modeless})},

@@ -1,0 +1,32 @@
+#pragma once
+
+// The program-wide fan and heatsink records, shared by their editors and the
+// cooling fan window.  Both start zero-filled and keep their contents for the
+// whole run, also while the windows are closed.
+
+#include <QString>
+#include <string>
+
+#include "core/ventilation/airflow_records.h"
+
+namespace morvid {
+
+// Help topics of the cooling fan window and its two editors.
+inline constexpr int kCoolingFanHelp = 1801;
+inline constexpr int kFanDataHelp = 1802;
+inline constexpr int kHeatsinkDataHelp = 1803;
+
+TFanData& FanData();
+THSData& HSData();
+
+// Both records zero-filled, as at program start.
+void resetAirflowData();
+
+// Names go into the records as single-byte Latin-1 characters.
+std::string toRecordText(const QString& text);
+QString fromRecordText(const std::string& text);
+
+// A path as the file functions take it (the platform's file-name encoding).
+std::string toFilePath(const QString& path);
+
+}  // namespace morvid

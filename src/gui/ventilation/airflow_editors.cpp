@@ -1,0 +1,202 @@
+#include "gui/ventilation/airflow_editors.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/point_table.h"
+#include "gui/common/widgets.h"
+#include "gui/ventilation/airflow_data.h"
+
+namespace morvid {
+
+namespace {
+
+constexpr int kNameLabelX = 12;
+constexpr int kNameFieldX = 150;
+constexpr int kNameFieldWidth = 120;
+constexpr int kNameRowTop = 24;
+constexpr int kNameRowHeight = 36;
+constexpr int kColumnsLeft = 300;
+constexpr int kColumnGap = 16;
+constexpr int kFieldWidth = 80;
+
+PointColumnDesign column(const QString& name, const QString& heading, const QString& headingName, const QString& prefix,
+                         const QString& unitList, const QStringList& units) {
+  return PointColumnDesign{.name = name,
+                           .heading = heading,
+                           .headingName = headingName,
+                           .fieldPrefix = prefix,
+                           .rows = static_cast<int>(kAirflowPoints),
+                           .decimals = 2,
+                           .unitListName = unitList,
+                           .units = units,
+                           .fieldWidth = kFieldWidth};
+}
+
+const QStringList kFlowUnits = {QStringLiteral("CuM/hr"), QStringLiteral("CuFt/Min")};
+
+}  // namespace
+
+TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent) : TFormBase(parent) {
+  setObjectName(d.objectName);
+  setWindowTitle(d.caption);
+  setClientSize(d.clientWidth, d.clientHeight);
+  setSizeable(d.sizeable);
+  setHelpContext(this, d.helpContext);
+
+  QWidget* c = client();
+  int y = kNameRowTop;
+  for (const AirflowNameRow& row : d.names) {
+    makeLabel(c, row.labelName, row.caption, QRect(kNameLabelX, y + 3, kNameFieldX - kNameLabelX - 4, 16));
+    auto* field = new QLineEdit(c);
+    field->setObjectName(row.fieldName);
+    field->setGeometry(kNameFieldX, y, kNameFieldWidth, 22);
+    names_.push_back(field);
+    y += kNameRowHeight;
+  }
+
+  flow_ = new TPointColumn(c,
+                           column(QStringLiteral("Bevel1"), QStringLiteral("Air Flow"), QStringLiteral("StaticText1"),
+                                  QStringLiteral("AirFlowData"), QStringLiteral("AirFlowUnits"), kFlowUnits),
+                           QPoint(kColumnsLeft, 8));
+  pressure_ =
+      new TPointColumn(c,
+                       column(QStringLiteral("Bevel2"), QStringLiteral("Pressure"), QStringLiteral("StaticText2"),
+                              QStringLiteral("AirPressData"), QStringLiteral("PressureUnits"), d.pressureUnits),
+                       QPoint(kColumnsLeft + flow_->width() + kColumnGap, 8));
+
+  const int buttonTop = qMax(flow_->geometry().bottom(), pressure_->geometry().bottom()) + 12;
+  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
+                       QRect(pressure_->geometry().right() - 89, buttonTop, 90, 28));
+  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+
+  // Names first, then the flows and pressures row by row, then Exit.
+  QList<QWidget*> order;
+  for (QLineEdit* f : names_) order << f;
+  for (int row = 0; row < flow_->rows(); ++row) order << flow_->field(row) << pressure_->field(row);
+  order << Button1;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TAirflowEditor::Button1Click() { close(); }
+
+AirflowEditorValues TAirflowEditor::points() const {
+  AirflowEditorValues v;
+  for (std::size_t i = 0; i < kAirflowPoints; ++i) {
+    v.flow[i] = flow_->value(static_cast<int>(i));
+    v.pressure[i] = pressure_->value(static_cast<int>(i));
+  }
+  v.flow_unit = flow_->unitIndex();
+  v.pressure_unit = pressure_->unitIndex();
+  return v;
+}
+
+void TAirflowEditor::showPoints(const AirflowEditorValues& v) {
+  for (std::size_t i = 0; i < kAirflowPoints; ++i) {
+    flow_->setValue(static_cast<int>(i), v.flow[i]);
+    pressure_->setValue(static_cast<int>(i), v.pressure[i]);
+  }
+  flow_->setUnitIndex(v.flow_unit);
+  pressure_->setUnitIndex(v.pressure_unit);
+}
+
+void TAirflowEditor::clearFields() {
+  flow_->setAll(0);
+  pressure_->setAll(0);
+  for (QLineEdit* f : names_) f->clear();
+  flow_->setUnitIndex(0);
+  pressure_->setUnitIndex(0);
+}
+
+TEditFanData::TEditFanData(QWidget* parent)
+    : TAirflowEditor(
+          AirflowEditorDesign{
+              .objectName = QStringLiteral("EditFanData"),
+              .caption = QStringLiteral(" Edit Fan Data"),
+              .clientWidth = 560,
+              .clientHeight = 405,
+              .sizeable = false,
+              .names = {{QStringLiteral("StaticText4"), QStringLiteral("Fan Manufacturer"),
+                         QStringLiteral("FanManStr")},
+                        {QStringLiteral("StaticText3"), QStringLiteral("Fan Model"), QStringLiteral("FanTypeStr")},
+                        {QStringLiteral("StaticText5"), QStringLiteral("Fan Size"), QStringLiteral("FanSizeStr")},
+                        {QStringLiteral("StaticText6"), QStringLiteral("Fan Voltage"), QStringLiteral("FanVoltStr")}},
+              .pressureUnits = {QStringLiteral("Pa"), QStringLiteral("mm water")},
+              .helpContext = kFanDataHelp},
+          parent),
+      FanManStr(nameField(0)),
+      FanTypeStr(nameField(1)),
+      FanSizeStr(nameField(2)),
+      FanVoltStr(nameField(3)) {}
+
+void TEditFanData::InitialiseData() {
+  const FanEditorValues v = fan_editor_values(FanData());
+  showPoints(v.points);
+  FanTypeStr->setText(fromRecordText(v.fan_type));
+  FanManStr->setText(fromRecordText(v.fan_man));
+  FanSizeStr->setText(fromRecordText(v.fan_size));
+  FanVoltStr->setText(fromRecordText(v.fan_volt));
+}
+
+void TEditFanData::UpDateData() {
+  FanEditorValues v;
+  v.points = points();
+  v.fan_type = toRecordText(FanTypeStr->text());
+  v.fan_man = toRecordText(FanManStr->text());
+  v.fan_size = toRecordText(FanSizeStr->text());
+  v.fan_volt = toRecordText(FanVoltStr->text());
+  update_fan_record(v, FanData());
+}
+
+void TEditFanData::ZeroData() {
+  clearFields();
+  UpDateData();
+}
+
+TEditHSData::TEditHSData(QWidget* parent)
+    : TAirflowEditor(
+          AirflowEditorDesign{
+              .objectName = QStringLiteral("EditHSData"),
+              .caption = QStringLiteral(" Edit Heat Sink Data"),
+              .clientWidth = 550,
+              .clientHeight = 410,
+              .sizeable = true,
+              .names = {{QStringLiteral("StaticText4"), QStringLiteral("Heat Sink Manufacturer"),
+                         QStringLiteral("HSManStr")},
+                        {QStringLiteral("StaticText3"), QStringLiteral("Heat Sink Model"), QStringLiteral("HSTypeStr")},
+                        {QStringLiteral("StaticText5"), QStringLiteral("Heat Sink Length"),
+                         QStringLiteral("HSSizeStr")}},
+              .pressureUnits = {QStringLiteral("Pa"), QStringLiteral("mm water"), QStringLiteral("mbar")},
+              .helpContext = kHeatsinkDataHelp},
+          parent),
+      HSManStr(nameField(0)),
+      HSTypeStr(nameField(1)),
+      HSSizeStr(nameField(2)) {}
+
+void TEditHSData::InitialiseData() {
+  const HeatsinkEditorValues v = heatsink_editor_values(HSData());
+  showPoints(v.points);
+  HSTypeStr->setText(fromRecordText(v.hs_type));
+  HSManStr->setText(fromRecordText(v.hs_man));
+  HSSizeStr->setText(fromRecordText(v.hs_size));
+}
+
+void TEditHSData::UpdateData() {
+  HeatsinkEditorValues v;
+  v.points = points();
+  v.hs_type = toRecordText(HSTypeStr->text());
+  v.hs_man = toRecordText(HSManStr->text());
+  v.hs_size = toRecordText(HSSizeStr->text());
+  update_heatsink_record(v, HSData());
+}
+
+void TEditHSData::ZeroData() {
+  clearFields();
+  UpdateData();
+}
+
+}  // namespace morvid

@@ -1,0 +1,103 @@
+#pragma once
+
+// The fan and heatsink data editors: the names on the left, the eleven
+// (air flow, pressure) points in two framed columns on the right, each with
+// the list of units its numbers are typed in.  The two editors differ only
+// in data (caption, size, border, names, pressure units), so one design
+// builds both.  Neither has a Cancel: whatever they show when they close is
+// what the cooling fan window stores.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "core/ventilation/airflow_records.h"
+#include "gui/common/window.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace morvid {
+
+class TPointColumn;
+
+struct AirflowNameRow {
+  QString labelName{};
+  QString caption{};
+  QString fieldName{};
+};
+
+struct AirflowEditorDesign {
+  QString objectName{};
+  QString caption{};
+  int clientWidth = 0;
+  int clientHeight = 0;
+  bool sizeable = false;
+  QVector<AirflowNameRow> names{};  // top to bottom
+  QStringList pressureUnits{};
+  int helpContext = 0;
+};
+
+class TAirflowEditor : public TFormBase {
+  Q_OBJECT
+
+ public:
+  TAirflowEditor(const AirflowEditorDesign& design, QWidget* parent);
+
+  TPointColumn* flowColumn() const { return flow_; }
+  TPointColumn* pressureColumn() const { return pressure_; }
+  QPushButton* Button1;  // "Exit"
+
+  void Button1Click();
+
+ protected:
+  QLineEdit* nameField(int row) const { return names_[row]; }
+  // The two columns and their unit lists as plain values, and back.
+  AirflowEditorValues points() const;
+  void showPoints(const AirflowEditorValues& values);
+  // Every field 0, every name empty, the first unit of both lists.
+  void clearFields();
+
+ private:
+  QVector<QLineEdit*> names_;
+  TPointColumn* flow_ = nullptr;
+  TPointColumn* pressure_ = nullptr;
+};
+
+// " Edit Fan Data": edits FanData.
+class TEditFanData : public TAirflowEditor {
+  Q_OBJECT
+
+ public:
+  explicit TEditFanData(QWidget* parent = nullptr);
+
+  QLineEdit* FanManStr;
+  QLineEdit* FanTypeStr;
+  QLineEdit* FanSizeStr;
+  QLineEdit* FanVoltStr;
+
+  // FanData into the window, in stored units, "CuM/hr" and "Pa" selected.
+  void InitialiseData();
+  // The window into FanData, converted from the selected units.
+  void UpDateData();
+  // Clears the window, then FanData through UpDateData (reserved bytes stay).
+  void ZeroData();
+};
+
+// " Edit Heat Sink Data": edits HSData.
+class TEditHSData : public TAirflowEditor {
+  Q_OBJECT
+
+ public:
+  explicit TEditHSData(QWidget* parent = nullptr);
+
+  QLineEdit* HSManStr;
+  QLineEdit* HSTypeStr;
+  QLineEdit* HSSizeStr;
+
+  void InitialiseData();
+  void UpdateData();
+  void ZeroData();
+};
+
+}  // namespace morvid

@@ -1,0 +1,326 @@
+#include "gui/ventilation/cooling_fan.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "core/common/errors.h"
+#include "core/common/recordfile.h"
+#include "core/common/remembered_path.h"
+#include "gui/app/app_windows.h"
+#include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/paint_area.h"
+#include "gui/common/report.h"
+#include "gui/common/services.h"
+#include "gui/common/settings_file.h"
+#include "gui/common/widgets.h"
+#include "gui/ventilation/airflow_data.h"
+#include "gui/ventilation/airflow_editors.h"
+#include "gui/ventilation/fan_chart_drawing.h"
+
+namespace morvid {
+
+namespace {
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title) {
+  QMenu* m = bar->addMenu(title);
+  m->setObjectName(QLatin1String(name));
+  m->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Action"));
+  return m;
+}
+
+QAction* addItem(QMenu* menu, const char* name, const QString& title) {
+  QAction* a = menu->addAction(title);
+  a->setObjectName(QLatin1String(name));
+  return a;
+}
+
+QAction* addSeparator(QMenu* menu, const char* name) {
+  QAction* a = menu->addSeparator();
+  a->setObjectName(QLatin1String(name));
+  return a;
+}
+
+// A menu shown greyed with its items, which do nothing.
+QMenu* addDisabledMenu(QMenuBar* bar, const char* name, const QString& title,
+                       const std::initializer_list<std::pair<const char*, const char*>>& items) {
+  QMenu* m = addMenu(bar, name, title);
+  for (const auto& [itemName, caption] : items) addItem(m, itemName, QLatin1String(caption));
+  m->setEnabled(false);
+  m->menuAction()->setEnabled(false);
+  return m;
+}
+
+QLineEdit* nameField(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QLatin1String(name));
+  field->setGeometry(geometry);
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::NoFocus);
+  return field;
+}
+
+// One kind of data file: its dialogs' filter and extension, its remembered
+// key, its record, and the editor that clears it.
+template <class Record>
+struct DataFileKind {
+  const char* loadTitle;
+  const char* saveTitle;
+  QString filter;
+  QString extension;
+  const RememberedPathKey& key;
+  Record& (*record)();
+};
+
+const DataFileKind<TFanData> kFanFiles{.loadTitle = "Load Fan Data",
+                                       .saveTitle = "Save Fan Data",
+                                       .filter = QStringLiteral("Fan Data (*.fan *.FAN)"),
+                                       .extension = QStringLiteral("fan"),
+                                       .key = kFanFileKey,
+                                       .record = &FanData};
+const DataFileKind<THSData> kHeatsinkFiles{.loadTitle = "Load Heatsink",
+                                           .saveTitle = "Save Heatsink",
+                                           .filter = QStringLiteral("HeatSink Data (*.hs *.HS)"),
+                                           .extension = QStringLiteral("hs"),
+                                           .key = kHeatsinkFileKey,
+                                           .record = &HSData};
+
+// The folder of the file last used, else the home folder.
+QString startFolder(const QString& remembered) {
+  return QString::fromStdString(dialog_folder(toFilePath(remembered), toFilePath(QDir::homePath())));
+}
+
+template <class Record>
+FileDialogOptions dialogOptions(const DataFileKind<Record>& kind, const char* title, const QString& remembered) {
+  FileDialogOptions o;
+  o.title = QLatin1String(title);
+  o.filter = kind.filter;
+  o.filterIndex = 1;
+  o.defaultExt = kind.extension;
+  o.initialDir = startFolder(remembered);
+  return o;
+}
+
+// Reads the chosen file; the path is remembered only when the read worked,
+// and a failed read leaves the record as it was.
+template <class Record>
+void loadFile(const DataFileKind<Record>& kind, QString& remembered) {
+  const std::optional<QString> path = services().openFileName(dialogOptions(kind, kind.loadTitle, remembered));
+  if (!path) return;
+  read_record_file(toFilePath(*path), kind.record());
+  remembered = *path;
+}
+
+// Asks before replacing an existing file; the path is remembered before the
+// write, so a failed save still proposes it next time.
+template <class Record>
+void saveFile(const DataFileKind<Record>& kind, QString& remembered) {
+  FileDialogOptions o = dialogOptions(kind, kind.saveTitle, remembered);
+  o.fileName = remembered;
+  o.overwritePrompt = true;
+  const std::optional<QString> path = services().saveFileName(o);
+  if (!path) return;
+  remembered = *path;
+  write_record_file(toFilePath(*path), kind.record());
+}
+
+template <class Record, class Editor>
+void loadDefault(const DataFileKind<Record>& kind, QString& remembered, Editor* editor, void (Editor::*zero)()) {
+  remembered = QString::fromStdString(read_remembered_path(settingsFile(), kind.key));
+  if (remembered.isEmpty()) return;
+  try {
+    read_record_file(toFilePath(remembered), kind.record());
+  } catch (const InOutError&) {
+    (editor->*zero)();
+  }
+}
+
+template <class Record>
+void saveDefault(const DataFileKind<Record>& kind, const QString& remembered) {
+  if (!remembered.isEmpty()) write_remembered_path(settingsFile(), kind.key, remembered.toStdString());
+}
+
+}  // namespace
+
+TCoolingFan::TCoolingFan(QWidget* parent) : TFormBase(parent) {
+  setObjectName(QStringLiteral("CoolingFan"));
+  setWindowTitle(QStringLiteral("Cooling Fan"));
+  setHelpContext(this, kCoolingFanHelp);
+
+  QMenuBar* bar = menuBar();
+  Print1 = addMenu(bar, "Print1", QStringLiteral("File"));
+  Print2 = addItem(Print1, "Print2", QStringLiteral("Print"));
+  N2 = addSeparator(Print1, "N2");
+  Exit2 = addItem(Print1, "Exit2", QStringLiteral("Exit"));
+  File1 = addMenu(bar, "File1", QStringLiteral("Fan"));
+  NewFanData1 = addItem(File1, "NewFanData1", QStringLiteral("New Fan Data"));
+  LoadFanData1 = addItem(File1, "LoadFanData1", QStringLiteral("Load Fan Data"));
+  SaveFanData1 = addItem(File1, "SaveFanData1", QStringLiteral("Save Fan Data"));
+  EdiitFanData1 = addItem(File1, "EdiitFanData1", QStringLiteral("Ediit Fan Data"));
+  N1 = addSeparator(File1, "N1");
+  Exit1 = addItem(File1, "Exit1", QStringLiteral("Exit"));
+  Inlet1 = addDisabledMenu(bar, "Inlet1", QStringLiteral("Inlet"),
+                           {{"NewFanInlet1", "New Fan Inlet"},
+                            {"LoadFanInlet1", "Load Fan Inlet"},
+                            {"SaveFanInlet1", "Save Fan Inlet"},
+                            {"EditFanInlet1", "Edit Fan Inlet"}});
+  Filter1 = addDisabledMenu(bar, "Filter1", QStringLiteral("Filter"),
+                            {{"NewFanFilter1", "New Fan Filter"},
+                             {"LoadFanFilter1", "Load Fan Filter"},
+                             {"SaveFanFilter1", "Save Fan Filter"},
+                             {"EditFanFilter1", "Edit Fan Filter"}});
+  Exhaust1 = addDisabledMenu(bar, "Exhaust1", QStringLiteral("Exhaust"),
+                             {{"NewFanExhaust1", "New Fan Exhaust"},
+                              {"LoadFanExhaust1", "Load Fan Exhaust"},
+                              {"SaveFanExhaust1", "Save Fan Exhaust"},
+                              {"EditFanExhaust1", "Edit Fan Exhaust"}});
+  Heatsink1 = addMenu(bar, "Heatsink1", QStringLiteral("Heatsink"));
+  NewHeatsink1 = addItem(Heatsink1, "NewHeatsink1", QStringLiteral("New Heatsink"));
+  LoadHeatsink1 = addItem(Heatsink1, "LoadHeatsink1", QStringLiteral("Load Heatsink"));
+  SaveHeatsink1 = addItem(Heatsink1, "SaveHeatsink1", QStringLiteral("Save Heatsink"));
+  EditHeatsink1 = addItem(Heatsink1, "EditHeatsink1", QStringLiteral("Edit Heatsink"));
+
+  wire(Print2, &TCoolingFan::Print2Click);
+  wire(Exit2, &TCoolingFan::Exit2Click);
+  wire(NewFanData1, &TCoolingFan::NewFanData1Click);
+  wire(LoadFanData1, &TCoolingFan::LoadFanData1Click);
+  wire(SaveFanData1, &TCoolingFan::SaveFanData1Click);
+  wire(EdiitFanData1, &TCoolingFan::EdiitFanData1Click);
+  wire(Exit1, &TCoolingFan::Exit1Click);
+  wire(NewHeatsink1, &TCoolingFan::NewHeatsink1Click);
+  wire(LoadHeatsink1, &TCoolingFan::LoadHeatsink1Click);
+  wire(SaveHeatsink1, &TCoolingFan::SaveHeatsink1Click);
+  wire(EditHeatsink1, &TCoolingFan::EditHeatsink1Click);
+
+  setClientSize(677, 459);
+  QWidget* c = client();
+  QFrame* bevel = makePanel(c, QStringLiteral("Bevel1"), QRect(4, 3, 174, 453), QFrame::Sunken);
+  makeLabel(bevel, QStringLiteral("StaticText1"), QStringLiteral("Fan Manufacturer"), QRect(10, 14, 154, 16));
+  EFanManufacturer = nameField(bevel, "EFanManufacturer", QRect(10, 32, 154, 22));
+  makeLabel(bevel, QStringLiteral("StaticText2"), QStringLiteral("Fan Model"), QRect(10, 66, 154, 16));
+  EFanModel = nameField(bevel, "EFanModel", QRect(10, 84, 154, 22));
+  makeLabel(bevel, QStringLiteral("StaticText3"), QStringLiteral("Heatsink"), QRect(10, 126, 154, 16));
+  EHSManufacturer = nameField(bevel, "EHSManufacturer", QRect(10, 144, 154, 22));
+  EHSType = nameField(bevel, "EHSType", QRect(10, 172, 154, 22));
+  EHSSize = nameField(bevel, "EHSSize", QRect(10, 200, 154, 22));
+
+  PaintBox1 = new TPaintArea(c, [this](TCanvas& canvas, QSize size) {
+    drawFanChart(canvas, size, FanData(), HSData(), palette().color(QPalette::Button));
+  });
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->setGeometry(184, 3, 489, 453);
+
+  PlotFanCurve();
+}
+
+void TCoolingFan::wire(QAction* item, void (TCoolingFan::*command)()) {
+  connect(item, &QAction::triggered, this, [this, command] { guard([&] { (this->*command)(); }); });
+}
+
+void TCoolingFan::showEvent(QShowEvent* event) {
+  PlotFanCurve();
+  TFormBase::showEvent(event);
+}
+
+void TCoolingFan::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) PlotFanCurve();
+  TFormBase::changeEvent(event);
+}
+
+void TCoolingFan::PlotFanCurve() {
+  const TFanData& fan = FanData();
+  const THSData& hs = HSData();
+  EFanManufacturer->setText(fromRecordText(fan.FanMan.str()));
+  EFanModel->setText(fromRecordText(fan.FanType.str()));
+  EHSManufacturer->setText(fromRecordText(hs.HSMan.str()));
+  EHSType->setText(fromRecordText(hs.HSType.str()));
+  EHSSize->setText(fromRecordText(hs.HSSize.str()));
+  // The chart is drawn whole from the records at every paint of its area.
+  PaintBox1->update();
+}
+
+void TCoolingFan::NewFanData1Click() {
+  TEditFanData* editor = appWindows().EditFanData;
+  editor->ZeroData();
+  editor->showModal();
+  editor->UpDateData();
+  PlotFanCurve();
+}
+
+void TCoolingFan::EdiitFanData1Click() {
+  TEditFanData* editor = appWindows().EditFanData;
+  editor->InitialiseData();
+  editor->showModal();
+  editor->UpDateData();
+  PlotFanCurve();
+}
+
+void TCoolingFan::NewHeatsink1Click() {
+  TEditHSData* editor = appWindows().EditHSData;
+  editor->ZeroData();
+  editor->showModal();
+  editor->UpdateData();
+  PlotFanCurve();
+}
+
+void TCoolingFan::EditHeatsink1Click() {
+  TEditHSData* editor = appWindows().EditHSData;
+  editor->InitialiseData();
+  editor->showModal();
+  editor->UpdateData();
+  PlotFanCurve();
+}
+
+void TCoolingFan::LoadFanData1Click() {
+  loadFile(kFanFiles, FanFileName);
+  PlotFanCurve();
+}
+
+void TCoolingFan::SaveFanData1Click() {
+  saveFile(kFanFiles, FanFileName);
+  PlotFanCurve();
+}
+
+void TCoolingFan::LoadHeatsink1Click() {
+  loadFile(kHeatsinkFiles, HSFileName);
+  PlotFanCurve();
+}
+
+void TCoolingFan::SaveHeatsink1Click() {
+  saveFile(kHeatsinkFiles, HSFileName);
+  PlotFanCurve();
+}
+
+void TCoolingFan::Exit1Click() { close(); }
+
+void TCoolingFan::Exit2Click() { close(); }
+
+void TCoolingFan::LoadDefaultFan() {
+  loadDefault(kFanFiles, FanFileName, appWindows().EditFanData, &TEditFanData::ZeroData);
+}
+
+void TCoolingFan::LoadDefaultHS() {
+  loadDefault(kHeatsinkFiles, HSFileName, appWindows().EditHSData, &TEditHSData::ZeroData);
+}
+
+void TCoolingFan::SaveDefaultFan() { saveDefault(kFanFiles, FanFileName); }
+
+void TCoolingFan::SaveDefaultHS() { saveDefault(kHeatsinkFiles, HSFileName); }
+
+void TCoolingFan::Print2Click() {
+  const FanReportNames names{.fanManufacturer = EFanManufacturer->text(),
+                             .fanModel = EFanModel->text(),
+                             .hsManufacturer = EHSManufacturer->text(),
+                             .hsType = EHSType->text(),
+                             .hsSize = EHSSize->text()};
+  printReport(kFanReportTitle, [&](ReportPage& page) {
+    drawFanReport(page.canvas, page.width, page.height, FanData(), HSData(), names);
+  });
+}
+
+}  // namespace morvid

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+
+#include "gui/common/window.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+
+namespace morvid {
+
+class TPaintArea;
+
+// One cooling fan against one heatsink: their names, and the fan's
+// pressure/flow curve with the heatsink's pressure-drop curve on one chart,
+// where the user reads the operating point at their crossing.  The data live
+// in FanData and HSData; the window loads, saves and edits them, remembers
+// the files last used in the settings file, and prints the chart.
+class TCoolingFan : public TFormBase {
+  Q_OBJECT
+
+ public:
+  explicit TCoolingFan(QWidget* parent = nullptr);
+
+  QLineEdit* EFanManufacturer;
+  QLineEdit* EFanModel;
+  QLineEdit* EHSManufacturer;
+  QLineEdit* EHSType;
+  QLineEdit* EHSSize;
+  TPaintArea* PaintBox1;
+
+  QMenu* Print1;  // "File"
+  QAction* Print2;
+  QAction* N2;
+  QAction* Exit2;
+  QMenu* File1;  // "Fan"
+  QAction* NewFanData1;
+  QAction* LoadFanData1;
+  QAction* SaveFanData1;
+  QAction* EdiitFanData1;
+  QAction* N1;
+  QAction* Exit1;
+  QMenu* Inlet1;  // disabled, as are Filter1 and Exhaust1
+  QMenu* Filter1;
+  QMenu* Exhaust1;
+  QMenu* Heatsink1;
+  QAction* NewHeatsink1;
+  QAction* LoadHeatsink1;
+  QAction* SaveHeatsink1;
+  QAction* EditHeatsink1;
+
+  // The fan and heatsink files last loaded or saved, or taken from the
+  // settings file; kept whole.  Empty at program start.
+  QString FanFileName;
+  QString HSFileName;
+
+  void NewFanData1Click();
+  void EdiitFanData1Click();
+  void LoadFanData1Click();
+  void SaveFanData1Click();
+  void NewHeatsink1Click();
+  void EditHeatsink1Click();
+  void LoadHeatsink1Click();
+  void SaveHeatsink1Click();
+  void Exit1Click();
+  void Exit2Click();
+  void Print2Click();
+
+  // The five names into the read-only fields, and the whole chart redrawn.
+  void PlotFanCurve();
+
+  // The remembered path from the settings file and that file read; a file
+  // that cannot be read clears the data without a message.  An empty path
+  // leaves the data as they are.
+  void LoadDefaultFan();
+  void LoadDefaultHS();
+  // The remembered path into the settings file, when there is one.
+  void SaveDefaultFan();
+  void SaveDefaultHS();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void wire(QAction* item, void (TCoolingFan::*command)());
+};
+
+}  // namespace morvid

@@ -1,0 +1,207 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/point_table.h"
+#include "gui/ventilation/airflow_data.h"
+#include "gui/ventilation/airflow_editors.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
+
+using namespace morvid;
+
+// The fan and heatsink editors: their controls, and the copying between the
+// window and FanData / HSData with the unit conversions.
+class TestAirflowEditors : public QObject {
+  Q_OBJECT
+
+ private:
+  ScriptedServices* s = nullptr;
+  TEditFanData* fan = nullptr;
+  TEditHSData* hs = nullptr;
+
+  template <class T>
+  static T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QLatin1String(name));
+    if (!c) qWarning("missing control %s", name);
+    return c;
+  }
+  static QStringList items(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  }
+
+ private slots:
+  void init() {
+    s = new ScriptedServices;
+    resetAirflowData();
+    fan = new TEditFanData;
+    hs = new TEditHSData;
+  }
+  void cleanup() {
+    delete hs;
+    delete fan;
+    delete s;
+  }
+
+  void fanEditorControls() {
+    QCOMPARE(fan->windowTitle(), QStringLiteral(" Edit Fan Data"));
+    QCOMPARE(fan->client()->size(), QSize(560, 405));
+    QCOMPARE(fan->minimumSize(), fan->maximumSize());  // fixed border
+    const struct {
+      const char* label;
+      const char* caption;
+      const char* field;
+    } names[] = {{"StaticText4", "Fan Manufacturer", "FanManStr"},
+                 {"StaticText3", "Fan Model", "FanTypeStr"},
+                 {"StaticText5", "Fan Size", "FanSizeStr"},
+                 {"StaticText6", "Fan Voltage", "FanVoltStr"}};
+    for (const auto& n : names) {
+      QCOMPARE(child<QLabel>(fan, n.label)->text(), QLatin1String(n.caption));
+      QVERIFY(child<QLineEdit>(fan, n.field));
+      // Names on the left half, label left of its field.
+      QVERIFY(child<QLineEdit>(fan, n.field)->geometry().right() < 280);
+      QVERIFY(child<QLabel>(fan, n.label)->x() < child<QLineEdit>(fan, n.field)->x());
+    }
+    QCOMPARE(child<QLabel>(fan, "StaticText1")->text(), QStringLiteral("Air Flow"));
+    QCOMPARE(child<QLabel>(fan, "StaticText2")->text(), QStringLiteral("Pressure"));
+    for (int i = 0; i <= 10; ++i) {
+      auto* flow = child<TNumberEdit>(fan, qPrintable(QStringLiteral("AirFlowData%1").arg(i)));
+      auto* press = child<TNumberEdit>(fan, qPrintable(QStringLiteral("AirPressData%1").arg(i)));
+      QVERIFY(flow && press);
+      QCOMPARE(flow->decimals(), 2);
+      QVERIFY(flow->allowNegative());
+      QCOMPARE(flow->minimum(), 0.0L);
+      QCOMPARE(flow->maximum(), 0.0L);  // no limits
+      QVERIFY(flow->mapTo(fan, QPoint()).x() >= 280);
+      QVERIFY(press->mapTo(fan, QPoint()).x() > flow->mapTo(fan, QPoint()).x());
+    }
+    QCOMPARE(items(child<QListWidget>(fan, "AirFlowUnits")), QStringList({"CuM/hr", "CuFt/Min"}));
+    QCOMPARE(items(child<QListWidget>(fan, "PressureUnits")), QStringList({"Pa", "mm water"}));
+    QCOMPARE(fan->Button1->text(), QStringLiteral("Exit"));
+    // No Cancel.
+    QCOMPARE(fan->findChildren<QPushButton*>().size(), 1);
+    QCOMPARE(effectiveHelpContext(fan->FanManStr), kFanDataHelp);
+  }
+
+  void heatsinkEditorControls() {
+    QCOMPARE(hs->windowTitle(), QStringLiteral(" Edit Heat Sink Data"));
+    QVERIFY(hs->minimumSize() != hs->maximumSize());  // sizeable
+    QCOMPARE(child<QLabel>(hs, "StaticText4")->text(), QStringLiteral("Heat Sink Manufacturer"));
+    QCOMPARE(child<QLabel>(hs, "StaticText3")->text(), QStringLiteral("Heat Sink Model"));
+    QCOMPARE(child<QLabel>(hs, "StaticText5")->text(), QStringLiteral("Heat Sink Length"));
+    QVERIFY(!hs->findChild<QLineEdit*>(QStringLiteral("FanVoltStr")));
+    QCOMPARE(items(child<QListWidget>(hs, "PressureUnits")), QStringList({"Pa", "mm water", "mbar"}));
+    QVERIFY(child<TNumberEdit>(hs, "AirPressData10"));
+    QCOMPARE(hs->findChildren<QPushButton*>().size(), 1);
+    QCOMPARE(effectiveHelpContext(hs->HSTypeStr), kHeatsinkDataHelp);
+  }
+
+  void initialiseShowsStoredValuesWithTheFirstUnits() {
+    FanData().AirFlow[2] = 123.456;
+    FanData().AirPress[2] = -7.5;
+    FanData().FanMan = "Papst";
+    FanData().FanType = "4412";
+    FanData().FanSize = "119 mm";
+    FanData().FanVolt = "24 V";
+    fan->flowColumn()->setUnitIndex(1);
+    fan->pressureColumn()->setUnitIndex(1);
+    fan->InitialiseData();
+    QCOMPARE(fan->flowColumn()->value(2), static_cast<long double>(123.456));  // the double, unchanged
+    QCOMPARE(fan->flowColumn()->field(2)->text(), QStringLiteral("123.46"));
+    QCOMPARE(fan->pressureColumn()->value(2), -7.5L);
+    QCOMPARE(fan->FanManStr->text(), QStringLiteral("Papst"));
+    QCOMPARE(fan->FanTypeStr->text(), QStringLiteral("4412"));
+    QCOMPARE(fan->FanSizeStr->text(), QStringLiteral("119 mm"));
+    QCOMPARE(fan->FanVoltStr->text(), QStringLiteral("24 V"));
+    QCOMPARE(fan->flowColumn()->unitList()->currentItem()->text(), QStringLiteral("CuM/hr"));
+    QCOMPARE(fan->pressureColumn()->unitList()->currentItem()->text(), QStringLiteral("Pa"));
+  }
+
+  void closingUnchangedKeepsEveryBit() {
+    FanData().AirFlow[0] = 1.0 / 3.0;
+    FanData().AirPress[10] = 1e-7;
+    fan->InitialiseData();
+    fan->UpDateData();
+    QCOMPARE(FanData().AirFlow[0], 1.0 / 3.0);
+    QCOMPARE(FanData().AirPress[10], 1e-7);
+  }
+
+  void cuFtPerMinOnCloseConvertsEveryFlow() {
+    for (int i = 0; i <= 10; ++i) FanData().AirFlow[static_cast<std::size_t>(i)] = 100;
+    fan->InitialiseData();
+    QTest::mouseClick(fan->flowColumn()->unitList()->viewport(), Qt::LeftButton, {},
+                      fan->flowColumn()->unitList()->visualItemRect(fan->flowColumn()->unitList()->item(1)).center());
+    QCOMPARE(fan->flowColumn()->unitIndex(), 1);
+    // Nothing is converted on screen.
+    QCOMPARE(fan->flowColumn()->field(0)->text(), QStringLiteral("100.00"));
+    fan->UpDateData();
+    for (int i = 0; i <= 10; ++i) QCOMPARE(FanData().AirFlow[static_cast<std::size_t>(i)], 169.9);
+  }
+
+  void typedMmWaterAndCutNames() {
+    fan->InitialiseData();
+    fan->pressureColumn()->setUnitIndex(1);
+    fan->pressureColumn()->field(0)->setFocus();
+    fan->pressureColumn()->field(0)->selectAll();
+    QTest::keyClicks(fan->pressureColumn()->field(0), QStringLiteral("10"));
+    fan->FanManStr->setText(QStringLiteral("A manufacturer of thirty chars"));
+    fan->FanTypeStr->setText(QStringLiteral("Model 1234567"));
+    fan->UpDateData();
+    QVERIFY(qAbs(FanData().AirPress[0] - 98.06037) < 5e-6);
+    QCOMPARE(FanData().FanMan.str(), std::string("A manufacturer of thirty"));
+    QCOMPARE(FanData().FanType.str(), std::string("Model 123456"));
+  }
+
+  void zeroDataClearsAtOnceButKeepsReservedBytes() {
+    FanData().AirFlow[4] = 50;
+    FanData().FanVolt = "230 V";
+    FanData().Reserved[7] = 0x77;
+    fan->InitialiseData();
+    fan->flowColumn()->setUnitIndex(1);
+    fan->ZeroData();
+    QCOMPARE(FanData().AirFlow[4], 0.0);
+    QCOMPARE(FanData().FanVolt.str(), std::string());
+    QCOMPARE(FanData().Reserved[7], std::uint8_t{0x77});
+    QCOMPARE(fan->flowColumn()->unitIndex(), 0);
+    QCOMPARE(fan->FanVoltStr->text(), QString());
+    QCOMPARE(fan->flowColumn()->field(4)->text(), QStringLiteral("0.00"));
+  }
+
+  void heatsinkStoresSingles() {
+    hs->InitialiseData();
+    hs->flowColumn()->setValue(0, 100);
+    hs->flowColumn()->setUnitIndex(1);
+    hs->pressureColumn()->setValue(0, 2);
+    hs->pressureColumn()->setUnitIndex(2);
+    hs->HSTypeStr->setText(QStringLiteral("Fifteen chars!!"));
+    hs->UpdateData();
+    QCOMPARE(HSData().AirFlow[0], 169.9f);
+    QCOMPARE(static_cast<double>(HSData().AirFlow[0]), 169.899993896484375);
+    QCOMPARE(HSData().AirPress[0], 200.0f);
+    QCOMPARE(HSData().HSType.str(), std::string("Fifteen char"));
+
+    hs->InitialiseData();
+    QCOMPARE(hs->pressureColumn()->unitIndex(), 0);
+    hs->pressureColumn()->setUnitIndex(2);  // mbar, closed without typing
+    hs->UpdateData();
+    QCOMPARE(HSData().AirPress[0], 20000.0f);
+    hs->ZeroData();
+    QCOMPARE(HSData().AirFlow[0], 0.0f);
+    QCOMPARE(HSData().HSType.str(), std::string());
+  }
+
+  void exitCloses() {
+    hs->show();
+    QTest::mouseClick(hs->Button1, Qt::LeftButton);
+    QVERIFY(!hs->isVisible());
+  }
+};
+
+MORVID_TEST_MAIN(TestAirflowEditors)
+#include "tst_airflow_editors.moc"

@@ -1,0 +1,326 @@
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/common/recordfile.h"
+#include "gui/app/form1.h"
+#include "gui/common/help.h"
+#include "gui/common/paint_area.h"
+#include "gui/common/point_table.h"
+#include "gui/ventilation/airflow_data.h"
+#include "gui/ventilation/airflow_editors.h"
+#include "gui/ventilation/cooling_fan.h"
+#include "kit/app_fixture.h"
+#include "kit/settings_fixture.h"
+#include "kit/test_main.h"
+
+using namespace morvid;
+using morvid::testing::AppFixture;
+
+// The cooling fan window in the running program: its controls and menus, the
+// main window's command with the remembered files, and the file and editor
+// commands.
+class TestCoolingFan : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<AppFixture> f;
+  std::unique_ptr<QTemporaryDir> dir;
+  TCoolingFan* w = nullptr;
+
+  static QStringList itemsOf(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) {
+      QString entry = a->objectName() + QLatin1Char(':') + (a->isSeparator() ? QStringLiteral("-") : a->text());
+      if (!a->isEnabled()) entry += QStringLiteral(" [disabled]");
+      out << entry;
+    }
+    return out;
+  }
+
+  QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
+
+  static TFanData sampleFan() {
+    TFanData fan;
+    for (std::size_t i = 0; i < 6; ++i) {
+      fan.AirFlow[i] = 40.0 * static_cast<double>(i);
+      fan.AirPress[i] = 180.0 - 30.0 * static_cast<double>(i);
+    }
+    fan.FanMan = "Papst";
+    fan.FanType = "4412 FN";
+    fan.Reserved[0] = 0xAB;
+    return fan;
+  }
+  static THSData sampleHeatsink() {
+    THSData hs;
+    for (std::size_t i = 0; i < 6; ++i) {
+      hs.AirFlow[i] = 40.0f * static_cast<float>(i);
+      hs.AirPress[i] = 4.0f * static_cast<float>(i * i);
+    }
+    hs.HSMan = "Fischer";
+    hs.HSType = "SK 89";
+    hs.HSSize = "200 mm";
+    return hs;
+  }
+
+  void openCoolingFan() { f->w.Form1->CoolingFan1->trigger(); }
+
+ private slots:
+  void init() {
+    f = std::make_unique<AppFixture>();
+    dir = std::make_unique<QTemporaryDir>();
+    w = f->w.CoolingFan;
+    QFile::remove(settingsFilePath());
+  }
+  void cleanup() {
+    w = nullptr;
+    f.reset();
+    dir.reset();
+  }
+
+  void controls() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("Cooling Fan"));
+    QCOMPARE(w->client()->size(), QSize(677, 459));
+    QCOMPARE(w->PaintBox1->size(), QSize(489, 453));
+    const struct {
+      const char* name;
+      const char* caption;
+    } labels[] = {{"StaticText1", "Fan Manufacturer"}, {"StaticText2", "Fan Model"}, {"StaticText3", "Heatsink"}};
+    for (const auto& l : labels)
+      QCOMPARE(w->findChild<QLabel*>(QLatin1String(l.name))->text(), QLatin1String(l.caption));
+    for (QLineEdit* e : {w->EFanManufacturer, w->EFanModel, w->EHSManufacturer, w->EHSType, w->EHSSize}) {
+      QVERIFY(e->isReadOnly());
+      QCOMPARE(e->focusPolicy(), Qt::NoFocus);
+      QVERIFY(e->x() + e->parentWidget()->x() < w->PaintBox1->x());
+    }
+    QCOMPARE(effectiveHelpContext(w->PaintBox1), kCoolingFanHelp);
+  }
+
+  void menus() {
+    QStringList bar;
+    for (const QAction* a : w->menuBar()->actions())
+      bar << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" [disabled]"));
+    QCOMPARE(bar,
+             QStringList({"File", "Fan", "Inlet [disabled]", "Filter [disabled]", "Exhaust [disabled]", "Heatsink"}));
+    QCOMPARE(itemsOf(w->Print1), QStringList({"Print2:Print", "N2:-", "Exit2:Exit"}));
+    QCOMPARE(itemsOf(w->File1),
+             QStringList({"NewFanData1:New Fan Data", "LoadFanData1:Load Fan Data", "SaveFanData1:Save Fan Data",
+                          "EdiitFanData1:Ediit Fan Data", "N1:-", "Exit1:Exit"}));
+    QCOMPARE(itemsOf(w->Inlet1), QStringList({"NewFanInlet1:New Fan Inlet", "LoadFanInlet1:Load Fan Inlet",
+                                              "SaveFanInlet1:Save Fan Inlet", "EditFanInlet1:Edit Fan Inlet"}));
+    QCOMPARE(itemsOf(w->Filter1).size(), 4);
+    QCOMPARE(itemsOf(w->Exhaust1)[3], QStringLiteral("EditFanExhaust1:Edit Fan Exhaust"));
+    QCOMPARE(itemsOf(w->Heatsink1), QStringList({"NewHeatsink1:New Heatsink", "LoadHeatsink1:Load Heatsink",
+                                                 "SaveHeatsink1:Save Heatsink", "EditHeatsink1:Edit Heatsink"}));
+  }
+
+  void firstRunWithAnEmptySettingsFile() {
+    openCoolingFan();
+    QCOMPARE(f->services.modalShown.size(), 1);
+    QCOMPARE(f->services.modalShown[0].data(), static_cast<QDialog*>(w));
+    QVERIFY(f->services.errors.isEmpty());
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    for (QLineEdit* e : {w->EFanManufacturer, w->EFanModel, w->EHSManufacturer, w->EHSType, w->EHSSize})
+      QCOMPARE(e->text(), QString());
+    QCOMPARE(encode_fan(FanData()), encode_fan(TFanData{}));
+    QCOMPARE(encode_heatsink(HSData()), encode_heatsink(THSData{}));
+    // No file was ever named: nothing is written.
+    QVERIFY(!QFile::exists(settingsFilePath()));
+    // Only frame, ticks and labels: no pixel of the curves' red.
+    const QImage chart = w->PaintBox1->grabDrawing();
+    bool red = false;
+    for (int y = 0; y < chart.height() && !red; ++y)
+      for (int x = 0; x < chart.width() && !red; ++x) red = chart.pixelColor(x, y) == QColor(Qt::red);
+    QVERIFY(!red);
+    QCOMPARE(chart.pixelColor(48, 200), QColor(Qt::black));  // the frame's left edge
+  }
+
+  void rememberedFilesAreLoadedAndWrittenBackWhole() {
+    const QString fanPath = path("a folder with a long name for the fan files/the cooling fan data file.fan");
+    QVERIFY(QDir().mkpath(QFileInfo(fanPath).absolutePath()));
+    write_record_file(toFilePath(fanPath), sampleFan());
+    write_record_file(toFilePath(path("h.hs")), sampleHeatsink());
+    QVERIFY(testing::writeSettings("[Default]\r\nfan=" + fanPath.toUtf8() + "\r\nheatsink=" + path("h.hs").toUtf8() +
+                                   "\r\n"));
+    openCoolingFan();
+    QVERIFY(f->services.errors.isEmpty());
+    QCOMPARE(w->FanFileName, fanPath);
+    QCOMPARE(encode_fan(FanData()), encode_fan(sampleFan()));
+    QCOMPARE(encode_heatsink(HSData()), encode_heatsink(sampleHeatsink()));
+    QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Papst"));
+    QCOMPARE(w->EFanModel->text(), QStringLiteral("4412 FN"));
+    QCOMPARE(w->EHSManufacturer->text(), QStringLiteral("Fischer"));
+    QCOMPARE(w->EHSType->text(), QStringLiteral("SK 89"));
+    QCOMPARE(w->EHSSize->text(), QStringLiteral("200 mm"));
+    QVERIFY(testing::readSettings().contains("fan=" + fanPath.toUtf8()));
+  }
+
+  void anUnreadableRememberedFileClearsSilently() {
+    const QString missing = path("gone.fan");
+    QVERIFY(testing::writeSettings("[Default]\nfan=" + missing.toUtf8() + "\n"));
+    FanData() = sampleFan();
+    HSData() = sampleHeatsink();
+    openCoolingFan();
+    QVERIFY(f->services.errors.isEmpty());
+    QCOMPARE(FanData().AirFlow[1], 0.0);
+    QCOMPARE(FanData().FanMan.str(), std::string());
+    QCOMPARE(FanData().Reserved[0], std::uint8_t{0xAB});  // the editor's zero leaves them
+    // An empty heatsink path leaves the heatsink as it was.
+    QCOMPARE(HSData().HSMan.str(), std::string("Fischer"));
+    QCOMPARE(w->FanFileName, missing);
+    QVERIFY(testing::readSettings().contains("fan=" + missing.toUtf8()));
+    QVERIFY(!testing::readSettings().contains("heatsink="));
+  }
+
+  void loadFanData() {
+    write_record_file(toFilePath(path("a.fan")), sampleFan());
+    f->services.openAnswers << path("a.fan");
+    w->LoadFanData1->trigger();
+    QCOMPARE(f->services.openDialogs.size(), 1);
+    const FileDialogOptions& o = f->services.openDialogs[0];
+    QCOMPARE(o.filter, QStringLiteral("Fan Data (*.fan *.FAN)"));
+    QCOMPARE(o.filterIndex, 1);
+    QCOMPARE(o.defaultExt, QStringLiteral("fan"));
+    QCOMPARE(o.initialDir, QDir::homePath());
+    QCOMPARE(encode_fan(FanData()), encode_fan(sampleFan()));
+    QCOMPARE(w->FanFileName, path("a.fan"));
+    QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Papst"));
+
+    // Cancelled: nothing changes.
+    w->LoadFanData1->trigger();
+    QCOMPARE(f->services.openDialogs[1].initialDir, dir->path());
+    QCOMPARE(w->FanFileName, path("a.fan"));
+    QCOMPARE(FanData().FanMan.str(), std::string("Papst"));
+  }
+
+  void aFailedLoadReportsAndKeepsRecordAndPath() {
+    FanData() = sampleFan();
+    w->FanFileName = path("a.fan");
+    QFile shortFile(path("short.fan"));
+    QVERIFY(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray(327, 'x'));
+    shortFile.close();
+    f->services.openAnswers << path("short.fan");
+    w->LoadFanData1->trigger();
+    QCOMPARE(f->services.errors, QStringList({"Read beyond end of file"}));
+    QCOMPARE(encode_fan(FanData()), encode_fan(sampleFan()));
+    QCOMPARE(w->FanFileName, path("a.fan"));
+  }
+
+  void saveFanDataAsksBeforeReplacing() {
+    FanData() = sampleFan();
+    f->services.saveAnswers << path("b.fan");
+    w->SaveFanData1->trigger();
+    QCOMPARE(f->services.saveDialogs.size(), 1);
+    QVERIFY(f->services.saveDialogs[0].overwritePrompt);
+    QCOMPARE(f->services.saveDialogs[0].fileName, QString());
+    QCOMPARE(f->services.saveDialogs[0].defaultExt, QStringLiteral("fan"));
+    QCOMPARE(w->FanFileName, path("b.fan"));
+    QFile saved(path("b.fan"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const auto expected = encode_fan(sampleFan());
+    QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(expected.data()), 328));
+
+    // New Fan Data clears the fan but not its file name: the next save
+    // proposes it.
+    w->NewFanData1->trigger();
+    QCOMPARE(f->services.modalShown.back().data(), static_cast<QDialog*>(f->w.EditFanData));
+    QCOMPARE(FanData().AirFlow[1], 0.0);
+    QCOMPARE(FanData().Reserved[0], std::uint8_t{0xAB});
+    QCOMPARE(w->EFanManufacturer->text(), QString());
+    w->SaveFanData1->trigger();  // cancelled
+    QCOMPARE(f->services.saveDialogs[1].fileName, path("b.fan"));
+    QCOMPARE(f->services.saveDialogs[1].initialDir, dir->path());
+  }
+
+  void heatsinkFiles() {
+    HSData() = sampleHeatsink();
+    f->services.saveAnswers << path("c.hs");
+    w->SaveHeatsink1->trigger();
+    QCOMPARE(f->services.saveDialogs[0].filter, QStringLiteral("HeatSink Data (*.hs *.HS)"));
+    QCOMPARE(f->services.saveDialogs[0].defaultExt, QStringLiteral("hs"));
+    QVERIFY(f->services.saveDialogs[0].overwritePrompt);
+    QCOMPARE(QFileInfo(path("c.hs")).size(), 220);
+    HSData() = THSData{};
+    f->services.openAnswers << path("c.hs");
+    w->LoadHeatsink1->trigger();
+    QCOMPARE(f->services.openDialogs[0].filter, QStringLiteral("HeatSink Data (*.hs *.HS)"));
+    QCOMPARE(encode_heatsink(HSData()), encode_heatsink(sampleHeatsink()));
+    QCOMPARE(w->HSFileName, path("c.hs"));
+    QCOMPARE(w->EHSSize->text(), QStringLiteral("200 mm"));
+    QVERIFY(f->services.errors.isEmpty());
+  }
+
+  void editorsCommitOnClose() {
+    FanData() = sampleFan();
+    f->services.modalScripts << [](QDialog& d) {
+      auto& editor = static_cast<TEditFanData&>(d);
+      QCOMPARE(editor.FanManStr->text(), QStringLiteral("Papst"));
+      editor.FanManStr->setText(QStringLiteral("ebm"));
+      editor.flowColumn()->setValue(1, 55);
+    };
+    w->EdiitFanData1->trigger();
+    QCOMPARE(FanData().FanMan.str(), std::string("ebm"));
+    QCOMPARE(FanData().AirFlow[1], 55.0);
+    QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("ebm"));
+
+    HSData() = sampleHeatsink();
+    f->services.modalScripts << [](QDialog& d) {
+      auto& editor = static_cast<TEditHSData&>(d);
+      QCOMPARE(editor.HSManStr->text(), QString());  // New: cleared before it shows
+      editor.HSManStr->setText(QStringLiteral("Aavid"));
+    };
+    w->NewHeatsink1->trigger();
+    QCOMPARE(HSData().HSMan.str(), std::string("Aavid"));
+    QCOMPARE(HSData().AirFlow[2], 0.0f);
+    w->EditHeatsink1->trigger();
+    QCOMPARE(f->services.modalShown.back().data(), static_cast<QDialog*>(f->w.EditHSData));
+    QCOMPARE(w->EHSManufacturer->text(), QStringLiteral("Aavid"));
+  }
+
+  void editedDataIsReplacedByTheRememberedFileAtTheNextOpening() {
+    write_record_file(toFilePath(path("a.fan")), sampleFan());
+    f->services.openAnswers << path("a.fan");
+    f->services.modalScripts << [this](QDialog&) { w->LoadFanData1->trigger(); };
+    openCoolingFan();
+    QVERIFY(testing::readSettings().contains("fan=" + path("a.fan").toUtf8()));
+    FanData().FanMan = "typed";
+    openCoolingFan();
+    QCOMPARE(FanData().FanMan.str(), std::string("Papst"));
+  }
+
+  void helpTopicsExist() {
+    const QList<QPair<TFormBase*, int>> windows = {
+        {w, kCoolingFanHelp}, {f->w.EditFanData, kFanDataHelp}, {f->w.EditHSData, kHeatsinkDataHelp}};
+    for (const auto& [window, topic] : windows) {
+      QCOMPARE(window->currentHelpContext(), topic);
+      const QString page = helpTopicResource(topic);
+      QVERIFY2(!page.isEmpty(), qPrintable(QString::number(topic)));
+      QFile file(page);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("m&sup3;/h")));
+    }
+    QFile contents(helpContentsResource());
+    QVERIFY(contents.open(QIODevice::ReadOnly));
+    const QByteArray links = contents.readAll();
+    for (const char* page : {"topic1801.html", "topic1802.html", "topic1803.html"}) QVERIFY(links.contains(page));
+  }
+
+  void exitClosesTheWindow() {
+    f->services.modalScripts << [this](QDialog&) { w->Exit2->trigger(); };
+    openCoolingFan();
+    QVERIFY(!w->isVisible());
+    w->show();
+    w->Exit1->trigger();
+    QVERIFY(!w->isVisible());
+  }
+};
+
+MORVID_TEST_MAIN(TestCoolingFan)
+#include "tst_cooling_fan.moc"
