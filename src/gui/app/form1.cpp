@@ -25,6 +25,7 @@
 #include "gui/common/widgets.h"
 #include "gui/common/window.h"
 #include "gui/conversions/converter_windows.h"
+#include "gui/motorstart/start_current.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
 
@@ -142,6 +143,7 @@ TForm1::TForm1(QWidget* parent)
   wire(Pressure1, &TForm1::Pressure1Click);
   wire(Torque1, &TForm1::Torque1Click);
   wire(Volume, &TForm1::VolumeClick);
+  wire(Old1, &TForm1::Old1Click);
 
   // The title panel.
   auto* central = new QWidget(this);
@@ -308,6 +310,17 @@ void TForm1::PFKnown1Click() {
   guard([&] { w->CalculatePF(); });
   w->showModal();
   w->SaveDefaultValues();
+}
+
+void TForm1::Old1Click() {
+  setHelpFile(QStringLiteral("Morvid.HLP"));
+  TStartCurrent* w = appWindows().StartCurrent;
+  // Data the calculation cannot digest are reported, but the window still
+  // opens so that the user can put them right.
+  guard([w] { w->LoadDefaultMotor(); });
+  w->showModal();
+  w->SaveDefaultMotor();
+  w->SaveDefaultLoad();
 }
 
 }  // namespace morvid

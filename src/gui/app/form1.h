@@ -69,6 +69,7 @@ class TForm1 : public QMainWindow {
   void Pressure1Click();
   void Torque1Click();
   void VolumeClick();
+  void Old1Click();  // "Motor Starting" > "Start Current"
 
  protected:
   void closeEvent(QCloseEvent* event) override;
