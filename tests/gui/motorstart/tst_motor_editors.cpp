@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,6 +76,12 @@ class TestMotorEditors : public QObject {
         {m->Edit1, 1703}, {m->MCurrentUnits, 1704}, {m->MTorqueUnits, 1705}, {l->LTorqueUnits, 1706},
     };
     for (const auto& [widget, topic] : cases) QCOMPARE(effectiveHelpContext(widget), topic);
+    // Every one is written, with the introduction the window's menu opens.
+    for (int topic : {1023, 1701, 1702, 1703, 1704, 1705, 1706}) {
+      QFile f(helpTopicResource(topic));
+      QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+      QVERIFY(f.readAll().contains("<h1>"));
+    }
   }
 
   void fullLoadTorque_data() {
