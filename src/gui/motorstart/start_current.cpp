@@ -63,6 +63,14 @@ std::string chosenPath(const QString& path, const DataFileKind& kind) {
   return p.toStdString();
 }
 
+// The caption beside a plate value, named after it ("MotManDes" has
+// "MotManCaption").
+void plateCaption(QWidget* box, const char* valueName, const char* caption, int y) {
+  QString name = QLatin1String(valueName);
+  name.replace(QStringLiteral("Des"), QStringLiteral("Caption"));
+  makeLabel(box, name, QLatin1String(caption), QRect(8, y, 112, 16));
+}
+
 QLabel* plateValue(QWidget* box, const char* name, int y) {
   QLabel* value = makeLabel(box, QLatin1String(name), QLatin1String(name), QRect(122, y, 136, 16));
   QFont bold = value->font();
@@ -83,7 +91,7 @@ TStartCurrent::TStartCurrent(QWidget* parent) : TFormBase(parent) {
   // The motor and load data plates.
   QFrame* motorBox = makePanel(c, QStringLiteral("Bevel1"), QRect(8, 8, 264, 178), QFrame::Sunken);
   QLabel* motorHeading =
-      makeLabel(motorBox, QStringLiteral("Label1"), QStringLiteral("Induction Motor"), QRect(4, 6, 256, 18));
+      makeLabel(motorBox, QStringLiteral("MotorHeading"), QStringLiteral("Induction Motor"), QRect(4, 6, 256, 18));
   motorHeading->setAlignment(Qt::AlignHCenter);
   QFont headingFont = motorHeading->font();
   headingFont.setBold(true);
@@ -93,17 +101,15 @@ TStartCurrent::TStartCurrent(QWidget* parent) : TFormBase(parent) {
   QLabel** motorValues[] = {&MotManDes, &MotModDes, &MotRatDes, &MotSpeedDes, &MotFreqDes, &MotCurDes, &MotTorqueDes};
   const char* motorNames[] = {"MotManDes",  "MotModDes", "MotRatDes",   "MotSpeedDes",
                               "MotFreqDes", "MotCurDes", "MotTorqueDes"};
-  int labelNo = 1;
   for (int i = 0; i < 7; ++i) {
     const int y = 32 + 20 * i;
-    makeLabel(motorBox, QStringLiteral("Label%1").arg(++labelNo), QLatin1String(motorCaptions[i]),
-              QRect(8, y, 112, 16));
+    plateCaption(motorBox, motorNames[i], motorCaptions[i], y);
     *motorValues[i] = plateValue(motorBox, motorNames[i], y);
   }
 
   QFrame* loadBox = makePanel(c, QStringLiteral("Bevel2"), QRect(8, 194, 264, 118), QFrame::Sunken);
   QLabel* loadHeading =
-      makeLabel(loadBox, QStringLiteral("Label20"), QStringLiteral("Driven Load"), QRect(4, 6, 256, 18));
+      makeLabel(loadBox, QStringLiteral("LoadHeading"), QStringLiteral("Driven Load"), QRect(4, 6, 256, 18));
   loadHeading->setAlignment(Qt::AlignHCenter);
   loadHeading->setFont(headingFont);
   const char* loadCaptions[] = {"Type", "Manufacturer", "Model", "Rating"};
@@ -111,7 +117,7 @@ TStartCurrent::TStartCurrent(QWidget* parent) : TFormBase(parent) {
   const char* loadNames[] = {"LodTypeDes", "LodManDes", "LodModDes", "LodRatDes"};
   for (int i = 0; i < 4; ++i) {
     const int y = 32 + 20 * i;
-    makeLabel(loadBox, QStringLiteral("Label%1").arg(21 + i), QLatin1String(loadCaptions[i]), QRect(8, y, 112, 16));
+    plateCaption(loadBox, loadNames[i], loadCaptions[i], y);
     *loadValues[i] = plateValue(loadBox, loadNames[i], y);
   }
 
@@ -127,12 +133,12 @@ TStartCurrent::TStartCurrent(QWidget* parent) : TFormBase(parent) {
   };
   const QColor windowText = palette().color(QPalette::WindowText);
   const Caption captions[] = {
-      {"Label26", "Current (%FLC)", QPoint(280, 8), windowText},
-      {"Label27", "Torque (%FLT)", QPoint(712, 8), windowText},
-      {"Label28", "Rotor Speed (%)", QPoint(496, 432), windowText},
-      {"Label29", "________ Start Current", QPoint(448, 32), kCurrentColour},
-      {"Label30", "________ Start Torque", QPoint(448, 48), kMotorTorqueColour},
-      {"Label31", "________ Load Torque", QPoint(448, 64), kLoadTorqueColour},
+      {"CurrentCaption", "Current (%FLC)", QPoint(280, 8), windowText},
+      {"TorqueCaption", "Torque (%FLT)", QPoint(712, 8), windowText},
+      {"SpeedCaption", "Rotor Speed (%)", QPoint(496, 432), windowText},
+      {"CurrentLegend", "________ Start Current", QPoint(448, 32), kCurrentColour},
+      {"MotorTorqueLegend", "________ Start Torque", QPoint(448, 48), kMotorTorqueColour},
+      {"LoadTorqueLegend", "________ Load Torque", QPoint(448, 64), kLoadTorqueColour},
   };
   for (const Caption& cap : captions) {
     QLabel* label = makeLabel(c, QLatin1String(cap.name), QLatin1String(cap.text), QRect(cap.at, QSize(10, 16)));
