@@ -69,6 +69,17 @@ void BM_StarterChangeAndRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_StarterChangeAndRepaint)->Unit(benchmark::kMicrosecond);
 
+// The chart alone, drawn into an image of the paint area.
+void BM_ChartRepaintOnly(benchmark::State& state) {
+  Fixture f;
+  f.window.chooseStarter(25);
+  for (auto _ : state) {
+    QImage image = f.window.PaintBox1->grabDrawing();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_ChartRepaintOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_ReportToPdf(benchmark::State& state) {
   Fixture f;
   QTemporaryDir dir;
