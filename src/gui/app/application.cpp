@@ -16,6 +16,9 @@
 #include "gui/common/qt_services.h"
 #include "gui/common/services.h"
 #include "gui/conversions/converter_windows.h"
+#include "gui/motorstart/edit_load_data.h"
+#include "gui/motorstart/edit_motor_data.h"
+#include "gui/motorstart/start_current.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
 #include "gui/ventilation/airflow_data.h"
@@ -69,14 +72,19 @@ MorvidApplication::MorvidApplication() {
   w.CableRating = create<TCableRating>(windows_);
   w.BBRating = create<TBBRating>(windows_);
   w.CabVoltDrop = create<TCabVoltDrop>(windows_);
-  // 15 TStartCurrent
+  w.StartCurrent = create<TStartCurrent>(windows_);
   w.FlowConvert = create<TFlowConvert>(windows_);
   w.CoolingFan = create<TCoolingFan>(windows_);
   w.EditHSData = create<TEditHSData>(windows_);
-  // 19 TEditMotorData
-  // 20 TEditLoadData
+  w.EditMotorData = create<TEditMotorData>(windows_);
+  w.EditLoadData = create<TEditLoadData>(windows_);
   w.EditFanData = create<TEditFanData>(windows_);
   w.BulkPowerFactor = create<TBulkPowerFactor>(windows_);
+
+  // The motor-starting window and its editors share the motor and load
+  // records; the editors are made after the window.
+  w.EditLoadData->setMotorRatings(&w.EditMotorData->Ratings);
+  w.StartCurrent->setEditors(w.EditMotorData, w.EditLoadData);
 }
 
 MorvidApplication::~MorvidApplication() {

@@ -10,6 +10,7 @@
 #include "gui/common/help.h"
 #include "gui/common/services.h"
 #include "gui/conversions/converter_windows.h"
+#include "gui/motorstart/start_current.h"
 #include "gui/powerfactor/bulk_power_factor.h"
 #include "gui/powerfactor/power_factor.h"
 #include "gui/ventilation/cooling_fan.h"
@@ -53,9 +54,10 @@ std::vector<MenuCommand> menuCommands() {
             .after = {&TBulkPowerFactor::SaveDefaultValues}})},
       {.item = &M::About2, .helpFile = kHelpMenu, .run = [](TForm1&) { openHelpTopic(13); }},
 
-      // Not built yet.  Its row will be: window StartCurrent, modal; before
-      // LoadDefaultMotor; after SaveDefaultMotor, then SaveDefaultLoad.
-      {.item = &M::Old1, .helpFile = kHelp},
+      {.item = &M::Old1, .helpFile = kHelp,
+       .run = showWindow<TStartCurrent>({.window = &A::StartCurrent, .showing = modal,
+                                         .before = {&TStartCurrent::prepareFromMenu},
+                                         .after = {&TStartCurrent::SaveDefaultMotor, &TStartCurrent::SaveDefaultLoad}})},
       // A failed fan save ends the command: the heatsink path is then not
       // written either.
       {.item = &M::CoolingFan1, .helpFile = kHelp,

@@ -1,0 +1,134 @@
+#include "gui/motorstart/edit_load_data.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/motorstart/motordata.h"
+#include "core/motorstart/units.h"
+#include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/point_table.h"
+#include "gui/common/services.h"
+#include "gui/common/widgets.h"
+#include "gui/motorstart/record_text.h"
+
+namespace morvid {
+
+namespace {
+
+QLineEdit* labelledText(QWidget* parent, const char* labelName, const QString& caption, const char* name, int y) {
+  makeLabel(parent, QLatin1String(labelName), caption, QRect(12, y + 4, 100, 16));
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QLatin1String(name));
+  field->setGeometry(112, y, 180, 22);
+  return field;
+}
+
+}  // namespace
+
+TEditLoadData::TEditLoadData(QWidget* parent) : TFormBase(parent) {
+  setObjectName(QStringLiteral("EditLoadData"));
+  setWindowTitle(QStringLiteral(" Edit Load Data"));
+  setClientSize(485, 385);
+  QWidget* c = client();
+
+  LoadType = labelledText(c, "Label1", QStringLiteral("Load Type"), "LoadType", 16);
+  LoadManufact = labelledText(c, "Label2", QStringLiteral("Manufacturer"), "LoadManufact", 48);
+  LoadModel = labelledText(c, "Label3", QStringLiteral("Model"), "LoadModel", 80);
+  LoadRate = labelledText(c, "Label4", QStringLiteral("Rating"), "LoadRate", 112);
+
+  PointColumnDesign torque;
+  torque.name = QStringLiteral("TorqueColumn");
+  torque.heading = QStringLiteral("Load\nTorque");
+  torque.headingName = QStringLiteral("Label5");
+  torque.fieldPrefix = QStringLiteral("LodTor");
+  torque.decimals = 2;
+  torque.rowLabels = QStringList{};
+  for (int k = 0; k < 10; ++k) torque.rowLabels << QStringLiteral("%1%").arg(10 * k);
+  torque.rowLabelPrefix = QStringLiteral("SpeedLabel");
+  torque.rowLabelWidth = 40;
+  torque.unitListName = QStringLiteral("LTorqueUnits");
+  for (const char* n : kLoadTorqueUnitNames) torque.units << QString::fromLatin1(n);
+  torque.fieldWidth = 80;
+  torque.rowHeight = 24;
+  torqueColumn_ = new TPointColumn(c, torque, QPoint(320, 8));
+  for (int k = 0; k < 10; ++k) LodTor[k] = torqueColumn_->field(k);
+  LTorqueUnits = torqueColumn_->unitList();
+  LTorqueUnits->setToolTip(QStringLiteral("Load Torque Units."));
+  // Its own topic: the load torque and its units (the cable size topic
+  // would say nothing about them).
+  setHelpContext(LTorqueUnits, kLoadTorqueHelpTopic);
+
+  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(212, 345, 80, 28));
+
+  connect(torqueColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { LTorqueUnitsClick(); }); });
+  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+}
+
+LoadEditorValues TEditLoadData::editorValues() const {
+  LoadEditorValues ed;
+  for (int k = 0; k < 10; ++k) ed.torque[k] = LodTor[k]->value();
+  ed.torque_units = torqueUnits();
+  ed.load_type = recordText(LoadType->text());
+  ed.manufacturer = recordText(LoadManufact->text());
+  ed.model = recordText(LoadModel->text());
+  ed.rating = recordText(LoadRate->text());
+  return ed;
+}
+
+int TEditLoadData::torqueUnits() const { return torqueColumn_->unitIndex(); }
+
+void TEditLoadData::InitializeLoadData() {
+  torqueColumn_->setUnitIndex(listed_torque_unit(LoadData.DemandTorqueUnits));
+  PrevLoadTorqueUnits = torqueUnits();
+  for (int k = 0; k < 10; ++k) LodTor[k]->setNumberText(fromRecordText(LoadData.DemandTorque[k].str()));
+  LoadType->setText(fromRecordText(LoadData.LoadType.str()));
+  LoadManufact->setText(fromRecordText(LoadData.Manufacturer.str()));
+  LoadModel->setText(fromRecordText(LoadData.Model.str()));
+  LoadRate->setText(fromRecordText(LoadData.LoadRating.str()));
+}
+
+void TEditLoadData::UpdateLoadData() { update_load_record(editorValues(), LoadData); }
+
+void TEditLoadData::ZeroLoadData() {
+  LoadEditorValues ed = editorValues();
+  zero_load_editor(ed);
+  torqueColumn_->setUnitIndex(ed.torque_units);
+  PrevLoadTorqueUnits = ed.torque_units;
+  for (int k = 0; k < 10; ++k) LodTor[k]->setValue(ed.torque[k]);
+  LoadType->setText(fromRecordText(ed.load_type));
+  LoadManufact->setText(fromRecordText(ed.manufacturer));
+  LoadModel->setText(fromRecordText(ed.model));
+  LoadRate->setText(fromRecordText(ed.rating));
+  UpdateLoadData();
+}
+
+void TEditLoadData::LTorqueUnitsClick() {
+  const int now = torqueUnits();
+  if (now == PrevLoadTorqueUnits) return;
+  if (services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {
+    const long double flt = motorRatings_ ? motorRatings_->FullLoadTorque : 0.0;
+    std::array<long double, 10> values{};
+    for (int k = 0; k < 10; ++k) values[k] = LodTor[k]->value();
+    // The fields converted before a failure keep their new values; the
+    // previous unit stays, so the next click asks again.
+    auto writeBack = [&] {
+      for (int k = 0; k < 10; ++k) LodTor[k]->setValue(values[k]);
+    };
+    try {
+      convert_torques(values, PrevLoadTorqueUnits, now, flt);
+    } catch (...) {
+      writeBack();
+      throw;
+    }
+    writeBack();
+  }
+  PrevLoadTorqueUnits = now;
+}
+
+void TEditLoadData::Button1Click() { close(); }
+
+}  // namespace morvid

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+#include "core/motorstart/loaddata.h"
+#include "gui/common/window.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace morvid {
+
+class TNumberEdit;
+class TPointColumn;
+struct MotorRatings;
+
+// The help topic of the load torque and its units.
+inline constexpr int kLoadTorqueHelpTopic = 1706;
+
+// The load data editor: the torque the driven machine demands at ten speeds
+// and four lines naming it.  It owns the program's one load record; a unit
+// change converts through the motor's full-load torque as last computed.
+class TEditLoadData : public TFormBase {
+  Q_OBJECT
+
+ public:
+  explicit TEditLoadData(QWidget* parent = nullptr);
+
+  // The load record, alive for the whole run.
+  TLoadData LoadData;
+  // Where the motor's full-load torque is kept (the motor editor's ratings).
+  void setMotorRatings(const MotorRatings* ratings) { motorRatings_ = ratings; }
+
+  void InitializeLoadData();
+  void UpdateLoadData();
+  void ZeroLoadData();
+  void LTorqueUnitsClick();
+  void Button1Click();
+
+  LoadEditorValues editorValues() const;
+  int torqueUnits() const;
+
+  QLineEdit* LoadType;
+  QLineEdit* LoadManufact;
+  QLineEdit* LoadModel;
+  QLineEdit* LoadRate;
+  std::array<TNumberEdit*, 10> LodTor{};
+  QListWidget* LTorqueUnits;
+  QPushButton* Button1;
+
+  int PrevLoadTorqueUnits = 0;
+
+ private:
+  TPointColumn* torqueColumn_;
+  const MotorRatings* motorRatings_ = nullptr;
+};
+
+}  // namespace morvid

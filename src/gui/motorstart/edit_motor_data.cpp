@@ -1,0 +1,244 @@
+#include "gui/motorstart/edit_motor_data.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/motorstart/units.h"
+#include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/point_table.h"
+#include "gui/common/services.h"
+#include "gui/common/widgets.h"
+#include "gui/motorstart/record_text.h"
+
+namespace morvid {
+
+namespace {
+
+constexpr std::array<int, 6> kPoleCounts = {2, 4, 6, 8, 10, 12};
+
+QStringList unitNames(const auto& names) {
+  QStringList out;
+  for (const char* n : names) out << QString::fromLatin1(n);
+  return out;
+}
+
+QLineEdit* makeTextField(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+  auto* field = new QLineEdit(text, parent);
+  field->setObjectName(QLatin1String(name));
+  field->setGeometry(geometry);
+  return field;
+}
+
+}  // namespace
+
+TEditMotorData::TEditMotorData(QWidget* parent) : TFormBase(parent) {
+  setObjectName(QStringLiteral("EditMotorData"));
+  setWindowTitle(QStringLiteral(" Edit Motor Data"));
+  setClientSize(500, 525);
+  QWidget* c = client();
+
+  makeLabel(c, QStringLiteral("Label1"), QStringLiteral("Motor Manufacturer"), QRect(8, 12, 120, 16));
+  MotorMan = makeTextField(c, "MotorMan", QString(), QRect(130, 8, 120, 22));
+  makeLabel(c, QStringLiteral("Label2"), QStringLiteral("Model"), QRect(8, 40, 120, 16));
+  MotorMod = makeTextField(c, "MotorMod", QString(), QRect(130, 36, 120, 22));
+
+  QFrame* capacity = makePanel(c, QStringLiteral("Panel1"), QRect(8, 68, 242, 60), QFrame::Sunken);
+  makeLabel(capacity, QStringLiteral("Label3"), QStringLiteral("Motor Capacity"), QRect(8, 4, 200, 16));
+  Power = makeTextField(capacity, "Power", QStringLiteral("10"), QRect(8, 26, 70, 22));
+  SelectKW = makeRadioButton(capacity, QStringLiteral("SelectKW"), QStringLiteral("KW"), QRect(96, 28, 50, 18));
+  SelectHP = makeRadioButton(capacity, QStringLiteral("SelectHP"), QStringLiteral("HP"), QRect(156, 28, 50, 18));
+  SelectKW->setChecked(true);
+  for (QWidget* w : {static_cast<QWidget*>(Power), static_cast<QWidget*>(SelectKW), static_cast<QWidget*>(SelectHP)})
+    setHelpContext(w, 1701);
+
+  makeLabel(c, QStringLiteral("Label4"), QStringLiteral("Line Frequency"), QRect(8, 144, 120, 16));
+  freq = makeTextField(c, "freq", QStringLiteral("50"), QRect(130, 140, 40, 22));
+  freq->setToolTip(QStringLiteral("50/60Hz"));
+  setHelpContext(freq, 1702);
+  makeLabel(c, QStringLiteral("Label5"), QStringLiteral("Hz"), QRect(176, 144, 30, 16));
+
+  auto* speed = new QGroupBox(QStringLiteral("Motor Speed"), c);
+  speed->setObjectName(QStringLiteral("GroupBox1"));
+  speed->setGeometry(8, 174, 242, 100);
+  for (std::size_t i = 0; i < kPoleCounts.size(); ++i) {
+    const int n = kPoleCounts[i];
+    const int column = static_cast<int>(i) / 3, row = static_cast<int>(i) % 3;
+    SelectPole[i] = makeRadioButton(speed, QStringLiteral("Select%1Pole").arg(n), QStringLiteral("%1 Pole").arg(n),
+                                    QRect(12 + 116 * column, 22 + 24 * row, 100, 18));
+  }
+
+  makeLabel(c, QStringLiteral("Label6"), QStringLiteral("Motor Full Load Current"), QRect(8, 294, 150, 16));
+  Edit1 = makeTextField(c, "Edit1", QStringLiteral("20"), QRect(160, 290, 60, 22));
+  Edit1->setToolTip(QStringLiteral("Rated Motor Current"));
+  setHelpContext(Edit1, 1703);
+  makeLabel(c, QStringLiteral("Label7"), QStringLiteral("Amp"), QRect(226, 294, 30, 16));
+
+  makeLabel(c, QStringLiteral("Label8"), QStringLiteral("Full Load Torque"), QRect(8, 328, 150, 16));
+  OutTorque = makeLabel(c, QStringLiteral("OutTorque"), QStringLiteral("32.0 NM"), QRect(160, 328, 120, 16));
+
+  // The speed of each row, left of the two columns.
+  const int top = 8;
+  auto* speedHeading = makeLabel(c, QStringLiteral("Label9"), QStringLiteral("Motor\nSpeed"), QRect(262, top, 50, 36));
+  speedHeading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  for (int k = 0; k < 10; ++k)
+    makeLabel(c, QStringLiteral("SpeedLabel%1").arg(k), QStringLiteral("%1%").arg(10 * k),
+              QRect(270, top + 40 + 24 * k + 3, 40, 16));
+
+  PointColumnDesign current;
+  current.name = QStringLiteral("CurrentColumn");
+  current.heading = QStringLiteral("DOL\nCurrent");
+  current.headingName = QStringLiteral("Label10");
+  current.fieldPrefix = QStringLiteral("MotCur");
+  current.decimals = 1;
+  current.unitListName = QStringLiteral("MCurrentUnits");
+  current.units = unitNames(kMotorCurrentUnitNames);
+  currentColumn_ = new TPointColumn(c, current, QPoint(318, top));
+
+  PointColumnDesign torque = current;
+  torque.name = QStringLiteral("TorqueColumn");
+  torque.heading = QStringLiteral("DOL\nTorque");
+  torque.headingName = QStringLiteral("Label11");
+  torque.fieldPrefix = QStringLiteral("MotTor");
+  torque.unitListName = QStringLiteral("MTorqueUnits");
+  torque.units = unitNames(kMotorTorqueUnitNames);
+  torqueColumn_ = new TPointColumn(c, torque, QPoint(406, top));
+
+  for (int k = 0; k < 10; ++k) {
+    MotCur[k] = currentColumn_->field(k);
+    MotTor[k] = torqueColumn_->field(k);
+  }
+  MCurrentUnits = currentColumn_->unitList();
+  MTorqueUnits = torqueColumn_->unitList();
+  MCurrentUnits->setToolTip(QStringLiteral("Full Voltage Start Current Units."));
+  MTorqueUnits->setToolTip(QStringLiteral("Full Voltage Start Torque Units."));
+  setHelpContext(MCurrentUnits, 1704);
+  setHelpContext(MTorqueUnits, 1705);
+
+  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(406, 485, 80, 28));
+
+  connect(currentColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { MCurrentUnitsClick(); }); });
+  connect(torqueColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { MCurrentUnitsClick(); }); });
+  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+}
+
+MotorEditorValues TEditMotorData::editorValues() const {
+  MotorEditorValues ed;
+  ed.current = currentValues();
+  for (int k = 0; k < 10; ++k) ed.torque[k] = MotTor[k]->value();
+  ed.current_units = currentUnits();
+  ed.torque_units = torqueUnits();
+  ed.frequency = recordText(freq->text());
+  ed.full_load_current = recordText(Edit1->text());
+  ed.power = recordText(Power->text());
+  ed.kilowatts = SelectKW->isChecked();
+  ed.poles = 0;
+  for (std::size_t i = 0; i < kPoleCounts.size(); ++i)
+    if (SelectPole[i]->isChecked()) {
+      ed.poles = kPoleCounts[i];
+      break;
+    }
+  ed.manufacturer = recordText(MotorMan->text());
+  ed.model = recordText(MotorMod->text());
+  return ed;
+}
+
+std::array<long double, 10> TEditMotorData::currentValues() const {
+  std::array<long double, 10> v{};
+  for (int k = 0; k < 10; ++k) v[k] = MotCur[k]->value();
+  return v;
+}
+
+int TEditMotorData::currentUnits() const { return currentColumn_->unitIndex(); }
+int TEditMotorData::torqueUnits() const { return torqueColumn_->unitIndex(); }
+
+void TEditMotorData::InitializeMotorData() {
+  for (int k = 0; k < 10; ++k) {
+    MotCur[k]->setNumberText(fromRecordText(MotorData.StartCurrent[k].str()));
+    MotTor[k]->setNumberText(fromRecordText(MotorData.StartTorque[k].str()));
+  }
+  currentColumn_->setUnitIndex(listed_current_unit(MotorData.CurrentUnits));
+  torqueColumn_->setUnitIndex(listed_torque_unit(MotorData.TorqueUnits));
+  PrevTorqueUnits = torqueUnits();
+  PrevCurrentUnits = currentUnits();
+  freq->setText(fromRecordText(MotorData.Frequency.str()));
+  Edit1->setText(fromRecordText(MotorData.FullLoadCurrent.str()));
+  Power->setText(fromRecordText(MotorData.RatedPower.str()));
+  if (is_kilowatts(MotorData.PowerUnit))
+    SelectKW->setChecked(true);
+  else
+    SelectHP->setChecked(true);
+  const int poles = pole_button_count(MotorData.Poles);
+  for (std::size_t i = 0; i < kPoleCounts.size(); ++i)
+    if (kPoleCounts[i] == poles) SelectPole[i]->setChecked(true);
+  MotorMan->setText(fromRecordText(MotorData.Manufacturer.str()));
+  MotorMod->setText(fromRecordText(MotorData.Model.str()));
+  CalculateMotorTorque();
+}
+
+void TEditMotorData::UpdateMotorData() { update_motor_record(editorValues(), MotorData); }
+
+void TEditMotorData::ZeroMotorData() {
+  MotorEditorValues ed = editorValues();
+  zero_motor_editor(ed);
+  for (int k = 0; k < 10; ++k) {
+    MotCur[k]->setValue(ed.current[k]);
+    MotTor[k]->setValue(ed.torque[k]);
+  }
+  currentColumn_->setUnitIndex(ed.current_units);
+  torqueColumn_->setUnitIndex(ed.torque_units);
+  PrevTorqueUnits = ed.torque_units;
+  PrevCurrentUnits = ed.current_units;
+  MotorMan->setText(QString::fromLatin1(ed.manufacturer));
+  MotorMod->setText(QString::fromLatin1(ed.model));
+  UpdateMotorData();
+}
+
+void TEditMotorData::CalculateMotorTorque() {
+  calculate_motor_torque(editorValues(), Ratings);
+  OutTorque->setText(QString::fromStdString(torque_label_text(Ratings.FullLoadTorque)));
+}
+
+namespace {
+
+// Converts the ten fields in place; those converted before a failure keep
+// their new values.
+template <class Convert>
+void convertFields(const std::array<TNumberEdit*, 10>& fields, Convert convert) {
+  std::array<long double, 10> values{};
+  for (int k = 0; k < 10; ++k) values[k] = fields[k]->value();
+  try {
+    convert(values);
+  } catch (...) {
+    for (int k = 0; k < 10; ++k) fields[k]->setValue(values[k]);
+    throw;
+  }
+  for (int k = 0; k < 10; ++k) fields[k]->setValue(values[k]);
+}
+
+}  // namespace
+
+void TEditMotorData::MCurrentUnitsClick() {
+  CalculateMotorTorque();
+  const int torqueNow = torqueUnits();
+  if (torqueNow != PrevTorqueUnits && services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {
+    const long double flt = Ratings.FullLoadTorque;
+    convertFields(MotTor, [&](auto& v) { convert_torques(v, PrevTorqueUnits, torqueNow, flt); });
+  }
+  const int currentNow = currentUnits();
+  if (currentNow != PrevCurrentUnits && services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {
+    const long double flc = Ratings.FullLoadAmps;
+    convertFields(MotCur, [&](auto& v) { convert_currents(v, PrevCurrentUnits, currentNow, flc); });
+  }
+  PrevTorqueUnits = torqueUnits();
+  PrevCurrentUnits = currentUnits();
+}
+
+void TEditMotorData::Button1Click() { close(); }
+
+}  // namespace morvid

@@ -1,0 +1,73 @@
+#pragma once
+
+// The starting chart: line current (% FLC, 0 to 900) and motor and load
+// torque (% FLT, 0 to 300) against rotor speed, on the window and on the
+// printed report.  Both draw the same scales and curves from a frame given in
+// pixels; they differ in the frame's top, pens and captions.
+
+#include <QColor>
+#include <QSize>
+#include <QVector>
+#include <optional>
+
+#include "core/motorstart/startpoint.h"
+#include "gui/common/chart_axes.h"
+
+namespace morvid {
+
+class TCanvas;
+
+// The chart's frame: left and right axes, the speed axis (bottom) and the
+// top of both value scales.
+struct StartChartFrame {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// The window's frame from the paint area's size: left = W div 18,
+// right = W - Trunc(left x 1.2), bottom = Trunc(H x 0.87), top = 0.
+StartChartFrame screenChartFrame(QSize size);
+
+inline constexpr int kCurrentScaleTop = 900;  // % FLC at the top of the left scale
+inline constexpr int kTorqueScaleTop = 300;   // % FLT at the top of the right scale
+
+// x of a speed: left + Trunc(speed) x (right - left) div 100, in 64 bits.
+std::optional<int> chartX(const StartChartFrame& f, double speed);
+// y of a value on a scale whose top is `scaleTop`:
+// Trunc(bottom - (bottom - top) x value / scaleTop); nothing when that is
+// not a number or does not fit a pixel.
+std::optional<int> chartY(const StartChartFrame& f, double value, int scaleTop);
+
+// The current (left), speed (bottom) and torque (right) scales of a frame.
+QVector<ChartScale> startChartScales(const StartChartFrame& f, const ChartTextMetrics& m);
+
+// Pens of the three curves.
+struct CurvePen {
+  QColor color;
+  int width = 1;
+  Qt::PenStyle style = Qt::SolidLine;
+};
+struct StartCurvePens {
+  CurvePen current;
+  CurvePen motorTorque;
+  CurvePen loadTorque;
+};
+
+// The legend colours of the window: red current, blue motor torque, dark
+// green load torque.
+inline const QColor kCurrentColour = QColor(255, 0, 0);
+inline const QColor kMotorTorqueColour = QColor(0, 0, 255);
+inline const QColor kLoadTorqueColour = QColor(0, 128, 0);
+
+// The three curves, each from the origin (left, bottom) through the 90
+// points; current and motor torque only where they stand above the speed
+// axis, the load torque at every point.
+void drawStartCurves(TCanvas& canvas, const StartChartFrame& f, const TStartCurve& curve, const StartCurvePens& pens);
+
+// The window's chart: the area cleared in `face`, the curves, then the open
+// frame, ticks and labels (black pen, window font, text on `face`).
+void drawScreenChart(TCanvas& canvas, QSize size, const TStartCurve& curve, const QColor& face);
+
+}  // namespace morvid

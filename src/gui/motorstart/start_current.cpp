@@ -1,0 +1,487 @@
+#include "gui/motorstart/start_current.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QPalette>
+
+#include "core/common/numtext.h"
+#include "core/common/recordfile.h"
+#include "core/common/remembered_path.h"
+#include "core/motorstart/startcurves.h"
+#include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/paint_area.h"
+#include "gui/common/report.h"
+#include "gui/common/services.h"
+#include "gui/common/settings_file.h"
+#include "gui/common/widgets.h"
+#include "gui/motorstart/edit_load_data.h"
+#include "gui/motorstart/edit_motor_data.h"
+#include "gui/motorstart/record_text.h"
+#include "gui/motorstart/start_chart.h"
+#include "gui/motorstart/start_report.h"
+
+namespace morvid {
+
+namespace {
+
+const QString kHelpFile = QStringLiteral("Morvid.Hlp");
+constexpr int kWindowHelpTopic = 1701;
+constexpr int kIntroductionTopic = 1023;
+
+struct DataFileKind {
+  const char* filter;
+  const char* defaultExt;
+};
+// Shown as "Motor Data (*.mot *.MOT)": the dialogs list both cases.
+constexpr DataFileKind kMotorFiles{.filter = "Motor Data (*.mot)|*.mot", .defaultExt = "mot"};
+constexpr DataFileKind kLoadFiles{.filter = "Load Data (*.lod)|*.lod", .defaultExt = "lod"};
+
+// A file dialog for a data file kind, starting in the folder of the file of
+// that kind last used, else the home folder.
+FileDialogOptions dataFileDialog(const DataFileKind& kind, const std::string& lastUsed, bool save) {
+  FileDialogOptions o;
+  o.title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
+  o.filter = QLatin1String(kind.filter);
+  o.filterIndex = 1;
+  o.defaultExt = QLatin1String(kind.defaultExt);
+  o.initialDir = QString::fromStdString(dialog_folder(lastUsed, QDir::homePath().toStdString()));
+  o.overwritePrompt = save;
+  return o;
+}
+
+// The chosen path, with the default extension when the name has none.
+std::string chosenPath(const QString& path, const DataFileKind& kind) {
+  QString p = path;
+  if (QFileInfo(p).suffix().isEmpty()) p += QLatin1Char('.') + QLatin1String(kind.defaultExt);
+  return p.toStdString();
+}
+
+// The caption beside a plate value, named after it ("MotManDes" has
+// "MotManCaption").
+void plateCaption(QWidget* box, const char* valueName, const char* caption, int y) {
+  QString name = QLatin1String(valueName);
+  name.replace(QStringLiteral("Des"), QStringLiteral("Caption"));
+  makeLabel(box, name, QLatin1String(caption), QRect(8, y, 112, 16));
+}
+
+QLabel* plateValue(QWidget* box, const char* name, int y) {
+  QLabel* value = makeLabel(box, QLatin1String(name), QLatin1String(name), QRect(122, y, 136, 16));
+  QFont bold = value->font();
+  bold.setBold(true);
+  value->setFont(bold);
+  return value;
+}
+
+}  // namespace
+
+TStartCurrent::TStartCurrent(QWidget* parent) : TFormBase(parent) {
+  setObjectName(QStringLiteral("StartCurrent"));
+  setWindowTitle(QStringLiteral(" Motor Start Current "));
+  setClientSize(790, 516);
+  setHelpContext(this, kWindowHelpTopic);
+  QWidget* c = client();
+
+  // The motor and load data plates.
+  QFrame* motorBox = makePanel(c, QStringLiteral("Bevel1"), QRect(8, 8, 264, 178), QFrame::Sunken);
+  QLabel* motorHeading =
+      makeLabel(motorBox, QStringLiteral("MotorHeading"), QStringLiteral("Induction Motor"), QRect(4, 6, 256, 18));
+  motorHeading->setAlignment(Qt::AlignHCenter);
+  QFont headingFont = motorHeading->font();
+  headingFont.setBold(true);
+  motorHeading->setFont(headingFont);
+  const char* motorCaptions[] = {"Manufacturer",      "Model",           "Rating", "Speed", "Line Frequency",
+                                 "Full Load Current", "Full Load Torque"};
+  QLabel** motorValues[] = {&MotManDes, &MotModDes, &MotRatDes, &MotSpeedDes, &MotFreqDes, &MotCurDes, &MotTorqueDes};
+  const char* motorNames[] = {"MotManDes",  "MotModDes", "MotRatDes",   "MotSpeedDes",
+                              "MotFreqDes", "MotCurDes", "MotTorqueDes"};
+  for (int i = 0; i < 7; ++i) {
+    const int y = 32 + 20 * i;
+    plateCaption(motorBox, motorNames[i], motorCaptions[i], y);
+    *motorValues[i] = plateValue(motorBox, motorNames[i], y);
+  }
+
+  QFrame* loadBox = makePanel(c, QStringLiteral("Bevel2"), QRect(8, 194, 264, 118), QFrame::Sunken);
+  QLabel* loadHeading =
+      makeLabel(loadBox, QStringLiteral("LoadHeading"), QStringLiteral("Driven Load"), QRect(4, 6, 256, 18));
+  loadHeading->setAlignment(Qt::AlignHCenter);
+  loadHeading->setFont(headingFont);
+  const char* loadCaptions[] = {"Type", "Manufacturer", "Model", "Rating"};
+  QLabel** loadValues[] = {&LodTypeDes, &LodManDes, &LodModDes, &LodRatDes};
+  const char* loadNames[] = {"LodTypeDes", "LodManDes", "LodModDes", "LodRatDes"};
+  for (int i = 0; i < 4; ++i) {
+    const int y = 32 + 20 * i;
+    plateCaption(loadBox, loadNames[i], loadCaptions[i], y);
+    *loadValues[i] = plateValue(loadBox, loadNames[i], y);
+  }
+
+  // The chart with its fixed captions over it.
+  PaintBox1 = new TPaintArea(c, [this](TCanvas& canvas, QSize size) { paintChart(canvas, size); });
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->setGeometry(280, 8, 505, 449);
+  struct Caption {
+    const char* name;
+    const char* text;
+    QPoint at;
+    QColor colour;
+  };
+  const QColor windowText = palette().color(QPalette::WindowText);
+  const Caption captions[] = {
+      {"CurrentCaption", "Current (%FLC)", QPoint(280, 8), windowText},
+      {"TorqueCaption", "Torque (%FLT)", QPoint(712, 8), windowText},
+      {"SpeedCaption", "Rotor Speed (%)", QPoint(496, 432), windowText},
+      {"CurrentLegend", "________ Start Current", QPoint(448, 32), kCurrentColour},
+      {"MotorTorqueLegend", "________ Start Torque", QPoint(448, 48), kMotorTorqueColour},
+      {"LoadTorqueLegend", "________ Load Torque", QPoint(448, 64), kLoadTorqueColour},
+  };
+  for (const Caption& cap : captions) {
+    QLabel* label = makeLabel(c, QLatin1String(cap.name), QLatin1String(cap.text), QRect(cap.at, QSize(10, 16)));
+    label->adjustSize();
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, cap.colour);
+    label->setPalette(p);
+    label->raise();
+  }
+  Graph = makeLabel(c, QStringLiteral("Graph"), QStringLiteral("Graph"), QRect(384, 8, 10, 16));
+  Graph->setAlignment(Qt::AlignHCenter);
+  Graph->setFont(headingFont);
+  Graph->adjustSize();
+  Graph->raise();
+
+  SuitStarter = new QGroupBox(QStringLiteral("Suitable Starters"), c);
+  SuitStarter->setObjectName(QStringLiteral("SuitStarter"));
+  SuitStarter->setGeometry(8, 462, 774, 50);
+  SuitStarter->setFont(headingFont);
+  QFont plain = SuitStarter->font();
+  plain.setBold(false);
+  auto verdict = [&](const char* name, const char* text, int x) {
+    QLabel* label = makeLabel(SuitStarter, QLatin1String(name), QLatin1String(text), QRect(x, 24, 250, 16));
+    label->setFont(plain);
+    return label;
+  };
+  Label32 = verdict("Label32", "Constant Current Soft Starter", 10);
+  Label34 = verdict("Label34", "Star Delta Starter", 270);
+  Label33 = verdict("Label33", "Autotransformer Starter", 520);
+  Label35 = verdict("Label35", "", 770);
+
+  // The menu.
+  QMenuBar* bar = menuBar();
+  auto menu = [&](QWidget* parentMenu, const char* name, const QString& caption) {
+    QMenu* m = nullptr;
+    if (auto* b = qobject_cast<QMenuBar*>(parentMenu))
+      m = b->addMenu(caption);
+    else
+      m = static_cast<QMenu*>(parentMenu)->addMenu(caption);
+    m->setObjectName(QLatin1String(name));
+    m->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Action"));
+    return m;
+  };
+  auto item = [&](QMenu* m, const char* name, const QString& caption, void (TStartCurrent::*handler)()) {
+    QAction* a = m->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    if (handler) connect(a, &QAction::triggered, this, [this, handler] { guard([&] { (this->*handler)(); }); });
+    return a;
+  };
+  auto starter = [&](QMenu* m, const char* name, const QString& caption, std::int32_t mode) {
+    QAction* a = m->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, [this, mode] { guard([&] { chooseStarter(mode); }); });
+    return a;
+  };
+
+  File1 = menu(bar, "File1", QStringLiteral("File"));
+  OpenLoad1 = item(File1, "OpenLoad1", QStringLiteral("Open Load"), &TStartCurrent::OpenLoadClick);
+  OpenMotor1 = item(File1, "OpenMotor1", QStringLiteral("Open Motor"), &TStartCurrent::OpenMotorClick);
+  SaveLoadData1 = item(File1, "SaveLoadData1", QStringLiteral("Save Load"), &TStartCurrent::SaveLoadClick);
+  SaveMotorData1 = item(File1, "SaveMotorData1", QStringLiteral("Save Motor"), &TStartCurrent::SaveMotorClick);
+  Print1 = item(File1, "Print1", QStringLiteral("Print"), &TStartCurrent::Print1Click);
+  N1 = File1->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  Exit1 = item(File1, "Exit1", QStringLiteral("Exit"), &TStartCurrent::Exit1Click);
+
+  Motor1 = menu(bar, "Motor1", QStringLiteral("Motor"));
+  NewMotorData1 = item(Motor1, "NewMotorData1", QStringLiteral("New Motor Data"), &TStartCurrent::NewMotorData1Click);
+  OpenMotorData1 = item(Motor1, "OpenMotorData1", QStringLiteral("Open MotorData"), &TStartCurrent::OpenMotorClick);
+  EditMotorData1 =
+      item(Motor1, "EditMotorData1", QStringLiteral("Edit Motor Data"), &TStartCurrent::EditMotorData1Click);
+  SaveMotorData2 = item(Motor1, "SaveMotorData2", QStringLiteral("Save Motor Data"), &TStartCurrent::SaveMotorClick);
+
+  Load1 = menu(bar, "Load1", QStringLiteral("Load"));
+  NewLoadData1 = item(Load1, "NewLoadData1", QStringLiteral("New Load Data"), &TStartCurrent::NewLoadData1Click);
+  OpenLoadData1 = item(Load1, "OpenLoadData1", QStringLiteral("Open Load Data"), &TStartCurrent::OpenLoadClick);
+  EditLoadData1 = item(Load1, "EditLoadData1", QStringLiteral("Edit Load Data"), &TStartCurrent::EditLoadData1Click);
+  SaveLoadData2 = item(Load1, "SaveLoadData2", QStringLiteral("Save Load Data"), &TStartCurrent::SaveLoadClick);
+
+  Starter1 = menu(bar, "Starter1", QStringLiteral("Starter"));
+  MinimumStartCurrent1 =
+      starter(Starter1, "MinimumStartCurrent1", QStringLiteral("Direct On Line"), kStarterDirectOnLine);
+  SoftStarter1 = menu(Starter1, "SoftStarter1", QStringLiteral("Soft Starter"));
+  for (std::int32_t mode = kStarterSoft200; mode <= kStarterSoft600; ++mode) {
+    const int limit = soft_starter_limit(mode);
+    const QByteArray name = (QStringLiteral("N%1").arg(limit) + QLatin1Char('1')).toLatin1();
+    starter(SoftStarter1, name.constData(), QStringLiteral("%1%").arg(limit), mode);
+  }
+  Autotransformer1 = menu(Starter1, "Autotransformer1", QStringLiteral("Autotransformer"));
+  starter(Autotransformer1, "N501", QStringLiteral("50%"), kStarterAuto50);
+  // The item says 66 %; the tap it runs, and the title, are 65 %.
+  starter(Autotransformer1, "N661", QStringLiteral("66%"), kStarterAuto65);
+  starter(Autotransformer1, "N801", QStringLiteral("80%"), kStarterAuto80);
+  StarDelta1 = starter(Starter1, "StarDelta1", QStringLiteral("Star / Delta"), kStarterStarDelta);
+
+  Help1 = menu(bar, "Help1", QStringLiteral("Help"));
+  Contents1 = item(Help1, "Contents1", QStringLiteral("Contents"), &TStartCurrent::Contents1Click);
+  Introduction1 = item(Help1, "Introduction1", QStringLiteral("Introduction"), &TStartCurrent::Introduction1Click);
+}
+
+void TStartCurrent::setEditors(TEditMotorData* motor, TEditLoadData* load) {
+  motor_ = motor;
+  load_ = load;
+}
+
+void TStartCurrent::prepareFromMenu() {
+  guard([this] { LoadDefaultMotor(); });
+}
+
+void TStartCurrent::LoadDefaultMotor() {
+  // A remembered file that is gone or damaged clears its data without a
+  // word: the user simply starts afresh.
+  auto readDefault = [](const RememberedPathKey& key, std::string& fileName, auto& record) {
+    try {
+      fileName = read_remembered_path(settingsFile(), key);
+      if (fileName.empty()) return false;
+      read_record_file(fileName, record);
+      return true;
+    } catch (...) {
+      return false;
+    }
+  };
+  if (!readDefault(kMotorFileKey, MotorFileName, motor_->MotorData)) motor_->ZeroMotorData();
+  if (!readDefault(kLoadFileKey, LoadFileName, load_->LoadData)) load_->ZeroLoadData();
+  motor_->InitializeMotorData();
+  motor_->CalculateMotorTorque();
+  load_->InitializeLoadData();
+  UpdateDataTable();
+}
+
+void TStartCurrent::SaveDefaultMotor() {
+  if (!MotorFileName.empty()) write_remembered_path(settingsFile(), kMotorFileKey, MotorFileName);
+}
+
+void TStartCurrent::SaveDefaultLoad() {
+  if (!LoadFileName.empty()) write_remembered_path(settingsFile(), kLoadFileKey, LoadFileName);
+}
+
+void TStartCurrent::UpdateDataTable() {
+  StartUnits units;
+  units.current = motor_->currentUnits();
+  units.motor_torque = motor_->torqueUnits();
+  units.load_torque = load_->torqueUnits();
+  const StarterVerdicts v =
+      morvid::UpdateDataTable(StartTable, motor_->currentValues(), motor_->MotorData, load_->LoadData, units,
+                              motor_->Ratings.FullLoadAmps, motor_->Ratings.FullLoadTorque);
+  showVerdicts(v);
+}
+
+void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
+  const QColor windowText = palette().color(QPalette::WindowText);
+  auto show = [&](QLabel* label, const StarterVerdict& verdict) {
+    label->setText(QString::fromStdString(verdict.text));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, verdict.red ? QColor(Qt::red) : windowText);
+    label->setPalette(p);
+  };
+  show(Label32, v.soft_starter);
+  show(Label34, v.star_delta);
+  show(Label33, v.autotransformer);
+}
+
+void TStartCurrent::ShowMotorDataPlate() {
+  const TMotorData& m = motor_->MotorData;
+  MotManDes->setText(fromRecordText(m.Manufacturer.str()));
+  MotModDes->setText(fromRecordText(m.Model.str()));
+  MotRatDes->setText(fromRecordText(m.RatedPower.str()) + QLatin1Char(' ') + fromRecordText(m.PowerUnit.str()));
+  MotSpeedDes->setText(QString::number(m.Poles) + QStringLiteral(" Poles"));
+  MotCurDes->setText(fromRecordText(m.FullLoadCurrent.str()) + QStringLiteral(" Amps"));
+  MotFreqDes->setText(fromRecordText(m.Frequency.str()) + QStringLiteral(" Hz"));
+  MotTorqueDes->setText(QString::fromStdString(torque_label_text(motor_->Ratings.FullLoadTorque)));
+}
+
+void TStartCurrent::ShowLoadDataPlate() {
+  const TLoadData& l = load_->LoadData;
+  LodManDes->setText(fromRecordText(l.Manufacturer.str()));
+  LodModDes->setText(fromRecordText(l.Model.str()));
+  LodTypeDes->setText(fromRecordText(l.LoadType.str()));
+  LodRatDes->setText(fromRecordText(l.LoadRating.str()));
+}
+
+void TStartCurrent::DrawGraph() {
+  ComputeStartCurves(StartTable, StarterMode, DolCurve, StarterCurve);
+  PaintBox1->update();
+}
+
+void TStartCurrent::RefreshGraph() { PaintBox1->update(); }
+
+void TStartCurrent::paintChart(TCanvas& canvas, QSize size) const {
+  drawScreenChart(canvas, size, StarterCurve, palette().color(QPalette::Button));
+}
+
+void TStartCurrent::chooseStarter(std::int32_t mode) {
+  StarterMode = mode;
+  Graph->setText(QString::fromStdString(starter_title(mode)));
+  Graph->adjustSize();
+  DrawGraph();
+}
+
+void TStartCurrent::FormCreate() {
+  motor_->InitializeMotorData();
+  ShowMotorDataPlate();
+  ShowLoadDataPlate();
+  chooseStarter(kStarterStarDelta);
+}
+
+void TStartCurrent::refreshFromRecords() {
+  // Re-initialising the motor editor while it is open would throw away what
+  // the user is typing there.
+  if (!motor_->isVisible()) motor_->InitializeMotorData();
+  ShowMotorDataPlate();
+  ShowLoadDataPlate();
+}
+
+void TStartCurrent::FormRefresh() {
+  refreshFromRecords();
+  RefreshGraph();
+}
+
+void TStartCurrent::showEvent(QShowEvent* event) {
+  TFormBase::showEvent(event);
+  if (!motor_ || !load_) return;
+  guard([&] { FormRefresh(); });
+  guard([&] { FormCreate(); });
+}
+
+void TStartCurrent::paintEvent(QPaintEvent* event) {
+  TFormBase::paintEvent(event);
+  if (!motor_ || !load_) return;
+  // The chart paints itself; asking it to repaint from here would paint
+  // without end.  A fault is reported once, after the paint, and again only
+  // when it changes: an error box over the window repaints it.
+  try {
+    refreshFromRecords();
+    paintFault_.clear();
+  } catch (const std::exception& e) {
+    const QString message = QString::fromUtf8(e.what());
+    if (message != paintFault_) {
+      paintFault_ = message;
+      QMetaObject::invokeMethod(
+          this, [message] { services().errorBox(message); }, Qt::QueuedConnection);
+    }
+  }
+}
+
+void TStartCurrent::OpenMotorClick() {
+  if (const auto path = services().openFileName(dataFileDialog(kMotorFiles, MotorFileName, false))) {
+    const std::string p = chosenPath(*path, kMotorFiles);
+    // A failed read leaves the record as it was.
+    read_record_file(p, motor_->MotorData);
+    motor_->InitializeMotorData();
+    MotorFileName = p;
+  }
+  UpdateDataTable();
+  ShowMotorDataPlate();
+  DrawGraph();
+}
+
+void TStartCurrent::SaveMotorClick() {
+  if (const auto path = services().saveFileName(dataFileDialog(kMotorFiles, MotorFileName, true))) {
+    const std::string p = chosenPath(*path, kMotorFiles);
+    motor_->UpdateMotorData();
+    write_record_file(p, motor_->MotorData);
+    MotorFileName = p;
+  }
+  ShowMotorDataPlate();
+}
+
+void TStartCurrent::OpenLoadClick() {
+  if (const auto path = services().openFileName(dataFileDialog(kLoadFiles, LoadFileName, false))) {
+    const std::string p = chosenPath(*path, kLoadFiles);
+    read_record_file(p, load_->LoadData);
+    load_->InitializeLoadData();
+    LoadFileName = p;
+  }
+  UpdateDataTable();
+  ShowLoadDataPlate();
+  DrawGraph();
+}
+
+void TStartCurrent::SaveLoadClick() {
+  if (const auto path = services().saveFileName(dataFileDialog(kLoadFiles, LoadFileName, true))) {
+    const std::string p = chosenPath(*path, kLoadFiles);
+    load_->UpdateLoadData();
+    write_record_file(p, load_->LoadData);
+    LoadFileName = p;
+  }
+  ShowLoadDataPlate();
+}
+
+void TStartCurrent::NewMotorData1Click() {
+  motor_->ZeroMotorData();
+  motor_->showModal();
+  motor_->UpdateMotorData();
+  UpdateDataTable();
+  ShowMotorDataPlate();
+  DrawGraph();
+}
+
+void TStartCurrent::EditMotorData1Click() {
+  motor_->InitializeMotorData();
+  motor_->showModal();
+  motor_->UpdateMotorData();
+  UpdateDataTable();
+  ShowMotorDataPlate();
+  DrawGraph();
+}
+
+void TStartCurrent::NewLoadData1Click() {
+  // Shown with what it holds: nothing is cleared for new load data.
+  load_->showModal();
+  load_->UpdateLoadData();
+  UpdateDataTable();
+  ShowLoadDataPlate();
+  DrawGraph();
+}
+
+void TStartCurrent::EditLoadData1Click() { NewLoadData1Click(); }
+
+void TStartCurrent::Print1Click() {
+  const TMotorData& m = motor_->MotorData;
+  const TLoadData& l = load_->LoadData;
+  StartReportText text;
+  text.chartTitle = Graph->text();
+  text.motorManufacturer = fromRecordText(m.Manufacturer.str());
+  text.motorModel = fromRecordText(m.Model.str());
+  text.ratedPower = fromRecordText(m.RatedPower.str());
+  text.powerUnit = fromRecordText(m.PowerUnit.str());
+  text.fullLoadCurrent = fromRecordText(m.FullLoadCurrent.str());
+  text.frequency = fromRecordText(m.Frequency.str());
+  text.loadManufacturer = fromRecordText(l.Manufacturer.str());
+  text.loadModel = fromRecordText(l.Model.str());
+  text.loadType = fromRecordText(l.LoadType.str());
+  text.loadRating = fromRecordText(l.LoadRating.str());
+  const TStartCurve curve = StarterCurve;
+  printReport(kStartReportTitle,
+              [&](ReportPage& page) { drawStartReport(page.canvas, page.width, page.height, curve, text); });
+}
+
+void TStartCurrent::Exit1Click() { close(); }
+
+void TStartCurrent::Contents1Click() { services().helpContents(kHelpFile); }
+
+void TStartCurrent::Introduction1Click() { services().helpTopic(kHelpFile, kIntroductionTopic); }
+
+}  // namespace morvid

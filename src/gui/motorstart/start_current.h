@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "core/motorstart/starters.h"
+#include "core/motorstart/startpoint.h"
+#include "gui/common/window.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+
+namespace morvid {
+
+class TCanvas;
+class TEditLoadData;
+class TEditMotorData;
+class TPaintArea;
+
+// The motor-starting calculator: the motor's and the load's data plates, the
+// starting chart of the chosen starter and the verdicts on which starters
+// can start the load.  Its menu opens, edits and saves motor and load data
+// files, chooses the starter and prints the report.  It owns the start table
+// and the two curve tables; the motor and load records belong to their
+// editors, which it shows modally.
+class TStartCurrent : public TFormBase {
+  Q_OBJECT
+
+ public:
+  explicit TStartCurrent(QWidget* parent = nullptr);
+
+  // The editors are made after this window; the program hands them over
+  // once they exist.
+  void setEditors(TEditMotorData* motor, TEditLoadData* load);
+
+  // Before the main window shows this window: the remembered motor and load
+  // files read into their records (cleared silently when there is none or it
+  // cannot be read), then the table and verdicts.
+  void LoadDefaultMotor();
+  // The main window's preparation: LoadDefaultMotor, with data the
+  // calculation cannot digest reported while the window still opens, so the
+  // user can put them right.
+  void prepareFromMenu();
+  // After it closes: the files last used remembered, each only when known.
+  void SaveDefaultMotor();
+  void SaveDefaultLoad();
+
+  // The start table from the editors and records, and the verdicts shown.
+  void UpdateDataTable();
+  void ShowMotorDataPlate();
+  void ShowLoadDataPlate();
+  // Computes the curves of the chosen starter and redraws the chart.
+  void DrawGraph();
+  // Redraws the chart from the curves as they stand.
+  void RefreshGraph();
+  // Activation: every opening starts with the star/delta chart.
+  void FormCreate();
+  // Show and repaint: editor, plates and chart from the records.
+  void FormRefresh();
+
+  // Sets the starter mode and the chart title, then DrawGraph.
+  void chooseStarter(std::int32_t mode);
+
+  // File menu and the Motor and Load menus.
+  void OpenMotorClick();
+  void SaveMotorClick();
+  void OpenLoadClick();
+  void SaveLoadClick();
+  void NewMotorData1Click();
+  void EditMotorData1Click();
+  void NewLoadData1Click();
+  void EditLoadData1Click();
+  void Print1Click();
+  void Exit1Click();
+  void Contents1Click();
+  void Introduction1Click();
+
+  // Draws the chart as the paint area shows it.
+  void paintChart(TCanvas& canvas, QSize size) const;
+
+  std::int32_t StarterMode = 25;
+  std::string MotorFileName;
+  std::string LoadFileName;
+  TStartTable StartTable{};
+  TStartCurve DolCurve{};
+  TStartCurve StarterCurve{};
+
+  QLabel* MotManDes;
+  QLabel* MotModDes;
+  QLabel* MotRatDes;
+  QLabel* MotSpeedDes;
+  QLabel* MotFreqDes;
+  QLabel* MotCurDes;
+  QLabel* MotTorqueDes;
+  QLabel* LodTypeDes;
+  QLabel* LodManDes;
+  QLabel* LodModDes;
+  QLabel* LodRatDes;
+  QLabel* Graph;
+  QGroupBox* SuitStarter;
+  QLabel* Label32;  // soft starter verdict
+  QLabel* Label34;  // star/delta verdict
+  QLabel* Label33;  // autotransformer verdict
+  QLabel* Label35;
+  TPaintArea* PaintBox1;
+
+  QMenu* File1;
+  QAction* OpenLoad1;
+  QAction* OpenMotor1;
+  QAction* SaveLoadData1;
+  QAction* SaveMotorData1;
+  QAction* Print1;
+  QAction* N1;
+  QAction* Exit1;
+  QMenu* Motor1;
+  QAction* NewMotorData1;
+  QAction* OpenMotorData1;
+  QAction* EditMotorData1;
+  QAction* SaveMotorData2;
+  QMenu* Load1;
+  QAction* NewLoadData1;
+  QAction* OpenLoadData1;
+  QAction* EditLoadData1;
+  QAction* SaveLoadData2;
+  QMenu* Starter1;
+  QAction* MinimumStartCurrent1;
+  QMenu* SoftStarter1;
+  QMenu* Autotransformer1;
+  QAction* StarDelta1;
+  QMenu* Help1;
+  QAction* Contents1;
+  QAction* Introduction1;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void showVerdicts(const StarterVerdicts& v);
+  // The editor, the plates and the chart from the records, as a repaint
+  // does; the motor editor is left alone while it is open.
+  void refreshFromRecords();
+  TEditMotorData* motor_ = nullptr;
+  TEditLoadData* load_ = nullptr;
+  QString paintFault_;  // the last fault a repaint reported
+};
+
+}  // namespace morvid

@@ -1,0 +1,80 @@
+#include "gui/motorstart/start_report.h"
+
+#include "gui/common/canvas.h"
+#include "gui/common/chart_axes.h"
+#include "gui/motorstart/start_chart.h"
+
+namespace morvid {
+
+namespace {
+
+CanvasFont times(int size) {
+  CanvasFont f;
+  f.name = QStringLiteral("Times New Roman");
+  f.size = size;
+  return f;
+}
+
+}  // namespace
+
+void PrintAxis(TCanvas& canvas, int left, int bottom, int top, int right) {
+  drawPolyline(canvas,
+               {QPoint(left, top), QPoint(left, bottom), QPoint(right, bottom), QPoint(right, top), QPoint(left, top)});
+  const ChartTextMetrics m = measureChartText(canvas);
+  const StartChartFrame f{.left = left, .top = top, .right = right, .bottom = bottom};
+  for (const ChartScale& scale : startChartScales(f, m)) {
+    drawTicks(canvas, scale);
+    drawLabels(canvas, scale, m);
+  }
+
+  canvas.setFont(times(10));
+  const int h = m.halfHeight;
+  const QString current = QStringLiteral("Current (%FLC)");
+  canvas.textOut(left - canvas.textWidth(current) / 2, top - 2 * h, current);
+  // Measured without its last three characters, which stand beyond the axis.
+  canvas.textOut(right - canvas.textWidth(QStringLiteral("Torque (%F")), top - 2 * h, QStringLiteral("Torque (%FLT)"));
+  const QString speed = QStringLiteral("Rotor Speed (%)");
+  canvas.textOut(left + (right - left) / 2 - canvas.textWidth(speed) / 2, bottom + 4 * h, speed);
+}
+
+void drawStartReport(TCanvas& canvas, int pageWidth, int pageHeight, const TStartCurve& curve,
+                     const StartReportText& text) {
+  const int PW = pageWidth, PH = pageHeight;
+  const int LH = PH / 60;
+  const int X1 = PW / 10, X2 = PW / 3, X3 = PW / 2;
+  const int top = 8 * LH;
+  const int bottom = top + static_cast<int>(PW * 0.8L);
+  const int right = static_cast<int>(PW * 0.95L);
+  auto centred = [&](int y, const QString& t) { canvas.textOut(PW / 2 - canvas.textWidth(t) / 2, y, t); };
+
+  canvas.setPen(Qt::black, 6);
+  canvas.setFont(times(18));
+  centred(3 * LH, kStartReportTitle);
+  canvas.setFont(times(14));
+  centred(5 * LH, text.chartTitle);
+
+  canvas.setFont(times(12));
+  PrintAxis(canvas, X1, bottom, top, right);
+
+  StartCurvePens pens;
+  pens.current = CurvePen{kCurrentColour, 8, Qt::SolidLine};
+  pens.motorTorque = CurvePen{kMotorTorqueColour, 4, Qt::DotLine};
+  pens.loadTorque = CurvePen{kLoadTorqueColour, 6, Qt::DashLine};
+  drawStartCurves(canvas, StartChartFrame{.left = X1, .top = top, .right = right, .bottom = bottom}, curve, pens);
+  canvas.setPen(kLoadTorqueColour, 6, Qt::SolidLine);
+
+  canvas.setFont(times(12));
+  const int y = bottom + 7 * LH;
+  const int s = (4 * LH) / 3;
+  canvas.textOut(X1, y, QStringLiteral("Motor          :"));
+  canvas.textOut(X2, y, text.motorManufacturer);
+  canvas.textOut(X3, y, text.motorModel);
+  canvas.textOut(X2, y + s, text.ratedPower + QLatin1Char(' ') + text.powerUnit);
+  canvas.textOut(X3, y + s, text.fullLoadCurrent + QStringLiteral(" Amps  ") + text.frequency + QStringLiteral(" Hz"));
+  canvas.textOut(X1, y + s + 2 * LH, QStringLiteral("Load           :"));
+  canvas.textOut(X2, y + s + 2 * LH, text.loadManufacturer);
+  canvas.textOut(X3, y + s + 2 * LH, text.loadModel);
+  canvas.textOut(X2, y + 2 * s + 2 * LH, text.loadType + QLatin1Char(' ') + text.loadRating);
+}
+
+}  // namespace morvid

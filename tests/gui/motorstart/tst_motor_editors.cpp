@@ -1,0 +1,419 @@
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/motorstart/edit_load_data.h"
+#include "gui/motorstart/edit_motor_data.h"
+#include "kit/scripted_services.h"
+#include "kit/test_main.h"
+
+using namespace morvid;
+
+// The motor and load data editors: record to editor and back, the full-load
+// torque, and the unit conversions asked for with "Convert Units?".
+class TestMotorEditors : public QObject {
+  Q_OBJECT
+
+ private:
+  ScriptedServices* s = nullptr;
+  TEditMotorData* m = nullptr;
+  TEditLoadData* l = nullptr;
+
+  // A click on a unit list, as the mouse makes it.
+  static void clickUnit(QListWidget* list, int row) {
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+  }
+
+  static QString number(TNumberEdit* f) { return f->text(); }
+
+ private slots:
+  void init() {
+    s = new ScriptedServices;
+    m = new TEditMotorData;
+    l = new TEditLoadData;
+    l->setMotorRatings(&m->Ratings);
+  }
+  void cleanup() {
+    delete l;
+    delete m;
+    delete s;
+  }
+
+  void designValues() {
+    QCOMPARE(m->windowTitle(), QStringLiteral(" Edit Motor Data"));
+    QCOMPARE(m->client()->size(), QSize(500, 525));
+    QCOMPARE(m->Power->text(), QStringLiteral("10"));
+    QCOMPARE(m->freq->text(), QStringLiteral("50"));
+    QCOMPARE(m->Edit1->text(), QStringLiteral("20"));
+    QVERIFY(m->SelectKW->isChecked());
+    for (QRadioButton* b : m->SelectPole) QVERIFY(!b->isChecked());
+    QCOMPARE(m->SelectPole[5]->objectName(), QStringLiteral("Select12Pole"));
+    QCOMPARE(m->SelectPole[5]->text(), QStringLiteral("12 Pole"));
+    QCOMPARE(m->MotCur[9]->objectName(), QStringLiteral("MotCur9"));
+    QCOMPARE(m->MotTor[0]->decimals(), 1);
+    QCOMPARE(l->LodTor[0]->decimals(), 2);
+    QCOMPARE(m->MCurrentUnits->count(), 2);
+    QCOMPARE(m->MTorqueUnits->item(2)->text(), QStringLiteral("ft lbs"));
+    QCOMPARE(l->LTorqueUnits->item(2)->text(), QStringLiteral("ft lb"));
+    QCOMPARE(m->freq->toolTip(), QStringLiteral("50/60Hz"));
+    QCOMPARE(l->LTorqueUnits->toolTip(), QStringLiteral("Load Torque Units."));
+    QCOMPARE(l->windowTitle(), QStringLiteral(" Edit Load Data"));
+    QCOMPARE(l->client()->size(), QSize(485, 385));
+  }
+
+  // F1 topics; the load torque list has its own topic, not the cable size
+  // topic 21.
+  void helpTopics() {
+    const QList<QPair<QWidget*, int>> cases = {
+        {m->Power, 1701}, {m->SelectKW, 1701},      {m->SelectHP, 1701},     {m->freq, 1702},
+        {m->Edit1, 1703}, {m->MCurrentUnits, 1704}, {m->MTorqueUnits, 1705}, {l->LTorqueUnits, 1706},
+    };
+    for (const auto& [widget, topic] : cases) QCOMPARE(effectiveHelpContext(widget), topic);
+    // Every one is written, with the introduction the window's menu opens.
+    for (int topic : {1023, 1701, 1702, 1703, 1704, 1705, 1706}) {
+      QFile f(helpTopicResource(topic));
+      QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+      QVERIFY(f.readAll().contains("<h1>"));
+    }
+  }
+
+  void fullLoadTorque_data() {
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<bool>("kw");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<int>("poleButton");  // -1: none checked
+    QTest::addColumn<double>("torque");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("design values") << "10" << true << "50" << -1 << 32.0 << "32 NM";
+    QTest::newRow("4 pole") << "10" << true << "50" << 1 << 64.0 << "64 NM";
+    // 10 x 9600 x 0.746 / 50 / 60 x 2
+    QTest::newRow("10 HP 4 pole") << "10" << false << "50" << 1 << 47.744 << "47.744 NM";
+    // 22 x 9600 / 60 / 60 x 6
+    QTest::newRow("12 pole 60 Hz") << "22" << true << "60" << 5 << 352.0 << "352 NM";
+  }
+  void fullLoadTorque() {
+    QFETCH(QString, power);
+    QFETCH(bool, kw);
+    QFETCH(QString, frequency);
+    QFETCH(int, poleButton);
+    QFETCH(double, torque);
+    QFETCH(QString, shown);
+    m->Power->setText(power);
+    (kw ? m->SelectKW : m->SelectHP)->setChecked(true);
+    m->freq->setText(frequency);
+    if (poleButton >= 0) m->SelectPole[poleButton]->setChecked(true);
+    m->Edit1->setText(QStringLiteral("31.5"));
+    m->CalculateMotorTorque();
+    QCOMPARE(m->Ratings.FullLoadTorque, torque);
+    QCOMPARE(m->Ratings.FullLoadAmps, 31.5);
+    QCOMPARE(m->Ratings.LineFrequency, frequency.toInt());
+    QCOMPARE(m->OutTorque->text(), shown);
+  }
+
+  // The derived quantities are set in the order frequency, torque, current:
+  // those before the failing step hold their new values.
+  void failureOrder_data() {
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("lineFrequency");
+    QTest::addColumn<double>("torque");
+    QTest::addColumn<double>("amps");
+    QTest::newRow("frequency") << "5x"
+                               << "10"
+                               << "20"
+                               << "'5x' is not a valid integer value" << 1 << 1.0 << 1.0;
+    QTest::newRow("power") << "60"
+                           << "ten"
+                           << "20"
+                           << "'ten' is not a valid floating point value" << 60 << 1.0 << 1.0;
+    QTest::newRow("current") << "50"
+                             << "10"
+                             << ""
+                             << "'' is not a valid floating point value" << 50 << 32.0 << 1.0;
+    QTest::newRow("zero frequency") << "0"
+                                    << "10"
+                                    << "20"
+                                    << "Floating point division by zero" << 0 << 1.0 << 1.0;
+  }
+  void failureOrder() {
+    QFETCH(QString, frequency);
+    QFETCH(QString, power);
+    QFETCH(QString, current);
+    QFETCH(QString, message);
+    QFETCH(int, lineFrequency);
+    QFETCH(double, torque);
+    QFETCH(double, amps);
+    m->Ratings = MotorRatings{.FullLoadTorque = 1, .FullLoadAmps = 1, .LineFrequency = 1};
+    m->OutTorque->setText(QStringLiteral("before"));
+    m->freq->setText(frequency);
+    m->Power->setText(power);
+    m->Edit1->setText(current);
+    QVERIFY(!guard([&] { m->CalculateMotorTorque(); }));
+    QCOMPARE(s->errors, QStringList{message});
+    QCOMPARE(m->Ratings.LineFrequency, lineFrequency);
+    QCOMPARE(m->Ratings.FullLoadTorque, torque);
+    QCOMPARE(m->Ratings.FullLoadAmps, amps);
+    QCOMPARE(m->OutTorque->text(), QStringLiteral("before"));
+  }
+
+  // A unit change on either list of the motor editor: "Convert Units?", and
+  // on Yes the ten values converted (FLT 32 N m, FLC 20 A).
+  void motorConversions_data() {
+    QTest::addColumn<bool>("torqueList");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::newRow("% to NM") << true << 0 << 1 << true << 50.0 << 16.0;
+    QTest::newRow("% to NM, No") << true << 0 << 1 << false << 50.0 << 50.0;
+    QTest::newRow("NM to %") << true << 1 << 0 << true << 16.0 << 50.0;
+    // through percent: 100 x 100 / 32 = 312.5, then x 32 / 100 x 0.738
+    QTest::newRow("NM to ft lbs") << true << 1 << 2 << true << 100.0 << 73.8;
+    QTest::newRow("ft lbs to %") << true << 2 << 0 << true << 73.8 << 312.5;
+    QTest::newRow("% to Amps") << false << 0 << 1 << true << 600.0 << 120.0;
+    QTest::newRow("Amps to %") << false << 1 << 0 << true << 120.0 << 600.0;
+    QTest::newRow("Amps to %, No") << false << 1 << 0 << false << 120.0 << 120.0;
+  }
+  void motorConversions() {
+    QFETCH(bool, torqueList);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, yes);
+    QFETCH(double, before);
+    QFETCH(double, after);
+    QListWidget* list = torqueList ? m->MTorqueUnits : m->MCurrentUnits;
+    const auto& fields = torqueList ? m->MotTor : m->MotCur;
+    const auto& others = torqueList ? m->MotCur : m->MotTor;
+    list->setCurrentRow(from);
+    (torqueList ? m->PrevTorqueUnits : m->PrevCurrentUnits) = from;
+    for (TNumberEdit* f : fields) f->setValue(before);
+    for (TNumberEdit* f : others) f->setValue(7);
+    s->yesNoAnswers = {yes};
+    clickUnit(list, to);
+    QVERIFY(s->errors.isEmpty());
+    QCOMPARE(s->questions, QStringList{QStringLiteral("Convert Units?")});
+    for (TNumberEdit* f : fields) QVERIFY2(qAbs(double(f->value()) - after) < 1e-9, qPrintable(f->text()));
+    for (TNumberEdit* f : others) QCOMPARE(double(f->value()), 7.0);
+    QCOMPARE(m->PrevTorqueUnits, m->MTorqueUnits->currentRow());
+    QCOMPARE(m->PrevCurrentUnits, m->MCurrentUnits->currentRow());
+    // The same unit again asks nothing.
+    s->questions.clear();
+    clickUnit(list, to);
+    QVERIFY(s->questions.isEmpty());
+  }
+
+  // The click recomputes the full-load torque from the fields as they stand
+  // before converting.
+  void conversionUsesTheTorqueOfTheFields() {
+    m->SelectPole[1]->setChecked(true);  // 4 pole: 64 N m
+    for (TNumberEdit* f : m->MotTor) f->setValue(50);
+    s->yesNoAnswers = {true};
+    clickUnit(m->MTorqueUnits, 1);
+    QCOMPARE(double(m->MotTor[3]->value()), 32.0);
+    QCOMPARE(m->OutTorque->text(), QStringLiteral("64 NM"));
+  }
+
+  void zeroCurrentFaults() {
+    m->Edit1->setText(QStringLiteral("0"));
+    m->MCurrentUnits->setCurrentRow(1);
+    m->PrevCurrentUnits = 1;
+    for (TNumberEdit* f : m->MotCur) f->setValue(120);
+    s->yesNoAnswers = {true};
+    clickUnit(m->MCurrentUnits, 0);
+    QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point division by zero")});
+    QCOMPARE(double(m->MotCur[0]->value()), 120.0);
+    QCOMPARE(m->PrevCurrentUnits, 1);  // the next click asks again
+  }
+
+  void recordRoundTrip() {
+    m->MotorMan->setText(QStringLiteral("Brook Crompton"));  // cut to 10
+    m->MotorMod->setText(QStringLiteral("W-DF132M"));
+    m->Power->setText(QStringLiteral("7.5"));
+    m->SelectHP->setChecked(true);
+    m->SelectPole[2]->setChecked(true);
+    m->freq->setText(QStringLiteral("60"));
+    m->Edit1->setText(QStringLiteral("14.2"));
+    m->MotCur[0]->setValue(1234.5678L);
+    m->MotCur[1]->setValue(650);
+    m->MotTor[9]->setValue(-12.5L);
+    m->MTorqueUnits->setCurrentRow(2);
+    m->UpdateMotorData();
+    const TMotorData& r = m->MotorData;
+    QCOMPARE(r.StartCurrent[0].str(), std::string("1234.56"));
+    QCOMPARE(r.StartCurrent[1].str(), std::string("650"));
+    QCOMPARE(r.StartTorque[9].str(), std::string("-12.5"));
+    QCOMPARE(r.StartTorque[0].str(), std::string("0"));
+    QCOMPARE(r.TorqueUnits, 2);
+    QCOMPARE(r.CurrentUnits, 0);
+    QCOMPARE(r.Manufacturer.str(), std::string("Brook Crom"));
+    QCOMPARE(r.Model.str(), std::string("W-DF132M"));
+    QCOMPARE(r.RatedPower.str(), std::string("7.5"));
+    QCOMPARE(r.PowerUnit.str(), std::string("HP"));
+    QCOMPARE(r.Poles, 6);
+    QCOMPARE(r.Frequency.str(), std::string("60"));
+    QCOMPARE(r.FullLoadCurrent.str(), std::string("14.2"));
+
+    // Back into a fresh editor.
+    TEditMotorData other;
+    other.MotorData = r;
+    other.InitializeMotorData();
+    QCOMPARE(other.MotCur[0]->text(), QStringLiteral("1,234.6"));
+    QCOMPARE(double(other.MotCur[0]->value()), 1234.56);
+    QCOMPARE(other.MTorqueUnits->currentRow(), 2);
+    QCOMPARE(other.PrevTorqueUnits, 2);
+    QVERIFY(other.SelectHP->isChecked());
+    QVERIFY(other.SelectPole[2]->isChecked());
+    QCOMPARE(other.MotorMan->text(), QStringLiteral("Brook Crom"));
+    // 7.5 x 9600 x 0.746 / 60 / 60 x 3
+    QCOMPARE(other.Ratings.FullLoadTorque, 44.76);
+  }
+
+  void powerUnitAndPolesFromTheRecord_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("poles");
+    QTest::addColumn<bool>("kw");
+    QTest::addColumn<int>("checkedPole");  // index, -1: none
+    QTest::newRow("KW 8 pole") << "KW" << 8 << true << 3;
+    QTest::newRow("lower case is HP") << "kw" << 4 << false << 1;
+    QTest::newRow("empty is HP, no pole kept") << "" << 0 << false << 0;
+    QTest::newRow("odd pole count kept") << "HP" << 7 << false << 0;
+  }
+  void powerUnitAndPolesFromTheRecord() {
+    QFETCH(QString, unit);
+    QFETCH(int, poles);
+    QFETCH(bool, kw);
+    QFETCH(int, checkedPole);
+    m->SelectPole[0]->setChecked(true);
+    m->MotorData.PowerUnit.assign(unit.toStdString());
+    m->MotorData.Poles = poles;
+    m->MotorData.Frequency.assign("50");
+    m->MotorData.RatedPower.assign("10");
+    m->MotorData.FullLoadCurrent.assign("20");
+    m->InitializeMotorData();
+    QCOMPARE(m->SelectKW->isChecked(), kw);
+    QCOMPARE(m->SelectHP->isChecked(), !kw);
+    for (int i = 0; i < 6; ++i) QCOMPARE(m->SelectPole[i]->isChecked(), i == checkedPole);
+  }
+
+  void zeroKeepsTheNamePlate() {
+    m->Power->setText(QStringLiteral("15"));
+    m->SelectHP->setChecked(true);
+    m->SelectPole[2]->setChecked(true);
+    m->freq->setText(QStringLiteral("60"));
+    m->Edit1->setText(QStringLiteral("30"));
+    m->MotorMan->setText(QStringLiteral("ACME"));
+    for (TNumberEdit* f : m->MotCur) f->setValue(600);
+    m->MCurrentUnits->setCurrentRow(1);
+    m->MTorqueUnits->setCurrentRow(2);
+    m->PrevTorqueUnits = 2;
+    m->ZeroMotorData();
+    const TMotorData& r = m->MotorData;
+    QCOMPARE(r.StartCurrent[4].str(), std::string("0"));
+    QCOMPARE(r.CurrentUnits, 0);
+    QCOMPARE(r.TorqueUnits, 0);
+    QCOMPARE(m->PrevTorqueUnits, 0);
+    QCOMPARE(r.Manufacturer.str(), std::string());
+    QCOMPARE(m->MotorMan->text(), QString());
+    QCOMPARE(r.RatedPower.str(), std::string("15"));
+    QCOMPARE(r.PowerUnit.str(), std::string("HP"));
+    QCOMPARE(r.Poles, 6);
+    QCOMPARE(r.Frequency.str(), std::string("60"));
+    QCOMPARE(r.FullLoadCurrent.str(), std::string("30"));
+  }
+
+  void loadRecordTexts() {
+    l->LodTor[0]->setValue(1500);
+    l->LodTor[1]->setValue(33.333333L);
+    l->LoadType->setText(QStringLiteral("Centrifugal fan, backward"));  // cut to 20
+    l->LoadManufact->setText(QStringLiteral("Howden"));
+    l->LoadModel->setText(QStringLiteral("HF-2200"));
+    l->LoadRate->setText(QStringLiteral("22 kW"));
+    l->LTorqueUnits->setCurrentRow(2);
+    l->UpdateLoadData();
+    const TLoadData& r = l->LoadData;
+    QCOMPARE(r.DemandTorque[0].str(), std::string("1500"));
+    QCOMPARE(r.DemandTorque[1].str(), std::string("33.3333"));
+    QCOMPARE(r.DemandTorqueUnits, 2);
+    QCOMPARE(r.LoadType.str(), std::string("Centrifugal fan, bac"));
+    QCOMPARE(r.Manufacturer.str(), std::string("Howden"));
+    QCOMPARE(r.LoadRating.str(), std::string("22 kW"));
+
+    TEditLoadData other;
+    other.LoadData = r;
+    other.InitializeLoadData();
+    QCOMPARE(other.LodTor[0]->text(), QStringLiteral("1,500.00"));
+    QCOMPARE(other.LTorqueUnits->currentRow(), 2);
+    QCOMPARE(other.PrevLoadTorqueUnits, 2);
+    QCOMPARE(other.LoadType->text(), QStringLiteral("Centrifugal fan, bac"));
+  }
+
+  // A cleared load is in newton metres: clicking NM again asks nothing,
+  // clicking % asks.
+  void zeroLoadIsInNewtonMetres() {
+    l->LodTor[3]->setValue(80);
+    l->LoadModel->setText(QStringLiteral("X"));
+    l->ZeroLoadData();
+    QCOMPARE(l->LTorqueUnits->currentRow(), 1);
+    QCOMPARE(l->LoadData.DemandTorqueUnits, 1);
+    QCOMPARE(l->LoadData.DemandTorque[3].str(), std::string("0"));
+    QCOMPARE(l->LoadModel->text(), QString());
+    clickUnit(l->LTorqueUnits, 1);
+    QVERIFY(s->questions.isEmpty());
+    clickUnit(l->LTorqueUnits, 0);
+    QCOMPARE(s->questions, QStringList{QStringLiteral("Convert Units?")});
+  }
+
+  // The load converts with the motor's full-load torque as last computed.
+  void loadConversions_data() {
+    QTest::addColumn<double>("flt");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("% to NM") << 32.0 << 0 << 1 << 50.0 << 16.0 << "";
+    QTest::newRow("% to NM, no torque") << 0.0 << 0 << 1 << 50.0 << 0.0 << "";
+    QTest::newRow("% to ft lb") << 32.0 << 0 << 2 << 50.0 << 11.808 << "";
+    QTest::newRow("ft lb to NM") << 32.0 << 2 << 1 << 73.8 << 100.0 << "";
+    QTest::newRow("NM to %, no torque") << 0.0 << 1 << 0 << 50.0 << 50.0 << "Floating point division by zero";
+  }
+  void loadConversions() {
+    QFETCH(double, flt);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, before);
+    QFETCH(double, after);
+    QFETCH(QString, error);
+    m->Ratings.FullLoadTorque = flt;
+    m->Power->setText(QStringLiteral("99"));  // not recomputed by the load editor
+    l->LTorqueUnits->setCurrentRow(from);
+    l->PrevLoadTorqueUnits = from;
+    for (TNumberEdit* f : l->LodTor) f->setValue(before);
+    s->yesNoAnswers = {true};
+    clickUnit(l->LTorqueUnits, to);
+    QCOMPARE(s->errors, error.isEmpty() ? QStringList() : QStringList{error});
+    for (TNumberEdit* f : l->LodTor) QVERIFY2(qAbs(double(f->value()) - after) < 1e-9, qPrintable(f->text()));
+    QCOMPARE(l->PrevLoadTorqueUnits, error.isEmpty() ? to : from);
+  }
+
+  void loadNoKeepsTheNumbers() {
+    for (TNumberEdit* f : l->LodTor) f->setValue(40);
+    s->yesNoAnswers = {false};
+    clickUnit(l->LTorqueUnits, 1);
+    QCOMPARE(double(l->LodTor[5]->value()), 40.0);
+    QCOMPARE(l->PrevLoadTorqueUnits, 1);
+  }
+};
+
+MORVID_TEST_MAIN(TestMotorEditors)
+#include "tst_motor_editors.moc"

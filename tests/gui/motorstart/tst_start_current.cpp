@@ -1,0 +1,572 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/common/recordfile.h"
+#include "core/common/remembered_path.h"
+#include "gui/common/canvas.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/common/paint_area.h"
+#include "gui/common/qt_services.h"
+#include "gui/common/settings_file.h"
+#include "gui/motorstart/edit_load_data.h"
+#include "gui/motorstart/edit_motor_data.h"
+#include "gui/motorstart/start_chart.h"
+#include "gui/motorstart/start_current.h"
+#include "kit/recording_canvas.h"
+#include "kit/scripted_services.h"
+#include "kit/settings_fixture.h"
+#include "kit/test_main.h"
+
+using namespace morvid;
+
+namespace {
+
+// 10 kW, 4 poles (64 N m), 50 Hz, 20 A; 600 % current and 200 % torque at
+// every speed.
+TMotorData motor600() {
+  TMotorData m;
+  m.RatedPower.assign("10");
+  m.PowerUnit.assign("KW");
+  m.Poles = 4;
+  m.Frequency.assign("50");
+  m.FullLoadCurrent.assign("20");
+  for (auto& v : m.StartCurrent) v.assign("600");
+  for (auto& v : m.StartTorque) v.assign("200");
+  m.Manufacturer.assign("ACME");
+  m.Model.assign("M132");
+  return m;
+}
+
+// A load demanding `percent` % of full-load torque at every speed.
+TLoadData loadOf(const char* percent) {
+  TLoadData l;
+  for (auto& v : l.DemandTorque) v.assign(percent);
+  l.Manufacturer.assign("Howden");
+  l.Model.assign("HF-2200");
+  l.LoadType.assign("Fan");
+  l.LoadRating.assign("9 kW");
+  return l;
+}
+
+QVector<RecordingCanvas::Entry> linesIn(const RecordingCanvas& c, const QColor& colour) {
+  QVector<RecordingCanvas::Entry> out;
+  for (const auto& e : c.lines())
+    if (e.pen.color == colour) out << e;
+  return out;
+}
+
+}  // namespace
+
+// The start current window with its two editors: opening, the file
+// commands, the starters, the plates, the verdicts and the chart.
+class TestStartCurrent : public QObject {
+  Q_OBJECT
+
+ private:
+  ScriptedServices* s = nullptr;
+  TStartCurrent* w = nullptr;
+  TEditMotorData* m = nullptr;
+  TEditLoadData* l = nullptr;
+  std::unique_ptr<QTemporaryDir> dir;
+
+  // A folder deep enough that its paths are longer than 34 characters.
+  QString path(const QString& name) const { return dir->filePath(QStringLiteral("motor-starting-data/") + name); }
+
+  QString writeMotor(const QString& name, const TMotorData& motor) {
+    write_record_file(path(name).toStdString(), motor);
+    return path(name);
+  }
+  QString writeLoad(const QString& name, const TLoadData& load) {
+    write_record_file(path(name).toStdString(), load);
+    return path(name);
+  }
+
+  void remember(const QString& motorPath, const QString& loadPath) {
+    if (!motorPath.isEmpty()) write_remembered_path(settingsFile(), kMotorFileKey, motorPath.toStdString());
+    if (!loadPath.isEmpty()) write_remembered_path(settingsFile(), kLoadFileKey, loadPath.toStdString());
+  }
+
+  // The window as the main window's command opens it, with `script` run
+  // while it is shown.
+  void open(const std::function<void()>& script = {}) {
+    w->LoadDefaultMotor();
+    s->modalScripts << [script](QDialog&) {
+      if (script) script();
+    };
+    w->showModal();
+  }
+
+  std::unique_ptr<RecordingCanvas> chart() {
+    auto c = std::make_unique<RecordingCanvas>();
+    w->paintChart(*c, QSize(505, 449));
+    return c;
+  }
+
+  static void trigger(QAction* a) { a->trigger(); }
+
+ private slots:
+  void init() {
+    QFile::remove(settingsFilePath());
+    dir = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(dir->filePath(QStringLiteral("motor-starting-data")));
+    s = new ScriptedServices;
+    w = new TStartCurrent;
+    m = new TEditMotorData;
+    l = new TEditLoadData;
+    l->setMotorRatings(&m->Ratings);
+    w->setEditors(m, l);
+  }
+  void cleanup() {
+    delete w;
+    delete l;
+    delete m;
+    delete s;
+    dir.reset();
+  }
+
+  void design() {
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Motor Start Current "));
+    QCOMPARE(w->client()->size(), QSize(790, 516));
+    QCOMPARE(w->PaintBox1->geometry(), QRect(280, 8, 505, 449));
+    QCOMPARE(w->SuitStarter->title(), QStringLiteral("Suitable Starters"));
+    QCOMPARE(effectiveHelpContext(w->MotManDes), 1701);
+    const QStringList captions = {"Current (%FLC)",         "Torque (%FLT)",         "Rotor Speed (%)",
+                                  "________ Start Current", "________ Start Torque", "________ Load Torque"};
+    QStringList shown;
+    for (QLabel* label : w->client()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) shown << label->text();
+    for (const QString& c : captions) QVERIFY2(shown.contains(c), qPrintable(c));
+  }
+
+  void menu() {
+    struct Item {
+      QMenu* menu;
+      QStringList items;
+    };
+    auto itemsOf = [](QMenu* menu) {
+      QStringList out;
+      for (QAction* a : menu->actions())
+        out << (a->isSeparator() ? a->objectName() + QStringLiteral(":-") : a->objectName() + ':' + a->text());
+      return out;
+    };
+    QStringList bar;
+    for (QAction* a : w->menuBar()->actions()) bar << a->text();
+    QCOMPARE(bar, QStringList({"File", "Motor", "Load", "Starter", "Help"}));
+    QCOMPARE(itemsOf(w->File1), QStringList({"OpenLoad1:Open Load", "OpenMotor1:Open Motor", "SaveLoadData1:Save Load",
+                                             "SaveMotorData1:Save Motor", "Print1:Print", "N1:-", "Exit1:Exit"}));
+    QCOMPARE(itemsOf(w->Motor1), QStringList({"NewMotorData1:New Motor Data", "OpenMotorData1:Open MotorData",
+                                              "EditMotorData1:Edit Motor Data", "SaveMotorData2:Save Motor Data"}));
+    QCOMPARE(itemsOf(w->Load1), QStringList({"NewLoadData1:New Load Data", "OpenLoadData1:Open Load Data",
+                                             "EditLoadData1:Edit Load Data", "SaveLoadData2:Save Load Data"}));
+    QCOMPARE(itemsOf(w->Starter1),
+             QStringList({"MinimumStartCurrent1:Direct On Line", "SoftStarter1Action:Soft Starter",
+                          "Autotransformer1Action:Autotransformer", "StarDelta1:Star / Delta"}));
+    QCOMPARE(itemsOf(w->SoftStarter1),
+             QStringList({"N2001:200%", "N2501:250%", "N3001:300%", "N3501:350%", "N4001:400%", "N4501:450%",
+                          "N5001:500%", "N5501:550%", "N6001:600%"}));
+    QCOMPARE(itemsOf(w->Autotransformer1), QStringList({"N501:50%", "N661:66%", "N801:80%"}));
+    QCOMPARE(itemsOf(w->Help1), QStringList({"Contents1:Contents", "Introduction1:Introduction"}));
+  }
+
+  void starters_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("DOL") << "MinimumStartCurrent1" << 1 << "  Direct On Line Starter curves";
+    QTest::newRow("200%") << "N2001" << 2 << "  Constant Current Soft Starter at 200% current";
+    QTest::newRow("450%") << "N4501" << 7 << "  Constant Current Soft Starter at 450% current";
+    QTest::newRow("600%") << "N6001" << 10 << "  Constant Current Soft Starter at 600% current";
+    QTest::newRow("50% tap") << "N501" << 20 << "  Autotransformer Starter on 50% Tap";
+    QTest::newRow("66% item runs the 65% tap") << "N661" << 21 << "  Autotransformer Starter on 65% Tap";
+    QTest::newRow("80% tap") << "N801" << 22 << "  Autotransformer Starter on 80% Tap";
+    QTest::newRow("star/delta") << "StarDelta1" << 25 << "  Star / Delta Starter";
+  }
+  void starters() {
+    QFETCH(QString, item);
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+    w->LoadDefaultMotor();
+    w->StarterMode = 0;
+    trigger(w->findChild<QAction*>(item));
+    QVERIFY(s->errors.isEmpty());
+    QCOMPARE(w->StarterMode, mode);
+    QCOMPARE(w->Graph->text(), title);
+  }
+
+  // No settings file: both records cleared; the plate shows the editor's
+  // design values and the star/delta chart of the all-zero motor is only the
+  // changeover spike.
+  void firstStart() {
+    bool ran = false;
+    open([&] {
+      ran = true;
+      QCOMPARE(w->MotRatDes->text(), QStringLiteral("10 KW"));
+      QCOMPARE(w->MotSpeedDes->text(), QStringLiteral("0 Poles"));
+      QCOMPARE(w->MotFreqDes->text(), QStringLiteral("50 Hz"));
+      QCOMPARE(w->MotCurDes->text(), QStringLiteral("20 Amps"));
+      QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("32 NM"));
+      QCOMPARE(w->MotManDes->text(), QString());
+      QCOMPARE(w->LodTypeDes->text(), QString());
+      QCOMPARE(l->LTorqueUnits->currentRow(), 1);
+      QCOMPARE(w->Graph->text(), QStringLiteral("  Star / Delta Starter"));
+      QCOMPARE(w->StarterMode, 25);
+      QCOMPARE(w->Label32->text(), QStringLiteral("Constant Current Soft Starter at 0%"));
+      QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
+      QCOMPARE(w->Label33->text(), QStringLiteral("Auto Transformer on the 50% tap"));
+      const auto c = chart();
+      for (const QColor& colour : {kCurrentColour, kMotorTorqueColour}) {
+        const auto lines = linesIn(*c, colour);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].from, QPoint(28, 390));
+        QCOMPARE(lines[0].at, QPoint(32, 0));
+      }
+      const auto load = linesIn(*c, kLoadTorqueColour);
+      QCOMPARE(load.size(), 90);
+      QCOMPARE(load.front().from, QPoint(28, 390));
+      QCOMPARE(load.back().at, QPoint(427, 390));
+    });
+    QVERIFY(ran);
+    QVERIFY(s->errors.isEmpty());
+    QVERIFY(w->MotorFileName.empty());
+  }
+
+  // The remembered files are read whole, whatever the length of their path.
+  void defaultFilesWithLongPaths() {
+    const QString motor = writeMotor(QStringLiteral("pump-motor.mot"), motor600());
+    const QString load = writeLoad(QStringLiteral("pump.lod"), loadOf("100"));
+    QVERIFY(motor.size() > 34);
+    remember(motor, load);
+    w->LoadDefaultMotor();
+    QVERIFY(s->errors.isEmpty());
+    QCOMPARE(QString::fromStdString(w->MotorFileName), motor);
+    QCOMPARE(QString::fromStdString(w->LoadFileName), load);
+    QCOMPARE(m->MotorMan->text(), QStringLiteral("ACME"));
+    QCOMPARE(m->Ratings.FullLoadTorque, 64.0);
+    QCOMPARE(l->LoadModel->text(), QStringLiteral("HF-2200"));
+    // sqrt(100 / 200) x 600 = 424.26 x 1.05 = 445.5; its voltage 70.71 x 1.05 = 74.2
+    QCOMPARE(w->Label32->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
+    QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
+    QCOMPARE(w->Label34->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(w->Label33->text(), QStringLiteral("Auto Transformer on the 80% tap"));
+    QVERIFY(w->Label33->palette().color(QPalette::WindowText) != QColor(Qt::red));
+
+    // Gone files clear the data silently.
+    QFile::remove(motor);
+    m->MotorMan->setText(QStringLiteral("stale"));
+    w->LoadDefaultMotor();
+    QVERIFY(s->errors.isEmpty());
+    QCOMPARE(m->MotorData.Manufacturer.str(), std::string());
+    QCOMPARE(m->MotorData.StartCurrent[0].str(), std::string("0"));
+    QCOMPARE(l->LoadData.Manufacturer.str(), std::string("Howden"));
+  }
+
+  // Opening a load (either menu) updates the verdicts and the chart at once.
+  void openLoadUpdatesVerdictsAndChart_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("File") << "OpenLoad1";
+    QTest::newRow("Load") << "OpenLoadData1";
+  }
+  void openLoadUpdatesVerdictsAndChart() {
+    QFETCH(QString, item);
+    remember(writeMotor(QStringLiteral("m.mot"), motor600()), QString());
+    const QString load = writeLoad(QStringLiteral("fan.lod"), loadOf("100"));
+    open([&] {
+      QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
+      // 58 % voltage: 600 x 0.3364 = 201.84 %, y = 390 - 390 x 201.84 / 900
+      QCOMPARE(linesIn(*chart(), kCurrentColour).front().at, QPoint(32, 302));
+      s->openAnswers << load;
+      trigger(w->findChild<QAction*>(item));
+      QVERIFY(s->errors.isEmpty());
+      QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
+      QCOMPARE(w->LodTypeDes->text(), QStringLiteral("Fan"));
+      QCOMPARE(w->LodRatDes->text(), QStringLiteral("9 kW"));
+      const auto c = chart();
+      // The reduced torque cannot carry 100 %: the changeover peak at 1 %,
+      // then direct on line at 600 % (y 130) and 200 % (y 130).
+      const auto current = linesIn(*c, kCurrentColour);
+      QCOMPARE(current[0].at, QPoint(32, 0));
+      QCOMPARE(current[1].at, QPoint(36, 130));
+      QCOMPARE(linesIn(*c, kMotorTorqueColour)[1].at, QPoint(36, 130));
+      for (const auto& e : linesIn(*c, kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
+    });
+    QCOMPARE(QString::fromStdString(w->LoadFileName), load);
+  }
+
+  // The soft starter stays chosen across an edit of the motor; only the next
+  // opening returns to star/delta.
+  void softStarterKeptAcrossAnEdit() {
+    remember(writeMotor(QStringLiteral("m.mot"), motor600()), writeLoad(QStringLiteral("l.lod"), loadOf("0")));
+    open([&] {
+      trigger(w->findChild<QAction*>(QStringLiteral("N4001")));
+      trigger(w->EditMotorData1);
+      QCOMPARE(s->modalShown.size(), 2);
+      QCOMPARE(w->Graph->text(), QStringLiteral("  Constant Current Soft Starter at 400% current"));
+      const auto c = chart();
+      // 400 %: y = Trunc(390 - 173.3) = 216; torque 200 x 400^2 / 600^2 = 88.9 %: y 274
+      for (const auto& e : linesIn(*c, kCurrentColour)) QCOMPARE(e.at.y(), 216);
+      for (const auto& e : linesIn(*c, kMotorTorqueColour)) QCOMPARE(e.at.y(), 274);
+      QCOMPARE(linesIn(*c, kCurrentColour).back().at.x(), 427);
+    });
+    QCOMPARE(w->StarterMode, 6);
+    open();
+    QCOMPARE(w->StarterMode, 25);
+    QCOMPARE(w->Graph->text(), QStringLiteral("  Star / Delta Starter"));
+  }
+
+  void cancelledOpenStillRedraws_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("motor") << "OpenMotor1";
+    QTest::newRow("load") << "OpenLoadData1";
+  }
+  void cancelledOpenStillRedraws() {
+    QFETCH(QString, item);
+    remember(writeMotor(QStringLiteral("m.mot"), motor600()), QString());
+    open([&] {
+      w->StarterCurve[0].Current = 12345;
+      m->MotCur[0]->setValue(300);  // read by the table at full precision
+      trigger(w->findChild<QAction*>(item));
+      QVERIFY(s->errors.isEmpty());
+      QCOMPARE(s->openDialogs.size(), 1);
+      // The table and chart follow the data as they now stand.
+      QVERIFY(w->StarterCurve[0].Current < 900);
+      QVERIFY(w->StarterCurve[0].Current != 12345);
+      QCOMPARE(w->StartTable[0].Current, 300.0);
+    });
+  }
+
+  // A file that cannot be read changes nothing and says why.
+  void failedReadKeepsEverything_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("short motor file") << "OpenMotor1"
+                                      << "Read beyond end of file";
+    QTest::newRow("missing motor file") << "OpenMotorData1"
+                                        << "File not found";
+    QTest::newRow("short load file") << "OpenLoad1"
+                                     << "Read beyond end of file";
+  }
+  void failedReadKeepsEverything() {
+    QFETCH(QString, item);
+    QFETCH(QString, message);
+    const QString motor = writeMotor(QStringLiteral("m.mot"), motor600());
+    const QString load = writeLoad(QStringLiteral("l.lod"), loadOf("100"));
+    remember(motor, load);
+    QFile shortFile(path(QStringLiteral("short.dat")));
+    QVERIFY(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("0123456789");
+    shortFile.close();
+    open([&] {
+      const auto motorBytes = encode_motor(m->MotorData);
+      const auto loadBytes = encode_load(l->LoadData);
+      const TStartCurve curve = w->StarterCurve;
+      const QString plate = w->MotManDes->text() + w->LodManDes->text();
+      const QString verdict = w->Label32->text();
+      s->openAnswers << (message == QStringLiteral("File not found") ? path(QStringLiteral("none.mot"))
+                                                                     : shortFile.fileName());
+      trigger(w->findChild<QAction*>(item));
+      QCOMPARE(s->errors, QStringList{message});
+      QVERIFY(encode_motor(m->MotorData) == motorBytes);
+      QVERIFY(encode_load(l->LoadData) == loadBytes);
+      QCOMPARE(m->MotorMan->text(), QStringLiteral("ACME"));
+      QCOMPARE(w->MotManDes->text() + w->LodManDes->text(), plate);
+      QCOMPARE(w->Label32->text(), verdict);
+      for (int i = 0; i < 90; ++i) QCOMPARE(w->StarterCurve[i].Current, curve[i].Current);
+    });
+    QCOMPARE(QString::fromStdString(w->MotorFileName), motor);
+    QCOMPARE(QString::fromStdString(w->LoadFileName), load);
+  }
+
+  void fileDialogs() {
+    const QString motor = writeMotor(QStringLiteral("m.mot"), motor600());
+    remember(motor, QString());
+    open([&] {
+      trigger(w->OpenMotor1);
+      trigger(w->SaveMotorData1);
+      trigger(w->OpenLoad1);
+      trigger(w->SaveLoadData2);
+    });
+    QCOMPARE(s->openDialogs.size(), 2);
+    QCOMPARE(s->saveDialogs.size(), 2);
+    const FileDialogOptions& openMotor = s->openDialogs[0];
+    QCOMPARE(toQtNameFilters(openMotor.filter), QStringList{"Motor Data (*.mot *.MOT)"});
+    QCOMPARE(openMotor.defaultExt, QStringLiteral("mot"));
+    QCOMPARE(openMotor.filterIndex, 1);
+    QCOMPARE(openMotor.initialDir, dir->filePath(QStringLiteral("motor-starting-data")));
+    QVERIFY(!openMotor.overwritePrompt);
+    const FileDialogOptions& saveMotor = s->saveDialogs[0];
+    QCOMPARE(toQtNameFilters(saveMotor.filter), QStringList{"Motor Data (*.mot *.MOT)"});
+    QVERIFY(saveMotor.overwritePrompt);
+    const FileDialogOptions& openLoad = s->openDialogs[1];
+    QCOMPARE(toQtNameFilters(openLoad.filter), QStringList{"Load Data (*.lod *.LOD)"});
+    QCOMPARE(openLoad.defaultExt, QStringLiteral("lod"));
+    QCOMPARE(openLoad.initialDir, QDir::homePath());  // no load file used yet
+    QVERIFY(s->saveDialogs[1].overwritePrompt);
+    QCOMPARE(toQtNameFilters(s->saveDialogs[1].filter), QStringList{"Load Data (*.lod *.LOD)"});
+  }
+
+  // Open, edit, save under a name typed without extension, clear, reopen;
+  // the whole path is remembered.
+  void fileRoundTrip() {
+    remember(writeMotor(QStringLiteral("m.mot"), motor600()), QString());
+    const QString saved = path(QStringLiteral("edited"));
+    open([&] {
+      s->modalScripts << [&](QDialog&) {
+        m->MotorMan->setText(QStringLiteral("Newco"));
+        m->MotCur[0]->setValue(650);
+        m->MTorqueUnits->setCurrentRow(1);
+      };
+      trigger(w->EditMotorData1);
+      QCOMPARE(w->MotManDes->text(), QStringLiteral("Newco"));
+      s->saveAnswers << saved;
+      trigger(w->SaveMotorData2);
+      QVERIFY(QFile::exists(saved + QStringLiteral(".mot")));
+      trigger(w->NewMotorData1);
+      QCOMPARE(m->MotorData.Manufacturer.str(), std::string());
+      QCOMPARE(w->MotManDes->text(), QString());
+      s->openAnswers << saved + QStringLiteral(".mot");
+      trigger(w->OpenMotor1);
+      QVERIFY(s->errors.isEmpty());
+      QCOMPARE(w->MotManDes->text(), QStringLiteral("Newco"));
+      QCOMPARE(m->MotorData.StartCurrent[0].str(), std::string("650"));
+      QCOMPARE(m->MotorData.StartCurrent[1].str(), std::string("600"));
+      QCOMPARE(m->MotorData.TorqueUnits, 1);
+      QCOMPARE(double(m->MotCur[0]->value()), 650.0);
+      QCOMPARE(m->MTorqueUnits->currentRow(), 1);
+    });
+    w->SaveDefaultMotor();
+    w->SaveDefaultLoad();
+    QCOMPARE(QString::fromStdString(read_remembered_path(settingsFile(), kMotorFileKey)), saved + ".mot");
+    QVERIFY(!testing::readSettings().contains("Load="));
+  }
+
+  // A repaint of the window while the motor editor is open over it keeps
+  // what the user is typing there.
+  void repaintKeepsWhatIsTyped() {
+    remember(writeMotor(QStringLiteral("m.mot"), motor600()), QString());
+    open([&] {
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+      s->modalScripts << [&](QDialog&) {
+        m->MotCur[0]->setValue(777);
+        m->MotorData.Manufacturer.assign("Painted");
+        w->repaint();
+        QCOMPARE(w->MotManDes->text(), QStringLiteral("Painted"));  // the repaint ran
+        QCOMPARE(double(m->MotCur[0]->value()), 777.0);
+      };
+      trigger(w->EditMotorData1);
+      QCOMPARE(m->MotorData.StartCurrent[0].str(), std::string("777"));
+      // With the editor closed a repaint puts the record back into it.
+      m->MotCur[1]->setValue(5);
+      w->repaint();
+      QCOMPARE(double(m->MotCur[1]->value()), 600.0);
+    });
+    QVERIFY(s->errors.isEmpty());
+  }
+
+  void newLoadDataUsesWhatWasTyped() {
+    remember(writeMotor(QStringLiteral("m.mot"), motor600()), writeLoad(QStringLiteral("l.lod"), loadOf("0")));
+    open([&] {
+      s->modalScripts << [&](QDialog&) {
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->LoadManufact->text(), QStringLiteral("Howden"));  // nothing cleared
+        for (TNumberEdit* f : l->LodTor) f->setValue(100);
+        l->LoadType->setText(QStringLiteral("Conveyor"));
+      };
+      trigger(w->NewLoadData1);
+      QCOMPARE(w->LodTypeDes->text(), QStringLiteral("Conveyor"));
+      QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
+      for (const auto& e : linesIn(*chart(), kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
+    });
+  }
+
+  void help() {
+    open([&] {
+      trigger(w->Contents1);
+      trigger(w->Introduction1);
+    });
+    QCOMPARE(s->helpContentsShown, QStringList{"Morvid.Hlp"});
+    QCOMPARE(s->helpTopics.size(), 1);
+    QCOMPARE(s->helpTopics[0].second, 1023);
+  }
+
+  // The chart geometry on the 505 x 449 area: x0 28, x1 472, y0 390.
+  void chartGeometry() {
+    TStartCurve curve{};
+    for (int i = 0; i < 90; ++i) curve[i].Speed = i + 1;
+    curve[49].Current = 450;      // 50 %: x 250, y 195
+    curve[49].MotorTorque = 150;  // y 195
+    curve[49].LoadTorque = -30;   // below the axis: y 429
+    RecordingCanvas c;
+    drawScreenChart(c, QSize(505, 449), curve, QColor(Qt::lightGray));
+    // Cleared first.
+    QCOMPARE(c.entries()[1].op, RecordingCanvas::Op::Fill);
+    QCOMPARE(c.entries()[1].rect, QRect(0, 0, 505, 449));
+    QCOMPARE(c.entries()[1].brush.color, QColor(Qt::lightGray));
+    const auto current = linesIn(c, kCurrentColour);
+    QCOMPARE(current.size(), 1);
+    QCOMPARE(current[0].from, QPoint(28, 390));
+    QCOMPARE(current[0].at, QPoint(250, 195));
+    QCOMPARE(linesIn(c, kMotorTorqueColour)[0].at, QPoint(250, 195));
+    QCOMPARE(linesIn(c, kLoadTorqueColour)[49].at, QPoint(250, 429));
+
+    const auto black = linesIn(c, QColor(Qt::black));
+    // The open frame, then 8 current ticks (d = 43), 9 speed ticks (s = 44),
+    // 5 torque ticks (e = 65).
+    QCOMPARE(black.size(), 3 + 8 + 9 + 5);
+    QCOMPARE(black[0].from, QPoint(28, 0));
+    QCOMPARE(black[0].at, QPoint(28, 390));
+    QCOMPARE(black[1].at, QPoint(472, 390));
+    QCOMPARE(black[2].at, QPoint(472, 0));
+    const int w0 = c.textWidth(QStringLiteral("0"));
+    QCOMPARE(black[3].from, QPoint(28, 43));
+    QCOMPARE(black[10].from, QPoint(28, 344));
+    QCOMPARE(black[10].at, QPoint(28 + w0, 344));
+    QCOMPARE(black[11].from, QPoint(72, 390));
+    QCOMPARE(black[11].at, QPoint(72, 390 - w0));
+    QCOMPARE(black[19].from, QPoint(424, 390));
+    QCOMPARE(black[20].from, QPoint(472, 65));
+    QCOMPARE(black[24].at, QPoint(472 - w0, 325));
+
+    const int h = c.textHeight(QStringLiteral("10")) / 2;
+    QCOMPARE(c.findText(QStringLiteral("  0"))->at, QPoint(28 - c.textWidth(QStringLiteral("000")), 390 - h));
+    QCOMPARE(c.findText(QStringLiteral(" 100"))->at, QPoint(28 - c.textWidth(QStringLiteral("10000")), 344 - h));
+    QCOMPARE(c.findText(QStringLiteral(" 800"))->at, QPoint(28 - c.textWidth(QStringLiteral("80000")), 43 - h));
+    QCOMPARE(c.findText(QStringLiteral("50"))->at, QPoint(248 - c.textWidth(QStringLiteral("50")) / 2, 390 + h));
+    QCOMPARE(c.findText(QStringLiteral("250"))->at, QPoint(472 + w0, 65 - h));
+    QCOMPARE(c.findText(QStringLiteral(" 100"))->textBackground, QColor(Qt::lightGray));
+    QVERIFY(!c.findText(QStringLiteral(" 900")));
+    QVERIFY(!c.findText(QStringLiteral("300")));
+  }
+
+  // A soft start that stalls: red and blue stop at the last point before the
+  // stall, green runs on to 90 %.
+  void stallStopsTheMotorCurves() {
+    TStartCurve curve{};
+    for (int i = 0; i < 90; ++i) {
+      curve[i].Speed = i + 1;
+      curve[i].LoadTorque = 60;
+      if (i < 40) {
+        curve[i].Current = 300;
+        curve[i].MotorTorque = 90;
+      }
+    }
+    RecordingCanvas c;
+    drawScreenChart(c, QSize(505, 449), curve, QColor(Qt::lightGray));
+    QCOMPARE(linesIn(c, kCurrentColour).size(), 40);
+    QCOMPARE(linesIn(c, kCurrentColour).back().at, QPoint(28 + 40 * 444 / 100, 260));
+    QCOMPARE(linesIn(c, kMotorTorqueColour).size(), 40);
+    QCOMPARE(linesIn(c, kLoadTorqueColour).size(), 90);
+  }
+};
+
+MORVID_TEST_MAIN(TestStartCurrent)
+#include "tst_start_current.moc"
