@@ -56,6 +56,7 @@ struct Context {
 
 void add_format(CLI::App& cmd, Context& ctx) {
   cmd.add_option("--format", ctx.format, "Output: text (aligned, for people), csv (header row) or json")
+      ->type_name("FORMAT")
       ->check(CLI::IsMember({"text", "csv", "json"}))
       ->capture_default_str();
 }

@@ -123,7 +123,8 @@ nlohmann::ordered_json json_table(const Table& t) {
   return a;
 }
 
-void write_aligned(std::ostream& out, const Table& shape, const std::vector<std::vector<std::string>>& rows) {
+void write_aligned(std::ostream& out, const Table& shape, const std::vector<std::vector<std::string>>& rows,
+                   const std::vector<bool>& left) {
   if (shape.record) {
     std::size_t width = 0;
     for (const Column& c : shape.columns) width = std::max(width, c.heading.size());
@@ -144,7 +145,11 @@ void write_aligned(std::ostream& out, const Table& shape, const std::vector<std:
     for (std::size_t i = 0; i < widths.size(); ++i) {
       const std::string c = cell_of(i);
       if (i > 0) s += "  ";
-      s += std::string(widths[i] - c.size(), ' ') + c;  // right-aligned, as the fields are
+      // Numbers right-aligned, as the fields show them; words left-aligned.
+      if (i < left.size() && left[i])
+        s += c + std::string(widths[i] - c.size(), ' ');
+      else
+        s += std::string(widths[i] - c.size(), ' ') + c;
     }
     while (!s.empty() && s.back() == ' ') s.pop_back();
     out << s << '\n';
@@ -182,8 +187,11 @@ void TableWriter::add(const Row& row) {
       break;
     case Format::Text: {
       std::vector<std::string> texts;
-      for (std::size_t i = 0; i < shape_.columns.size(); ++i)
+      text_columns_.resize(shape_.columns.size(), false);
+      for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
         texts.push_back(i < row.size() ? display_text(row[i], shape_.columns[i].display) : std::string());
+        if (i < row.size() && row[i].kind == Cell::Kind::Text) text_columns_[i] = true;
+      }
       text_rows_.push_back(std::move(texts));
       break;
     }
@@ -193,7 +201,7 @@ void TableWriter::add(const Row& row) {
 
 void TableWriter::finish() {
   if (format_ == Format::Json) out_ << "\n]\n";
-  if (format_ == Format::Text) write_aligned(out_, shape_, text_rows_);
+  if (format_ == Format::Text) write_aligned(out_, shape_, text_rows_, text_columns_);
 }
 
 void write_tables(std::ostream& out, const std::vector<Table>& tables, Format format) {

@@ -77,6 +77,7 @@ class TableWriter {
   const Table& shape_;
   bool first_ = true;
   std::vector<std::vector<std::string>> text_rows_;
+  std::vector<bool> text_columns_;  // a column holding words is aligned left
 };
 
 // Writes the tables; several tables are separated by a blank line (text,
