@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "core/common/errors.h"
 
@@ -34,9 +35,9 @@ std::vector<std::string> split_csv_line(const std::string& line) {
 
 namespace {
 
-std::string trim(const std::string& s) {
+std::string_view trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
+  if (first == std::string_view::npos) return {};
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
@@ -59,7 +60,7 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
   // Which input each column fills.
   std::vector<std::size_t> target;
   for (const std::string& raw : split_csv_line(line)) {
-    const std::string name = trim(raw);
+    const std::string name(trim(raw));
     std::size_t i = 0;
     while (i < calc.params.size() && calc.params[i].name != name) ++i;
     if (i == calc.params.size())
@@ -92,15 +93,14 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
       error = "expected " + std::to_string(target.size()) + " fields, found " + std::to_string(fields.size());
     } else {
       for (std::size_t c = 0; c < fields.size(); ++c) {
-        std::string v = trim(fields[c]);
-        if (!v.empty()) texts[target[c]] = std::move(v);
+        const std::string_view v = trim(fields[c]);
+        if (!v.empty()) texts[target[c]] = v;
       }
     }
-    for (const std::string& t : texts) row.push_back(Cell::of(t));
+    Row results;
     if (error.empty()) {
       try {
-        Row results = calc.compute(Inputs(calc, texts));
-        for (Cell& r : results) row.push_back(std::move(r));
+        results = calc.compute(Inputs(calc, texts));
       } catch (const InputError& e) {
         field = e.field();
         error = e.what();
@@ -108,6 +108,8 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
         error = e.what();
       }
     }
+    for (std::string& t : texts) row.push_back(Cell::of(std::move(t)));
+    for (Cell& r : results) row.push_back(std::move(r));
     if (!error.empty()) {
       ++failed;
       row.resize(shape.columns.size() - 1);

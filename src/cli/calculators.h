@@ -41,7 +41,8 @@ class Calculator;
 // The input texts of one calculation, in the calculator's parameter order.
 class Inputs {
  public:
-  Inputs(const Calculator& calc, std::vector<std::string> texts) : calc_(calc), texts_(std::move(texts)) {}
+  // Both must outlive the Inputs.
+  Inputs(const Calculator& calc, const std::vector<std::string>& texts) : calc_(calc), texts_(texts) {}
 
   // The number given for `name`; InputError with the program's conversion
   // message ("'abc' is not a valid floating point value") when it is not one.
@@ -53,7 +54,7 @@ class Inputs {
  private:
   std::size_t index(const std::string& name) const;
   const Calculator& calc_;
-  std::vector<std::string> texts_;
+  const std::vector<std::string>& texts_;
 };
 
 class Calculator {

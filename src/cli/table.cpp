@@ -75,20 +75,26 @@ std::string latin1_to_utf8(const std::string& text) {
 
 namespace {
 
-std::string csv_text(const Cell& cell) {
+void append_csv(std::string& line, const Cell& cell) {
   switch (cell.kind) {
     case Cell::Kind::Empty:
-      return "";
+      return;
     case Cell::Kind::Text:
-      return csv_field(cell.text);
+      line += csv_field(cell.text);
+      return;
     case Cell::Kind::Flag:
-      return cell.number != 0 ? "true" : "false";
+      line += cell.number != 0 ? "true" : "false";
+      return;
     case Cell::Kind::Integer:
-      return std::to_string(static_cast<long>(cell.number));
-    case Cell::Kind::Number:
-      return full_precision(cell.number);
+      line += std::to_string(static_cast<long>(cell.number));
+      return;
+    case Cell::Kind::Number: {
+      char buf[64];
+      const auto res = std::to_chars(buf, buf + sizeof buf, cell.number);
+      line.append(buf, res.ptr);
+      return;
+    }
   }
-  return "";
 }
 
 nlohmann::ordered_json json_value(const Cell& cell) {
@@ -173,13 +179,13 @@ TableWriter::TableWriter(std::ostream& out, Format format, const Table& shape)
 void TableWriter::add(const Row& row) {
   switch (format_) {
     case Format::Csv: {
-      std::string line;
+      line_.clear();
       for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
-        if (i) line += ',';
-        if (i < row.size()) line += csv_text(row[i]);
+        if (i) line_ += ',';
+        if (i < row.size()) append_csv(line_, row[i]);
       }
-      line += '\n';
-      out_ << line;
+      line_ += '\n';
+      out_ << line_;
       break;
     }
     case Format::Json:

@@ -76,6 +76,7 @@ class TableWriter {
   Format format_;
   const Table& shape_;
   bool first_ = true;
+  std::string line_;  // CSV: reused for every row
   std::vector<std::vector<std::string>> text_rows_;
   std::vector<bool> text_columns_;  // a column holding words is aligned left
 };
