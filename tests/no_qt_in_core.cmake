@@ -1,4 +1,8 @@
-# Fails when a file of the core library includes a Qt header.
+# Fails when a file under DIR (the core library, or another part that must
+# stay free of Qt, named by WHAT) includes a Qt header.
+if(NOT WHAT)
+  set(WHAT "the core")
+endif()
 file(GLOB_RECURSE files ${DIR}/*.h ${DIR}/*.cpp)
 set(bad "")
 foreach(f IN LISTS files)
@@ -8,5 +12,5 @@ foreach(f IN LISTS files)
   endif()
 endforeach()
 if(bad)
-  message(FATAL_ERROR "Qt included in the core:\n${bad}")
+  message(FATAL_ERROR "Qt included in ${WHAT}:\n${bad}")
 endif()

@@ -3,7 +3,8 @@
 # tests, benchmarks and format check need.  Safe to run again: packages
 # already present are left as they are.
 set -eu
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 fonts-liberation2"
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 fonts-liberation2 \
+  libcli11-dev nlohmann-json3-dev"
 if [ "${1:-}" = test ]; then
   packages="$packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format clang libclang-rt-14-dev \
     xvfb xauth xdotool poppler-utils"

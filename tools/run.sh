@@ -1,8 +1,8 @@
 #!/bin/sh
-# Builds the program in build/ and runs it.
+# Builds the program and morvid-cli in build/ and runs the program.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVID_TESTS=OFF -DMORVID_BENCH=OFF
-cmake --build build --target morvid
+cmake --build build --target morvid morvid-cli
 exec build/src/morvid

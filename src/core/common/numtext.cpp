@@ -215,6 +215,24 @@ std::string exponent_text(long double v, int precision) {
   return exponent_form(d);
 }
 
+std::string field_text(long double v, int decimals) {
+  // Enough digits for any long double, so only the decimals round.
+  constexpr int kAllDigits = 19;
+  const std::string plain = fixed_text(v, kAllDigits, decimals);
+  if (plain.find('E') != std::string::npos) return plain;
+  const std::size_t start = plain[0] == '-' ? 1 : 0;
+  std::size_t end = plain.find('.');
+  if (end == std::string::npos) end = plain.size();
+  std::string out = plain.substr(0, start);
+  for (std::size_t i = start; i < end; ++i) {
+    out += plain[i];
+    const std::size_t left = end - i - 1;
+    if (left > 0 && left % 3 == 0) out += ',';
+  }
+  out += plain.substr(end);
+  return out;
+}
+
 bool parse_number(std::string_view text, long double& value, bool allow_thousands) {
   const Scan s = scan(text, allow_thousands);
   if (!s.complete) return false;

@@ -16,6 +16,11 @@ namespace morvid {
 // value with more than P integer digits is written as general_text(v, P).
 std::string fixed_text(long double v, int precision, int decimals);
 
+// The text a numeric field shows for v with D decimals: the value rounded to
+// D decimals only, "," between thousands ("1,445.0", "-12,345.68").  A value
+// too large for a plain text keeps its exponent form.
+std::string field_text(long double v, int decimals);
+
 // General decimal text: at most P significant digits, no trailing zeros;
 // exponent form only for non-zero values below 0.00001 in magnitude or with
 // more than P integer digits.

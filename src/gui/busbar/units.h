@@ -3,14 +3,13 @@
 // Unit handling shared by the busbar windows.  The calculations run in
 // millimetres, metres and degrees Celsius whatever the windows show.
 
+#include "core/busbar/units.h"
+
 class QLabel;
 
 namespace morvid {
 
 class TNumberEdit;
-
-inline constexpr long double kMmPerInch = 25.4L;
-inline constexpr long double kFeetPerMetre = 3.2808L;
 
 // The ambient temperature in degrees Celsius.  A value below the floor is
 // first raised in the field: 30 in Celsius, 77 in Fahrenheit (25 C).

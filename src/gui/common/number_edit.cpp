@@ -11,29 +11,6 @@
 
 namespace morvid {
 
-namespace {
-
-// Digits shown for a value: enough for any long double, so the display is
-// the value rounded to the decimals only.
-constexpr int kDisplayPrecision = 19;
-
-QString withThousands(const std::string& plain) {
-  if (plain.find('E') != std::string::npos) return QString::fromStdString(plain);
-  std::size_t start = plain[0] == '-' ? 1 : 0;
-  std::size_t end = plain.find('.');
-  if (end == std::string::npos) end = plain.size();
-  std::string out = plain.substr(0, start);
-  for (std::size_t i = start; i < end; ++i) {
-    out += plain[i];
-    const std::size_t left = end - i - 1;
-    if (left > 0 && left % 3 == 0) out += ',';
-  }
-  out += plain.substr(end);
-  return QString::fromStdString(out);
-}
-
-}  // namespace
-
 TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   connect(this, &QLineEdit::textChanged, this, &TNumberEdit::onTextChanged);
@@ -51,7 +28,7 @@ void TNumberEdit::setLimits(long double minimum, long double maximum) {
   maximum_ = maximum;
 }
 
-QString TNumberEdit::format(long double v) const { return withThousands(fixed_text(v, kDisplayPrecision, decimals_)); }
+QString TNumberEdit::format(long double v) const { return QString::fromStdString(field_text(v, decimals_)); }
 
 bool TNumberEdit::setValue(long double v) {
   if (!inRange(v)) {

@@ -49,6 +49,23 @@ TEST(FixedText, TooManyIntegerDigitsTakesExponentForm) {
   EXPECT_EQ(fixed_text(-123456.0L, 4, 1), "-1.235E+5");
 }
 
+TEST(FieldText, DecimalsOnlyAndThousandsSeparators) {
+  const struct {
+    long double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {1445, 1, "1,445.0"},
+      {-12345.678L, 2, "-12,345.68"},
+      {0.5L, 0, "1"},
+      {999.96L, 1, "1,000.0"},
+      {123456789, 0, "123,456,789"},
+      {-0.004L, 2, "0.00"},
+      {1234567.891L, 3, "1,234,567.891"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(field_text(c.value, c.decimals), c.text) << c.text;
+}
+
 TEST(GeneralText, PlainAndExponentForms) {
   const struct {
     long double value;

@@ -1,0 +1,78 @@
+#pragma once
+
+// The calculators that take a row of numbers and choices and give one row of
+// results (busbar, cable and power factor), described as data: every input
+// is an option of its command and a column of its batch input, with its
+// unit, default and limits, so the help, the option parser and the batch
+// reader are all made from one list.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/table.h"
+
+namespace morvid::cli {
+
+// A value the user gave that cannot be used: a usage error (exit code 2), or
+// a failed row of a batch.  `field` names the input.
+class InputError : public std::runtime_error {
+ public:
+  InputError(std::string field, const std::string& message) : std::runtime_error(message), field_(std::move(field)) {}
+  const std::string& field() const { return field_; }
+
+ private:
+  std::string field_;
+};
+
+struct Param {
+  std::string name{};                  // --name on the command line, column name in a batch
+  std::string unit{};                  // "" when the value has none
+  std::string help{};                  // what it is
+  std::string fallback{};              // the default text; "" means the input is needed
+  std::vector<std::string> choices{};  // empty: a number
+  std::string limits = "none";         // as the help shows them
+  std::string type_name = "NUMBER";    // what --help calls the value when there are no choices
+};
+
+class Calculator;
+
+// The input texts of one calculation, in the calculator's parameter order.
+class Inputs {
+ public:
+  // Both must outlive the Inputs.
+  Inputs(const Calculator& calc, const std::vector<std::string>& texts) : calc_(calc), texts_(texts) {}
+
+  // The number given for `name`; InputError with the program's conversion
+  // message ("'abc' is not a valid floating point value") when it is not one.
+  long double number(const std::string& name) const;
+  // The number, refused with "Number out of range" outside lo..hi.
+  long double number_within(const std::string& name, long double lo, long double hi) const;
+  const std::string& text(const std::string& name) const;
+
+ private:
+  std::size_t index(const std::string& name) const;
+  const Calculator& calc_;
+  const std::vector<std::string>& texts_;
+};
+
+class Calculator {
+ public:
+  std::string group;    // first word of the command ("busbar")
+  std::string name;     // second word ("rating")
+  std::string summary;  // one line for the command list
+  std::string example;  // shown under --help
+  std::vector<Param> params;
+  std::vector<Column> columns;
+  // One result row; throws InputError for a value it cannot use and the
+  // program's RunError family for a calculation fault.
+  std::function<Row(const Inputs&)> compute;
+};
+
+const std::vector<Calculator>& calculators();
+
+// The cable sizes as the tables name them, without their aligning blanks.
+std::vector<std::string> cable_size_names();
+
+}  // namespace morvid::cli

@@ -1,0 +1,118 @@
+#include "cli/convert.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "cli/calculators.h"
+#include "core/common/errors.h"
+#include "core/common/numtext.h"
+#include "core/conversions/converters.h"
+
+namespace morvid::cli {
+
+namespace {
+
+constexpr Converter kAll[] = {Converter::Length, Converter::Area,     Converter::Volume, Converter::Mass,
+                              Converter::Torque, Converter::Pressure, Converter::Flow};
+constexpr const char* kConverterNames[] = {"length", "area", "volume", "mass", "torque", "pressure", "flow"};
+
+// Short names, in the order of each converter's units.  The windows name
+// their units in words only; engineers type symbols.
+// clang-format off
+const std::vector<std::vector<std::vector<const char*>>> kShortNames = {
+    {{"mm"}, {"m"}, {"in", "inch"}, {"ft", "foot"}},
+    {{"mm2", "sq mm"}, {"m2", "sq m"}, {"in2", "sq in"}, {"ft2", "sq ft"}},
+    {{"mm3", "cu mm"}, {"cm3", "cc", "cu cm"}, {"m3", "cu m"}, {"in3", "cu in"}, {"ft3", "cu ft"}},
+    {{"g"}, {"kg"}, {"oz"}, {"lb", "lbs"}},
+    {{"dyn cm"}, {"kgf m"}, {"Nm", "N m"}, {"ozf in", "oz in"}, {"lbf in", "in lbs", "in lb"},
+     {"lbf ft", "ft lbs", "ft lb"}},
+    {{}, {"inHg"}, {"mmHg"}, {"kPa"}, {"psi"}, {"mmH2O"}, {"inH2O"}},
+    {{"cfs", "ft3/s"}, {"cfm", "ft3/min"}, {"cfh", "ft3/h"}, {"m3/s"}, {"m3/min"}, {"m3/h"}, {"l/s"}, {"l/min"},
+     {"l/h"}},
+};
+// clang-format on
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool names_unit(const std::string& wanted, std::size_t converter, std::size_t unit) {
+  const std::string w = lower(wanted);
+  const ConverterInfo& info = converter_info(kAll[converter]);
+  if (lower(info.units[unit].caption) == w) return true;
+  for (const char* s : kShortNames[converter][unit])
+    if (lower(s) == w) return true;
+  return false;
+}
+
+std::optional<int> find_unit(const std::string& wanted, std::size_t converter) {
+  const ConverterInfo& info = converter_info(kAll[converter]);
+  for (std::size_t u = 0; u < info.units.size(); ++u)
+    if (names_unit(wanted, converter, u)) return static_cast<int>(u);
+  return std::nullopt;
+}
+
+std::string short_names(std::size_t converter, std::size_t unit) {
+  std::string s;
+  for (const char* n : kShortNames[converter][unit]) s += (s.empty() ? "" : ", ") + std::string(n);
+  return s;
+}
+
+}  // namespace
+
+Table unit_list() {
+  Table t{.name = "units",
+          .columns = {{.key = "converter", .heading = "Converter", .display = {}},
+                      {.key = "unit", .heading = "Unit", .display = {}},
+                      {.key = "short_names", .heading = "Also", .display = {}}},
+          .rows = {},
+          .record = false};
+  for (std::size_t c = 0; c < std::size(kAll); ++c) {
+    const ConverterInfo& info = converter_info(kAll[c]);
+    for (std::size_t u = 0; u < info.units.size(); ++u)
+      t.rows.push_back({Cell::of(kConverterNames[c]), Cell::of(info.units[u].caption), Cell::of(short_names(c, u))});
+  }
+  return t;
+}
+
+Table convert_value(const std::string& value, const std::string& from, const std::string& to) {
+  long double input = 0;
+  try {
+    input = str_to_float(value);
+  } catch (const ConvertError& e) {
+    throw InputError("VALUE", e.what());
+  }
+  bool known_from = false;
+  bool known_to = false;
+  for (std::size_t c = 0; c < std::size(kAll); ++c) {
+    const std::optional<int> f = find_unit(from, c);
+    const std::optional<int> t = find_unit(to, c);
+    known_from = known_from || f.has_value();
+    known_to = known_to || t.has_value();
+    if (!f || !t) continue;
+    const ConverterInfo& info = converter_info(kAll[c]);
+    const ConversionResult r = convert_units(kAll[c], *f, *t, input);
+    const Display out{
+        .kind = Display::Kind::Field, .precision = 0, .decimals = 0, .field_decimals = info.output_decimals};
+    const Display in{
+        .kind = Display::Kind::Field, .precision = 0, .decimals = 0, .field_decimals = info.input_decimals};
+    return Table{
+        .name = "conversion",
+        .columns = {{.key = "converter", .heading = "Converter", .display = {}},
+                    {.key = "value", .heading = "Value", .display = in},
+                    {.key = "from", .heading = "From", .display = {}},
+                    {.key = "result", .heading = "Result", .display = out},
+                    {.key = "to", .heading = "To", .display = {}}},
+        .rows = {{Cell::of(kConverterNames[c]), Cell::of(static_cast<double>(input)),
+                  Cell::of(info.units[static_cast<std::size_t>(*f)].caption), Cell::of(static_cast<double>(r.output)),
+                  Cell::of(info.units[static_cast<std::size_t>(*t)].caption)}},
+        .record = true};
+  }
+  if (!known_from) throw InputError("FROM", "Unknown unit '" + from + "' (morvid-cli convert --list names the units)");
+  if (!known_to) throw InputError("TO", "Unknown unit '" + to + "' (morvid-cli convert --list names the units)");
+  throw InputError("TO", "'" + from + "' and '" + to + "' belong to different converters");
+}
+
+}  // namespace morvid::cli

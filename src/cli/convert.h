@@ -1,0 +1,22 @@
+#pragma once
+
+// The unit converters from the command line.
+
+#include <string>
+#include <vector>
+
+#include "cli/table.h"
+
+namespace morvid::cli {
+
+// Every unit of the seven converters: converter, the unit's name as the
+// window shows it, and the short names the command also accepts.
+Table unit_list();
+
+// Converts `value` between two units of the same converter, each named by
+// its caption or a short name, without regard to case ("pound-force foot",
+// "ft lbs", "Nm").  InputError for an unknown unit or two units of different
+// converters; FloatError when the value does not fit.
+Table convert_value(const std::string& value, const std::string& from, const std::string& to);
+
+}  // namespace morvid::cli

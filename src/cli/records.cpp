@@ -1,0 +1,189 @@
+#include "cli/records.h"
+
+#include "cli/calculators.h"
+#include "core/common/numtext.h"
+#include "core/common/recordfile.h"
+#include "core/motorstart/loaddata.h"
+#include "core/motorstart/motordata.h"
+#include "core/motorstart/startcurves.h"
+#include "core/motorstart/units.h"
+
+namespace morvid::cli {
+
+namespace {
+
+constexpr Display kGeneral{.kind = Display::Kind::General, .precision = 0, .decimals = 0, .field_decimals = 0};
+// The start table and curves are shown in percent with one decimal.
+constexpr Display kPercent{.kind = Display::Kind::Fixed, .precision = 15, .decimals = 1, .field_decimals = 0};
+
+template <std::size_t N>
+Cell text_cell(const ShortString<N>& s) {
+  return Cell::of(latin1_to_utf8(s.str()));
+}
+
+Column text_column(const char* key, const char* heading) { return {.key = key, .heading = heading, .display = {}}; }
+
+const char* unit_name(std::int32_t index, bool current, bool load) {
+  if (current) return kMotorCurrentUnitNames[static_cast<std::size_t>(listed_current_unit(index))];
+  const int i = listed_torque_unit(index);
+  return load ? kLoadTorqueUnitNames[static_cast<std::size_t>(i)] : kMotorTorqueUnitNames[static_cast<std::size_t>(i)];
+}
+
+// A record number text as a numeric field of the editor reads it: an empty
+// (or unfinished) text holds 0; text that is no number is the program's
+// conversion error.
+long double field_value(const std::string& text) {
+  long double v = 0;
+  switch (classify_number_text(text, v)) {
+    case TextState::Number:
+      return v;
+    case TextState::Incomplete:
+      return 0;
+    case TextState::Invalid:
+      break;
+  }
+  return str_to_float(text);
+}
+
+}  // namespace
+
+std::vector<Table> motor_tables(const std::string& path) {
+  TMotorData m;
+  read_record_file(path, m);
+  Table plate{.name = "plate",
+              .columns = {text_column("manufacturer", "Manufacturer"),
+                          text_column("model", "Model"),
+                          text_column("rated_power", "Rated power"),
+                          text_column("power_unit", "Power unit"),
+                          {.key = "poles", .heading = "Poles", .display = kGeneral},
+                          text_column("frequency", "Frequency (Hz)"),
+                          text_column("full_load_current", "Full load current (A)"),
+                          {.key = "current_units", .heading = "Current units code", .display = kGeneral},
+                          text_column("current_unit", "Current unit"),
+                          {.key = "torque_units", .heading = "Torque units code", .display = kGeneral},
+                          text_column("torque_unit", "Torque unit")},
+              .rows = {{text_cell(m.Manufacturer), text_cell(m.Model), text_cell(m.RatedPower), text_cell(m.PowerUnit),
+                        Cell::integer(m.Poles), text_cell(m.Frequency), text_cell(m.FullLoadCurrent),
+                        Cell::integer(m.CurrentUnits), Cell::of(unit_name(m.CurrentUnits, true, false)),
+                        Cell::integer(m.TorqueUnits), Cell::of(unit_name(m.TorqueUnits, false, false))}},
+              .record = true};
+  Table points{.name = "points",
+               .columns = {{.key = "speed", .heading = "Speed (%)", .display = kGeneral},
+                           text_column("current", "Current"),
+                           text_column("torque", "Torque")},
+               .rows = {},
+               .record = false};
+  for (std::size_t k = 0; k < 10; ++k)
+    points.rows.push_back(
+        {Cell::integer(10 * static_cast<long>(k)), text_cell(m.StartCurrent[k]), text_cell(m.StartTorque[k])});
+  return {plate, points};
+}
+
+std::vector<Table> load_tables(const std::string& path) {
+  TLoadData l;
+  read_record_file(path, l);
+  Table plate{.name = "plate",
+              .columns = {text_column("manufacturer", "Manufacturer"),
+                          text_column("model", "Model"),
+                          text_column("load_type", "Load type"),
+                          text_column("load_rating", "Load rating"),
+                          {.key = "torque_units", .heading = "Torque units code", .display = kGeneral},
+                          text_column("torque_unit", "Torque unit")},
+              .rows = {{text_cell(l.Manufacturer), text_cell(l.Model), text_cell(l.LoadType), text_cell(l.LoadRating),
+                        Cell::integer(l.DemandTorqueUnits), Cell::of(unit_name(l.DemandTorqueUnits, false, true))}},
+              .record = true};
+  Table points{
+      .name = "points",
+      .columns = {{.key = "speed", .heading = "Speed (%)", .display = kGeneral}, text_column("torque", "Torque")},
+      .rows = {},
+      .record = false};
+  for (std::size_t k = 0; k < 10; ++k)
+    points.rows.push_back({Cell::integer(10 * static_cast<long>(k)), text_cell(l.DemandTorque[k])});
+  return {plate, points};
+}
+
+std::int32_t parse_starter(const std::string& text) {
+  if (text == "dol") return kStarterDirectOnLine;
+  if (text == "star-delta") return kStarterStarDelta;
+  if (text == "auto:50") return kStarterAuto50;
+  if (text == "auto:65") return kStarterAuto65;
+  if (text == "auto:80") return kStarterAuto80;
+  for (std::int32_t mode = kStarterSoft200; mode <= kStarterSoft600; ++mode)
+    if (text == "soft:" + std::to_string(soft_starter_limit(mode))) return mode;
+  throw InputError("starter", "Unknown starter '" + text +
+                                  "': use dol, star-delta, soft:200 to soft:600 in steps of 50, auto:50, "
+                                  "auto:65 or auto:80");
+}
+
+std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path,
+                                      std::int32_t starter) {
+  TMotorData m;
+  read_record_file(motor_path, m);
+  TLoadData l;
+  read_record_file(load_path, l);
+
+  // The motor editor as the window loads it from the record: the currents
+  // as its fields read the record texts, then the full-load values.
+  std::array<long double, 10> dol_current{};
+  for (std::size_t k = 0; k < 10; ++k) dol_current[k] = field_value(m.StartCurrent[k].str());
+  MotorRatings ratings;
+  calculate_motor_torque(m.Frequency.str(), m.RatedPower.str(), is_kilowatts(m.PowerUnit), pole_button_count(m.Poles),
+                         m.FullLoadCurrent.str(), ratings);
+  const StartUnits units{.current = listed_current_unit(m.CurrentUnits),
+                         .motor_torque = listed_torque_unit(m.TorqueUnits),
+                         .load_torque = listed_torque_unit(l.DemandTorqueUnits)};
+  TStartTable table{};
+  const StarterVerdicts verdicts =
+      UpdateDataTable(table, dol_current, m, l, units, ratings.FullLoadAmps, ratings.FullLoadTorque);
+  TStartCurve dol{};
+  TStartCurve curve{};
+  const std::int32_t ended = ComputeStartCurves(table, starter, dol, curve);
+
+  std::string title = starter_title(starter);
+  title.erase(0, title.find_first_not_of(' '));
+  const char* end_state = ended == kStarterStalled                                           ? "stalled"
+                          : ended == kStarterDirectOnLine && starter != kStarterDirectOnLine ? "full voltage"
+                                                                                             : "on the starter";
+  Table motor{.name = "motor",
+              .columns = {{.key = "full_load_torque", .heading = "Full load torque (NM)", .display = kGeneral},
+                          {.key = "full_load_current", .heading = "Full load current (A)", .display = kGeneral},
+                          {.key = "line_frequency", .heading = "Line frequency (Hz)", .display = kGeneral},
+                          text_column("starter", "Starter"),
+                          text_column("starter_end", "Starter at 90 % speed")},
+              .rows = {{Cell::of(ratings.FullLoadTorque), Cell::of(ratings.FullLoadAmps),
+                        Cell::integer(ratings.LineFrequency), Cell::of(title), Cell::of(end_state)}},
+              .record = true};
+
+  auto point_columns = [](bool with_least) {
+    std::vector<Column> c = {{.key = "speed", .heading = "Speed (%)", .display = kGeneral},
+                             {.key = "current", .heading = "Current (% FLC)", .display = kPercent},
+                             {.key = "motor_torque", .heading = "Motor torque (% FLT)", .display = kPercent},
+                             {.key = "load_torque", .heading = "Load torque (% FLT)", .display = kPercent}};
+    if (with_least) {
+      c.push_back({.key = "least_current", .heading = "Least current (% FLC)", .display = kPercent});
+      c.push_back({.key = "least_voltage", .heading = "Least voltage (% V)", .display = kPercent});
+    }
+    return c;
+  };
+  Table start{.name = "start_table", .columns = point_columns(true), .rows = {}, .record = false};
+  for (const TStartPoint& p : table)
+    start.rows.push_back({Cell::of(p.Speed), Cell::of(p.Current), Cell::of(p.MotorTorque), Cell::of(p.LoadTorque),
+                          Cell::of(p.MinCurrent), Cell::of(p.MinVoltage)});
+  Table curves{.name = "curve", .columns = point_columns(false), .rows = {}, .record = false};
+  for (const TStartPoint& p : curve)
+    curves.rows.push_back({Cell::of(p.Speed), Cell::of(p.Current), Cell::of(p.MotorTorque), Cell::of(p.LoadTorque)});
+
+  Table verdict{.name = "verdicts",
+                .columns = {text_column("starter", "Starter"),
+                            text_column("verdict", "Verdict"),
+                            {.key = "suitable", .heading = "Suitable", .display = {}}},
+                .rows = {},
+                .record = false};
+  const std::pair<const char*, const StarterVerdict*> lines[] = {{"soft starter", &verdicts.soft_starter},
+                                                                 {"star/delta", &verdicts.star_delta},
+                                                                 {"autotransformer", &verdicts.autotransformer}};
+  for (const auto& [name, v] : lines) verdict.rows.push_back({Cell::of(name), Cell::of(v->text), Cell::flag(!v->red)});
+  return {motor, start, curves, verdict};
+}
+
+}  // namespace morvid::cli

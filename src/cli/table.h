@@ -1,0 +1,94 @@
+#pragma once
+
+// What a command prints: named tables of cells, written as aligned text for
+// people, CSV with a header row, or JSON for programs.  Numbers keep their
+// full double precision in CSV and JSON; text shows them the way the windows
+// do (see Display).
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace morvid::cli {
+
+enum class Format { Text, Csv, Json };
+
+// How text output shows a number.
+struct Display {
+  enum class Kind {
+    Field,        // the window writes the value into a numeric field
+    ResultField,  // the window writes fixed_text(P, D) into a numeric field
+    Fixed,        // the window shows fixed_text(P, D) as it is
+    General,      // general decimal text
+  };
+  Kind kind = Kind::Field;
+  int precision = 4;       // ResultField, Fixed
+  int decimals = 1;        // ResultField, Fixed
+  int field_decimals = 1;  // Field, ResultField: the decimals the field shows
+};
+
+struct Column {
+  std::string key;      // CSV header and JSON member name
+  std::string heading;  // text heading, unit included
+  Display display{};
+};
+
+struct Cell {
+  enum class Kind { Empty, Number, Integer, Text, Flag };
+  Kind kind = Kind::Empty;
+  double number = 0;  // Number, Integer; Flag: 0 or 1
+  std::string text;   // Text
+
+  static Cell of(double v) { return Cell{.kind = Kind::Number, .number = v, .text = {}}; }
+  static Cell of(std::string s) { return Cell{.kind = Kind::Text, .number = 0, .text = std::move(s)}; }
+  static Cell integer(long v) { return Cell{.kind = Kind::Integer, .number = static_cast<double>(v), .text = {}}; }
+  static Cell flag(bool b) { return Cell{.kind = Kind::Flag, .number = b ? 1.0 : 0.0, .text = {}}; }
+};
+
+using Row = std::vector<Cell>;
+
+struct Table {
+  std::string name;  // JSON member of a report with several tables; "" for a single one
+  std::vector<Column> columns;
+  std::vector<Row> rows;
+  // A single record (one row) is written as "heading  value" lines in text
+  // and as one JSON object; otherwise as a table and a JSON array.
+  bool record = false;
+};
+
+// The text of one cell as text output shows it.
+std::string display_text(const Cell& cell, const Display& display);
+
+// Shortest text that reads back as the same double ("0.1", "1445.0138...").
+std::string full_precision(double v);
+
+// Writes one table row by row as the rows come (text output, which aligns
+// its columns, keeps them until finish).  Used by the batch mode so that a
+// long schedule is never held whole.
+class TableWriter {
+ public:
+  TableWriter(std::ostream& out, Format format, const Table& shape);
+  void add(const Row& row);
+  void finish();
+
+ private:
+  std::ostream& out_;
+  Format format_;
+  const Table& shape_;
+  bool first_ = true;
+  std::string line_;  // CSV: reused for every row
+  std::vector<std::vector<std::string>> text_rows_;
+  std::vector<bool> text_columns_;  // a column holding words is aligned left
+};
+
+// Writes the tables; several tables are separated by a blank line (text,
+// CSV) or become the members of one JSON object.
+void write_tables(std::ostream& out, const std::vector<Table>& tables, Format format);
+
+// One CSV field, quoted when it holds a comma, quote or line break.
+std::string csv_field(const std::string& text);
+
+// Latin-1 text as UTF-8 (data-file texts are Latin-1 bytes).
+std::string latin1_to_utf8(const std::string& text);
+
+}  // namespace morvid::cli

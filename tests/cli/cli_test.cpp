@@ -1,0 +1,580 @@
+// The command-line program: each command through its text, CSV and JSON
+// output, every error path with its message and exit code, and the batch
+// mode.  The program runs in-process (cli::run) with its own streams; one
+// table runs the built program for the exit codes of a real process.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/app.h"
+#include "core/common/recordfile.h"
+#include "core/motorstart/loaddata.h"
+#include "core/motorstart/motordata.h"
+#include "support/tempdir.h"
+
+namespace morvid {
+namespace {
+
+using nlohmann::json;
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+Outcome cli(std::vector<std::string> args, const std::string& input = "") {
+  args.insert(args.begin(), "morvid-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  Outcome r;
+  r.code = cli::run(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream s(text);
+  for (std::string l; std::getline(s, l);) out.push_back(l);
+  return out;
+}
+
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (char c : line) {
+    if (c == ',')
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+// The value beside a heading in the text output of a single result.
+std::string text_value(const std::string& out, const std::string& heading) {
+  for (const std::string& l : lines(out))
+    if (l.rfind(heading + "  ", 0) == 0) return l.substr(l.find_first_not_of(' ', heading.size()));
+  return "<no " + heading + ">";
+}
+
+// --- one result per command, in all three formats -----------------------------
+
+struct CommandCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* heading;  // text output
+  const char* shown;    // as the window shows it
+  const char* key;      // CSV column and JSON member
+  double value;         // worked by hand
+  double tolerance;
+};
+
+class OneResult : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(OneResult, TextCsvAndJsonAgree) {
+  const CommandCase& c = GetParam();
+  const Outcome text = cli(c.args);
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_EQ(text_value(text.out, c.heading), c.shown) << text.out;
+
+  std::vector<std::string> args = c.args;
+  args.insert(args.end(), {"--format", "csv"});
+  const Outcome csv = cli(args);
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const std::vector<std::string> rows = lines(csv.out);
+  ASSERT_EQ(rows.size(), 2u) << csv.out;
+  const std::vector<std::string> header = split(rows[0]);
+  const std::vector<std::string> cells = split(rows[1]);
+  ASSERT_EQ(header.size(), cells.size());
+  const auto at = std::find(header.begin(), header.end(), c.key);
+  ASSERT_NE(at, header.end()) << rows[0];
+  EXPECT_NEAR(std::stod(cells[static_cast<std::size_t>(at - header.begin())]), c.value, c.tolerance);
+
+  args.back() = "json";
+  const Outcome js = cli(args);
+  ASSERT_EQ(js.code, 0) << js.err;
+  const json j = json::parse(js.out);
+  ASSERT_TRUE(j.contains(c.key)) << js.out;
+  EXPECT_NEAR(j[c.key].get<double>(), c.value, c.tolerance);
+}
+
+// Values that the core tests prove; the full-precision ones worked out from
+// the formulas by hand.
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OneResult,
+    ::testing::Values(
+        CommandCase{
+            "RatingAluminium", {"busbar", "rating"}, "Aluminium (A)", "101.2", "aluminium", 101.22679734141548, 1e-9},
+        CommandCase{"RatingFourFigures",
+                    {"busbar", "rating", "--width", "100", "--thickness", "10"},
+                    "Aluminium (A)",
+                    "1,445.0",
+                    "aluminium",
+                    1444.7575056043142,
+                    1e-9},
+        CommandCase{"RatingCopperFourFigures",
+                    {"busbar", "rating", "--width", "100", "--thickness", "10"},
+                    "Copper (A)",
+                    "2,403.0",
+                    "copper",
+                    2402.848309818995,
+                    1e-9},
+        CommandCase{"RatingFloorFahrenheit",
+                    {"busbar", "rating", "--temperature", "F", "--ambient", "70"},
+                    "Copper (A)",
+                    "194.4",
+                    "copper",
+                    194.4,
+                    1e-9},
+        CommandCase{"RatingAmbientRaised",
+                    {"busbar", "rating", "--ambient", "20"},
+                    "Aluminium (A)",
+                    "116.9",
+                    "aluminium",
+                    116.88663738853984,
+                    1e-9},
+        CommandCase{"RatingInches",
+                    {"busbar", "rating", "--units", "imperial", "--width", "0.4724409448818898", "--thickness",
+                     "0.11811023622047245"},
+                    "Aluminium (A)",
+                    "101.2",
+                    "aluminium",
+                    101.22679734141548,
+                    1e-9},
+        CommandCase{"Dissipation", {"busbar", "dissipation"}, "Aluminium (W)", "4.70", "aluminium_watts", 4.66, 0.01},
+        CommandCase{"TimeConstant",
+                    {"busbar", "dissipation"},
+                    "Aluminium time constant (s)",
+                    "554.30",
+                    "aluminium_time_constant",
+                    554.3,
+                    0.05},
+        CommandCase{"DissipationLongBar",
+                    {"busbar", "dissipation", "--length", "10"},
+                    "Copper (W)",
+                    "30.60",
+                    "copper_watts",
+                    30.65,
+                    0.05},
+        CommandCase{"DropSingleBar",
+                    {"busbar", "voltage-drop"},
+                    "Aluminium (V)",
+                    "0.058",
+                    "aluminium_volts",
+                    0.05822222222222222,
+                    1e-12},
+        CommandCase{"DropThreePhase",
+                    {"busbar", "voltage-drop", "--circuit", "three-phase"},
+                    "Aluminium (V)",
+                    "0.101",
+                    "aluminium_volts",
+                    0.10084088888888888,
+                    1e-12},
+        CommandCase{"DropCopper",
+                    {"busbar", "voltage-drop", "--length", "100"},
+                    "Copper (V)",
+                    "3.831",
+                    "copper_volts",
+                    3.83111111111111,
+                    1e-9},
+        CommandCase{"DropFeet",
+                    {"busbar", "voltage-drop", "--units", "imperial", "--width", "0.4724409448818898", "--thickness",
+                     "0.11811023622047245", "--length", "3.2808"},
+                    "Aluminium (V)",
+                    "0.058",
+                    "aluminium_volts",
+                    0.05822222222222222,
+                    1e-12},
+        CommandCase{"CableRating",
+                    {"cable", "rating", "--size", "4 mm", "--ambient", "30"},
+                    "Current rating (A)",
+                    "42",
+                    "rating",
+                    42,
+                    0},
+        CommandCase{"CableEnclosed",
+                    {"cable", "rating", "--size", "240 mm", "--ambient", "30", "--installation", "enclosed"},
+                    "Current rating (A)",
+                    "319",
+                    "rating",
+                    318.756,
+                    1e-9},
+        CommandCase{"CableAwg",
+                    {"cable", "rating", "--size", "1/0 AWG", "--ambient", "55"},
+                    "Current rating (A)",
+                    "154",
+                    "rating",
+                    154,
+                    0},
+        CommandCase{"CableDrop",
+                    {"cable", "voltage-drop", "--size", "4 mm", "--length", "26", "--current", "10", "--circuit",
+                     "single-phase"},
+                    "Voltage drop (mV)",
+                    "3,120.00",
+                    "millivolts",
+                    3120,
+                    1e-9},
+        CommandCase{"PfMagnetising",
+                    {"pf", "motor", "--magnetising-current", "10"},
+                    "Power Factor Correction (KVAR)",
+                    "5.5",
+                    "kvar",
+                    5.5426,
+                    1e-4},
+        CommandCase{"PfHalfLoad",
+                    {"pf", "motor", "--method", "half-load", "--rating", "10"},
+                    "Power Factor Correction (KVAR)",
+                    "3.1",
+                    "kvar",
+                    3.1007,
+                    1e-4},
+        CommandCase{"PfTable",
+                    {"pf", "motor", "--method", "table", "--rating", "82", "--poles", "6"},
+                    "Power Factor Correction (KVAR)",
+                    "35.0",
+                    "kvar",
+                    35,
+                    0},
+        CommandCase{"PfTableBeyond",
+                    {"pf", "motor", "--method", "table", "--rating", "300", "--poles", "8"},
+                    "Rating used (kW)",
+                    "186.5",
+                    "rating_used",
+                    186.5,
+                    1e-9},
+        CommandCase{"PfBulkRequired",
+                    {"pf", "bulk", "--current", "100"},
+                    "Correction Required (KVAR)",
+                    "48.6",
+                    "kvar_required",
+                    48.6,
+                    0.05},
+        CommandCase{"PfBulkLoadPower",
+                    {"pf", "bulk", "--current", "100"},
+                    "Load Power (kW)",
+                    "34.64",
+                    "load_power",
+                    34.641,
+                    0.001},
+        CommandCase{
+            "PfBulkSaving",
+            {"pf", "bulk", "--current", "100", "--capacitor", "40", "--annual-cost", "10", "--installation-cost", "30"},
+            "Annual Savings ($)",
+            "292.82",
+            "annual_saving",
+            292.82,
+            0.005},
+        CommandCase{
+            "PfBulkPayback",
+            {"pf", "bulk", "--current", "100", "--capacitor", "40", "--annual-cost", "10", "--installation-cost", "30"},
+            "Pay Back Period (Years)",
+            "4.10",
+            "payback",
+            4.10,
+            0.005},
+        CommandCase{
+            "ConvertTorque", {"convert", "10", "ft lbs", "Nm"}, "Result", "13.558180", "result", 13.55818, 1e-12},
+        CommandCase{
+            "ConvertCaptions", {"convert", "1", "Foot", "Millimeter"}, "Result", "304.8000", "result", 304.8, 1e-12}),
+    [](const ::testing::TestParamInfo<CommandCase>& p) { return std::string(p.param.name); });
+
+TEST(Warnings, OverloadNamesTheWorseMaterial) {
+  const struct {
+    const char* current;
+    bool aluminium, copper;
+    const char* warning;
+  } cases[] = {{"80", false, false, ""},
+               {"150", true, false, "Current Too High for Aluminium"},
+               {"200", true, true, "Current Too high for Alum. or Copper"}};
+  for (const auto& c : cases) {
+    const Outcome r = cli({"busbar", "dissipation", "--current", c.current, "--format", "json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["aluminium_overload"], c.aluminium) << c.current;
+    EXPECT_EQ(j["copper_overload"], c.copper) << c.current;
+    EXPECT_EQ(j["warning"], c.warning) << c.current;
+  }
+}
+
+TEST(PfBulk, FromSettingsTakesTheRememberedInputs) {
+  testing::TempDir dir;
+  const std::string ini = dir.file("MORVID.INI");
+  std::ofstream(ini) << "[Bulk Power Factor]\nSupply Voltage=400\nSupply Current=100\nInit PF=0.5\nTarget PF=0.95\n";
+  const Outcome r = cli({"pf", "bulk", "--from-settings", "--settings", ini, "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json j = json::parse(r.out);
+  EXPECT_NEAR(j["corrected_current"].get<double>(), 52.63, 0.005);
+  // An option given wins over the remembered value.
+  const Outcome given =
+      cli({"pf", "bulk", "--from-settings", "--settings", ini, "--current", "200", "--format", "json"});
+  EXPECT_NEAR(json::parse(given.out)["kvar_required"].get<double>(), 2 * 48.6, 0.1);
+}
+
+// --- data files -----------------------------------------------------------------
+
+// A cage motor of 10 kW, 4 poles, 50 Hz, 20 A full load, all curves in
+// percent: current 650 % falling to 250 %, torque 160 % with a pull-up dip,
+// against a fan-like load.
+struct Files {
+  testing::TempDir dir;
+  std::string motor = dir.file("pump.mot");
+  std::string load = dir.file("fan.lod");
+  Files() {
+    TMotorData m;
+    m.RatedPower = "10";
+    m.PowerUnit = "KW";
+    m.Poles = 4;
+    m.Frequency = "50";
+    m.FullLoadCurrent = "20";
+    m.Manufacturer = "M\xE9tro";  // Latin-1
+    m.Model = "CX-10";
+    const char* cur[] = {"650", "640", "630", "615", "600", "580", "550", "500", "420", "250"};
+    const char* tor[] = {"160", "150", "140", "135", "140", "150", "170", "200", "230", "180"};
+    const char* lod[] = {"10", "11", "14", "19", "26", "35", "46", "59", "74", "91"};
+    TLoadData l;
+    l.LoadType = "Fan";
+    l.DemandTorqueUnits = 0;
+    for (std::size_t k = 0; k < 10; ++k) {
+      m.StartCurrent[k] = cur[k];
+      m.StartTorque[k] = tor[k];
+      l.DemandTorque[k] = lod[k];
+    }
+    write_record_file(motor, m);
+    write_record_file(load, l);
+  }
+};
+
+TEST(MotorShow, EveryFieldOfTheFile) {
+  Files f;
+  const Outcome r = cli({"motor", "show", f.motor, "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json j = json::parse(r.out);
+  EXPECT_EQ(j["plate"]["manufacturer"], "M\u00e9tro");
+  EXPECT_EQ(j["plate"]["model"], "CX-10");
+  EXPECT_EQ(j["plate"]["rated_power"], "10");
+  EXPECT_EQ(j["plate"]["power_unit"], "KW");
+  EXPECT_EQ(j["plate"]["poles"], 4);
+  EXPECT_EQ(j["plate"]["frequency"], "50");
+  EXPECT_EQ(j["plate"]["current_unit"], "%");
+  ASSERT_EQ(j["points"].size(), 10u);
+  EXPECT_EQ(j["points"][3]["speed"], 30);
+  EXPECT_EQ(j["points"][3]["current"], "615");
+  EXPECT_EQ(j["points"][9]["torque"], "180");
+  EXPECT_FALSE(r.out.find("reserved") != std::string::npos);
+
+  const Outcome text = cli({"motor", "show", f.motor});
+  EXPECT_EQ(text_value(text.out, "Rated power"), "10");
+}
+
+TEST(LoadShow, EveryFieldOfTheFile) {
+  Files f;
+  const Outcome r = cli({"load", "show", f.load, "--format", "csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 2u + 1 + 11) << r.out;  // plate, blank line, points
+  EXPECT_EQ(rows[0], "manufacturer,model,load_type,load_rating,torque_units,torque_unit");
+  EXPECT_EQ(rows[1], ",,Fan,,0,%");
+  EXPECT_EQ(rows[3], "speed,torque");
+  EXPECT_EQ(rows[13], "90,91");
+}
+
+struct StartCase {
+  const char* starter;
+  double current_at_10;  // % FLC at 10 % speed
+  double torque_at_10;   // % FLT
+};
+
+class MotorStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(MotorStart, CurvesTableAndVerdicts) {
+  Files f;
+  const StartCase& c = GetParam();
+  const Outcome r =
+      cli({"motor", "start", "--motor", f.motor, "--load", f.load, "--starter", c.starter, "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json j = json::parse(r.out);
+  // 10 kW at 50 Hz: 10 x 9600 / 50 / 60 = 32 N m for 2 poles, 64 for 4.
+  EXPECT_DOUBLE_EQ(j["motor"]["full_load_torque"].get<double>(), 64);
+  EXPECT_DOUBLE_EQ(j["motor"]["full_load_current"].get<double>(), 20);
+  ASSERT_EQ(j["start_table"].size(), 10u);
+  EXPECT_EQ(j["start_table"][0]["motor_torque"], 160);
+  // sqrt(46 / 170) x 550 at 60 % speed, and sqrt(91 / 180) x 100 at 90 %.
+  EXPECT_NEAR(j["start_table"][6]["least_current"].get<double>(), 286.0995301926771, 1e-9);
+  EXPECT_NEAR(j["start_table"][9]["least_voltage"].get<double>(), 71.10243002567181, 1e-9);
+  ASSERT_EQ(j["curve"].size(), 90u);
+  EXPECT_EQ(j["curve"][9]["speed"], 10);
+  EXPECT_NEAR(j["curve"][9]["current"].get<double>(), c.current_at_10, 1e-9);
+  EXPECT_NEAR(j["curve"][9]["motor_torque"].get<double>(), c.torque_at_10, 1e-9);
+  EXPECT_NEAR(j["curve"][9]["load_torque"].get<double>(), 11, 1e-9);
+  ASSERT_EQ(j["verdicts"].size(), 3u);
+  EXPECT_EQ(j["verdicts"][0]["verdict"], "Constant Current Soft Starter at 300%");
+  EXPECT_EQ(j["verdicts"][1]["verdict"], "Star / Delta (Wye / Delta) starter not suitable");
+  EXPECT_EQ(j["verdicts"][1]["suitable"], false);
+  EXPECT_EQ(j["verdicts"][2]["verdict"], "Auto Transformer on the 80% tap");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starters, MotorStart,
+                         ::testing::Values(StartCase{"dol", 640, 150},
+                                           // 58 % voltage: 640 and 150 times 0.3364
+                                           StartCase{"star-delta", 215.296, 50.46},
+                                           // limited to 300 %: 150 x 300^2 / 640^2
+                                           StartCase{"soft:300", 300, 32.958984375},
+                                           // 50 % tap: times 0.25
+                                           StartCase{"auto:50", 160, 37.5}),
+                         [](const auto& p) {
+                           std::string n = p.param.starter;
+                           for (char& ch : n)
+                             if (ch == '-' || ch == ':') ch = '_';
+                           return n;
+                         });
+
+// --- errors -----------------------------------------------------------------------
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  int code;
+  const char* message;  // part of standard error
+};
+
+class Errors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(Errors, MessageAndExitCode) {
+  Files f;
+  const ErrorCase& c = GetParam();
+  std::vector<std::string> args;
+  for (const std::string& a : c.args) args.push_back(a == "MOTOR" ? f.motor : a == "LOAD" ? f.load : a);
+  if (std::find(args.begin(), args.end(), std::string("SHORT")) != args.end()) {
+    const std::string shortfile = f.dir.file("short.mot");
+    std::ofstream(shortfile) << std::string(100, 'x');
+    std::replace(args.begin(), args.end(), std::string("SHORT"), shortfile);
+  }
+  const Outcome r = cli(args);
+  EXPECT_EQ(r.code, c.code) << r.err;
+  EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Errors,
+    ::testing::Values(
+        ErrorCase{"BadNumber",
+                  {"busbar", "rating", "--width", "abc"},
+                  2,
+                  "--width: 'abc' is not a valid floating point value"},
+        ErrorCase{"OutOfLimit", {"busbar", "rating", "--ambient", "91"}, 2, "--ambient: Number out of range"},
+        ErrorCase{"OutOfLimitFahrenheit",
+                  {"busbar", "rating", "--temperature", "F", "--ambient", "193"},
+                  2,
+                  "Number out of range"},
+        ErrorCase{"DivisionByZero", {"busbar", "voltage-drop", "--width", "0"}, 1, "Floating point division by zero"},
+        ErrorCase{"InvalidOperation", {"busbar", "rating", "--thickness", "-3"}, 1, "Invalid floating point operation"},
+        ErrorCase{"MissingFile", {"motor", "show", "/nonexistent/pump.mot"}, 1, "File not found"},
+        ErrorCase{"ShortFile", {"motor", "start", "--motor", "SHORT", "--load", "LOAD"}, 1, "Read beyond end of file"},
+        ErrorCase{"UnknownStarter",
+                  {"motor", "start", "--motor", "MOTOR", "--load", "LOAD", "--starter", "soft:650"},
+                  2,
+                  "Unknown starter 'soft:650'"},
+        ErrorCase{"UnknownUnit", {"convert", "10", "furlong", "Nm"}, 2, "Unknown unit 'furlong'"},
+        ErrorCase{"UnitsOfTwoConverters", {"convert", "10", "ft", "Nm"}, 2, "belong to different converters"},
+        ErrorCase{"UnknownCableSize", {"cable", "rating", "--size", "3 mm"}, 2, "'3 mm' is not a cable size"},
+        ErrorCase{"MissingCableSize", {"cable", "voltage-drop"}, 2, "--size: a value is needed"},
+        ErrorCase{"BadChoice", {"busbar", "rating", "--units", "cubits"}, 2, "cubits"},
+        ErrorCase{"UnknownCommand", {"busbar", "weight"}, 2, "A subcommand is required"},
+        ErrorCase{"BadPoles",
+                  {"pf", "motor", "--method", "table", "--poles", "3"},
+                  2,
+                  "Motor poles must be 2, 4, 6, 8, 10 or 12"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.name); });
+
+// --- batch ------------------------------------------------------------------------
+
+TEST(Batch, OneBadRowInTheMiddle) {
+  const Outcome r = cli({"busbar", "rating", "--batch", "--format", "csv", "--ambient", "30"},
+                        "width,thickness\n12,3\n12,abc\n\n100,10\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("line 3, thickness: 'abc' is not a valid floating point value"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("1 row failed"), std::string::npos) << r.err;
+  const std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 4u) << r.out;
+  const std::vector<std::string> header = split(rows[0]);
+  const auto column = [&](const char* key) {
+    return static_cast<std::size_t>(std::find(header.begin(), header.end(), key) - header.begin());
+  };
+  ASSERT_LT(column("aluminium"), header.size());
+  ASSERT_LT(column("error"), header.size());
+  const std::vector<std::string> first = split(rows[1]);
+  const std::vector<std::string> bad = split(rows[2]);
+  const std::vector<std::string> last = split(rows[3]);
+  EXPECT_EQ(first[column("line")], "2");
+  EXPECT_NEAR(std::stod(first[column("aluminium")]), 116.88663738853984, 1e-9);  // ambient from the option
+  EXPECT_EQ(bad[column("line")], "3");
+  EXPECT_EQ(bad[column("aluminium")], "");
+  EXPECT_NE(bad[column("error")].find("is not a valid floating point value"), std::string::npos);
+  EXPECT_EQ(last[column("line")], "5");  // the blank line is skipped but counted
+  EXPECT_EQ(last[column("error")], "");
+  EXPECT_NEAR(std::stod(last[column("copper")]), 2686.466080187874, 1e-9);  // 100 x 10 at 30 C
+}
+
+TEST(Batch, JsonRowsAndChoices) {
+  const Outcome r = cli({"cable", "voltage-drop", "--batch", "--format", "json"},
+                        "size,length,current,circuit\n\"4 mm\",26,10,single-phase\n 6 mm ,1,10,\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json j = json::parse(r.out);
+  ASSERT_EQ(j.size(), 2u);
+  EXPECT_DOUBLE_EQ(j[0]["millivolts"].get<double>(), 3120);
+  EXPECT_EQ(j[1]["circuit"], "single-cable");  // an empty field takes the default
+  EXPECT_DOUBLE_EQ(j[1]["millivolts"].get<double>(), 39);
+  EXPECT_TRUE(j[1]["error"].is_null());
+}
+
+TEST(Batch, AHeaderThatNamesNoInputIsAUsageError) {
+  const Outcome r = cli({"busbar", "rating", "--batch"}, "width,girth\n12,3\n");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("column 'girth'"), std::string::npos) << r.err;
+}
+
+// --- the program as a process -----------------------------------------------------
+
+TEST(Program, ExitCodesAndStreams) {
+  const struct {
+    const char* args;
+    int code;
+    const char* out;  // part of standard output
+  } cases[] = {
+      {"busbar rating --width 100 --thickness 10", 0, "1,445.0"},
+      {"busbar rating --help", 0, "[limits: 0 to 90 C, 0 to 192 F]"},
+      {"busbar voltage-drop --width 0", 1, ""},
+      {"busbar rating --width", 2, ""},
+      {"convert --list", 0, "pound-force foot"},
+  };
+  for (const auto& c : cases) {
+    const std::string command = std::string(MORVID_CLI_PROGRAM) + " " + c.args + " 2>/dev/null";
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    std::array<char, 4096> buf{};
+    for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
+    const int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
+    EXPECT_NE(out.find(c.out), std::string::npos) << c.args << "\n" << out;
+  }
+}
+
+}  // namespace
+}  // namespace morvid
