@@ -11,9 +11,9 @@
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/point_table.h"
+#include "gui/common/record_text.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
-#include "gui/motorstart/record_text.h"
 
 namespace morvid {
 
@@ -84,11 +84,11 @@ int TEditLoadData::torqueUnits() const { return torqueColumn_->unitIndex(); }
 void TEditLoadData::InitializeLoadData() {
   torqueColumn_->setUnitIndex(listed_torque_unit(LoadData.DemandTorqueUnits));
   PrevLoadTorqueUnits = torqueUnits();
-  for (int k = 0; k < 10; ++k) LodTor[k]->setNumberText(fromRecordText(LoadData.DemandTorque[k].str()));
-  LoadType->setText(fromRecordText(LoadData.LoadType.str()));
-  LoadManufact->setText(fromRecordText(LoadData.Manufacturer.str()));
-  LoadModel->setText(fromRecordText(LoadData.Model.str()));
-  LoadRate->setText(fromRecordText(LoadData.LoadRating.str()));
+  for (int k = 0; k < 10; ++k) LodTor[k]->setNumberText(textFromRecord(LoadData.DemandTorque[k].str()));
+  LoadType->setText(textFromRecord(LoadData.LoadType.str()));
+  LoadManufact->setText(textFromRecord(LoadData.Manufacturer.str()));
+  LoadModel->setText(textFromRecord(LoadData.Model.str()));
+  LoadRate->setText(textFromRecord(LoadData.LoadRating.str()));
 }
 
 void TEditLoadData::UpdateLoadData() { update_load_record(editorValues(), LoadData); }
@@ -99,10 +99,10 @@ void TEditLoadData::ZeroLoadData() {
   torqueColumn_->setUnitIndex(ed.torque_units);
   PrevLoadTorqueUnits = ed.torque_units;
   for (int k = 0; k < 10; ++k) LodTor[k]->setValue(ed.torque[k]);
-  LoadType->setText(fromRecordText(ed.load_type));
-  LoadManufact->setText(fromRecordText(ed.manufacturer));
-  LoadModel->setText(fromRecordText(ed.model));
-  LoadRate->setText(fromRecordText(ed.rating));
+  LoadType->setText(textFromRecord(ed.load_type));
+  LoadManufact->setText(textFromRecord(ed.manufacturer));
+  LoadModel->setText(textFromRecord(ed.model));
+  LoadRate->setText(textFromRecord(ed.rating));
   UpdateLoadData();
 }
 

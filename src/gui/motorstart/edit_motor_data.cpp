@@ -12,9 +12,9 @@
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/point_table.h"
+#include "gui/common/record_text.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
-#include "gui/motorstart/record_text.h"
 
 namespace morvid {
 
@@ -159,16 +159,16 @@ int TEditMotorData::torqueUnits() const { return torqueColumn_->unitIndex(); }
 
 void TEditMotorData::InitializeMotorData() {
   for (int k = 0; k < 10; ++k) {
-    MotCur[k]->setNumberText(fromRecordText(MotorData.StartCurrent[k].str()));
-    MotTor[k]->setNumberText(fromRecordText(MotorData.StartTorque[k].str()));
+    MotCur[k]->setNumberText(textFromRecord(MotorData.StartCurrent[k].str()));
+    MotTor[k]->setNumberText(textFromRecord(MotorData.StartTorque[k].str()));
   }
   currentColumn_->setUnitIndex(listed_current_unit(MotorData.CurrentUnits));
   torqueColumn_->setUnitIndex(listed_torque_unit(MotorData.TorqueUnits));
   PrevTorqueUnits = torqueUnits();
   PrevCurrentUnits = currentUnits();
-  freq->setText(fromRecordText(MotorData.Frequency.str()));
-  Edit1->setText(fromRecordText(MotorData.FullLoadCurrent.str()));
-  Power->setText(fromRecordText(MotorData.RatedPower.str()));
+  freq->setText(textFromRecord(MotorData.Frequency.str()));
+  Edit1->setText(textFromRecord(MotorData.FullLoadCurrent.str()));
+  Power->setText(textFromRecord(MotorData.RatedPower.str()));
   if (is_kilowatts(MotorData.PowerUnit))
     SelectKW->setChecked(true);
   else
@@ -176,8 +176,8 @@ void TEditMotorData::InitializeMotorData() {
   const int poles = pole_button_count(MotorData.Poles);
   for (std::size_t i = 0; i < kPoleCounts.size(); ++i)
     if (kPoleCounts[i] == poles) SelectPole[i]->setChecked(true);
-  MotorMan->setText(fromRecordText(MotorData.Manufacturer.str()));
-  MotorMod->setText(fromRecordText(MotorData.Model.str()));
+  MotorMan->setText(textFromRecord(MotorData.Manufacturer.str()));
+  MotorMod->setText(textFromRecord(MotorData.Model.str()));
   CalculateMotorTorque();
 }
 
@@ -194,8 +194,8 @@ void TEditMotorData::ZeroMotorData() {
   torqueColumn_->setUnitIndex(ed.torque_units);
   PrevTorqueUnits = ed.torque_units;
   PrevCurrentUnits = ed.current_units;
-  MotorMan->setText(QString::fromLatin1(ed.manufacturer));
-  MotorMod->setText(QString::fromLatin1(ed.model));
+  MotorMan->setText(textFromRecord(ed.manufacturer));
+  MotorMod->setText(textFromRecord(ed.model));
   UpdateMotorData();
 }
 

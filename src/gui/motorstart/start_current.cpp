@@ -17,13 +17,13 @@
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/paint_area.h"
+#include "gui/common/record_text.h"
 #include "gui/common/report.h"
 #include "gui/common/services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
 #include "gui/motorstart/edit_load_data.h"
 #include "gui/motorstart/edit_motor_data.h"
-#include "gui/motorstart/record_text.h"
 #include "gui/motorstart/start_chart.h"
 #include "gui/motorstart/start_report.h"
 
@@ -303,21 +303,21 @@ void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
 
 void TStartCurrent::ShowMotorDataPlate() {
   const TMotorData& m = motor_->MotorData;
-  MotManDes->setText(fromRecordText(m.Manufacturer.str()));
-  MotModDes->setText(fromRecordText(m.Model.str()));
-  MotRatDes->setText(fromRecordText(m.RatedPower.str()) + QLatin1Char(' ') + fromRecordText(m.PowerUnit.str()));
+  MotManDes->setText(textFromRecord(m.Manufacturer.str()));
+  MotModDes->setText(textFromRecord(m.Model.str()));
+  MotRatDes->setText(textFromRecord(m.RatedPower.str()) + QLatin1Char(' ') + textFromRecord(m.PowerUnit.str()));
   MotSpeedDes->setText(QString::number(m.Poles) + QStringLiteral(" Poles"));
-  MotCurDes->setText(fromRecordText(m.FullLoadCurrent.str()) + QStringLiteral(" Amps"));
-  MotFreqDes->setText(fromRecordText(m.Frequency.str()) + QStringLiteral(" Hz"));
+  MotCurDes->setText(textFromRecord(m.FullLoadCurrent.str()) + QStringLiteral(" Amps"));
+  MotFreqDes->setText(textFromRecord(m.Frequency.str()) + QStringLiteral(" Hz"));
   MotTorqueDes->setText(QString::fromStdString(torque_label_text(motor_->Ratings.FullLoadTorque)));
 }
 
 void TStartCurrent::ShowLoadDataPlate() {
   const TLoadData& l = load_->LoadData;
-  LodManDes->setText(fromRecordText(l.Manufacturer.str()));
-  LodModDes->setText(fromRecordText(l.Model.str()));
-  LodTypeDes->setText(fromRecordText(l.LoadType.str()));
-  LodRatDes->setText(fromRecordText(l.LoadRating.str()));
+  LodManDes->setText(textFromRecord(l.Manufacturer.str()));
+  LodModDes->setText(textFromRecord(l.Model.str()));
+  LodTypeDes->setText(textFromRecord(l.LoadType.str()));
+  LodRatDes->setText(textFromRecord(l.LoadRating.str()));
 }
 
 void TStartCurrent::DrawGraph() {
@@ -463,16 +463,16 @@ void TStartCurrent::Print1Click() {
   const TLoadData& l = load_->LoadData;
   StartReportText text;
   text.chartTitle = Graph->text();
-  text.motorManufacturer = fromRecordText(m.Manufacturer.str());
-  text.motorModel = fromRecordText(m.Model.str());
-  text.ratedPower = fromRecordText(m.RatedPower.str());
-  text.powerUnit = fromRecordText(m.PowerUnit.str());
-  text.fullLoadCurrent = fromRecordText(m.FullLoadCurrent.str());
-  text.frequency = fromRecordText(m.Frequency.str());
-  text.loadManufacturer = fromRecordText(l.Manufacturer.str());
-  text.loadModel = fromRecordText(l.Model.str());
-  text.loadType = fromRecordText(l.LoadType.str());
-  text.loadRating = fromRecordText(l.LoadRating.str());
+  text.motorManufacturer = textFromRecord(m.Manufacturer.str());
+  text.motorModel = textFromRecord(m.Model.str());
+  text.ratedPower = textFromRecord(m.RatedPower.str());
+  text.powerUnit = textFromRecord(m.PowerUnit.str());
+  text.fullLoadCurrent = textFromRecord(m.FullLoadCurrent.str());
+  text.frequency = textFromRecord(m.Frequency.str());
+  text.loadManufacturer = textFromRecord(l.Manufacturer.str());
+  text.loadModel = textFromRecord(l.Model.str());
+  text.loadType = textFromRecord(l.LoadType.str());
+  text.loadRating = textFromRecord(l.LoadRating.str());
   const TStartCurve curve = StarterCurve;
   printReport(kStartReportTitle,
               [&](ReportPage& page) { drawStartReport(page.canvas, page.width, page.height, curve, text); });

@@ -19,11 +19,6 @@ TFanData& FanData() { return records().fan; }
 THSData& HSData() { return records().heatsink; }
 void resetAirflowData() { records() = AirflowRecords{}; }
 
-std::string toRecordText(const QString& text) { return text.toLatin1().toStdString(); }
-QString fromRecordText(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string toFilePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace morvid

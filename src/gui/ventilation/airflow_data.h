@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ventilation/airflow_records.h"
+#include "gui/common/record_text.h"
 
 namespace morvid {
 
@@ -21,10 +22,6 @@ THSData& HSData();
 
 // Both records zero-filled, as at program start.
 void resetAirflowData();
-
-// Names go into the records as single-byte Latin-1 characters.
-std::string toRecordText(const QString& text);
-QString fromRecordText(const std::string& text);
 
 // A path as the file functions take it (the platform's file-name encoding).
 std::string toFilePath(const QString& path);

@@ -136,19 +136,19 @@ TEditFanData::TEditFanData(QWidget* parent)
 void TEditFanData::InitialiseData() {
   const FanEditorValues v = fan_editor_values(FanData());
   showPoints(v.points);
-  FanTypeStr->setText(fromRecordText(v.fan_type));
-  FanManStr->setText(fromRecordText(v.fan_man));
-  FanSizeStr->setText(fromRecordText(v.fan_size));
-  FanVoltStr->setText(fromRecordText(v.fan_volt));
+  FanTypeStr->setText(textFromRecord(v.fan_type));
+  FanManStr->setText(textFromRecord(v.fan_man));
+  FanSizeStr->setText(textFromRecord(v.fan_size));
+  FanVoltStr->setText(textFromRecord(v.fan_volt));
 }
 
 void TEditFanData::UpDateData() {
   FanEditorValues v;
   v.points = points();
-  v.fan_type = toRecordText(FanTypeStr->text());
-  v.fan_man = toRecordText(FanManStr->text());
-  v.fan_size = toRecordText(FanSizeStr->text());
-  v.fan_volt = toRecordText(FanVoltStr->text());
+  v.fan_type = recordText(FanTypeStr->text());
+  v.fan_man = recordText(FanManStr->text());
+  v.fan_size = recordText(FanSizeStr->text());
+  v.fan_volt = recordText(FanVoltStr->text());
   update_fan_record(v, FanData());
 }
 
@@ -180,17 +180,17 @@ TEditHSData::TEditHSData(QWidget* parent)
 void TEditHSData::InitialiseData() {
   const HeatsinkEditorValues v = heatsink_editor_values(HSData());
   showPoints(v.points);
-  HSTypeStr->setText(fromRecordText(v.hs_type));
-  HSManStr->setText(fromRecordText(v.hs_man));
-  HSSizeStr->setText(fromRecordText(v.hs_size));
+  HSTypeStr->setText(textFromRecord(v.hs_type));
+  HSManStr->setText(textFromRecord(v.hs_man));
+  HSSizeStr->setText(textFromRecord(v.hs_size));
 }
 
 void TEditHSData::UpdateData() {
   HeatsinkEditorValues v;
   v.points = points();
-  v.hs_type = toRecordText(HSTypeStr->text());
-  v.hs_man = toRecordText(HSManStr->text());
-  v.hs_size = toRecordText(HSSizeStr->text());
+  v.hs_type = recordText(HSTypeStr->text());
+  v.hs_man = recordText(HSManStr->text());
+  v.hs_size = recordText(HSSizeStr->text());
   update_heatsink_record(v, HSData());
 }
 

@@ -235,11 +235,11 @@ void TCoolingFan::changeEvent(QEvent* event) {
 void TCoolingFan::PlotFanCurve() {
   const TFanData& fan = FanData();
   const THSData& hs = HSData();
-  EFanManufacturer->setText(fromRecordText(fan.FanMan.str()));
-  EFanModel->setText(fromRecordText(fan.FanType.str()));
-  EHSManufacturer->setText(fromRecordText(hs.HSMan.str()));
-  EHSType->setText(fromRecordText(hs.HSType.str()));
-  EHSSize->setText(fromRecordText(hs.HSSize.str()));
+  EFanManufacturer->setText(textFromRecord(fan.FanMan.str()));
+  EFanModel->setText(textFromRecord(fan.FanType.str()));
+  EHSManufacturer->setText(textFromRecord(hs.HSMan.str()));
+  EHSType->setText(textFromRecord(hs.HSType.str()));
+  EHSSize->setText(textFromRecord(hs.HSSize.str()));
   // The chart is drawn whole from the records at every paint of its area.
   PaintBox1->update();
 }

@@ -18,6 +18,7 @@
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motordata.h"
+#include "core/ventilation/airflow_records.h"
 #include "support/tempdir.h"
 
 namespace morvid {
@@ -59,6 +60,13 @@ TLoadData load(int which) {
   return l;
 }
 
+TFanData fan(int which) {
+  TFanData f;
+  f.FanMan = which ? "ebm-papst" : "Sunon";
+  f.AirFlow[3] = which ? 120.5 : 99.0;
+  return f;
+}
+
 void run_kills(const FileKind& kind) {
   TempDir dir;
   const std::string path = dir.file(kind.file);
@@ -94,6 +102,7 @@ TEST(KilledSave, FilesHoldTheOldOrTheNewContentWhole) {
   const FileKind kinds[] = {
       {"motor record", "x.mot", [](const std::string& p, int w) { write_record_file(p, motor(w)); }},
       {"load record", "x.lod", [](const std::string& p, int w) { write_record_file(p, load(w)); }},
+      {"fan record", "x.fan", [](const std::string& p, int w) { write_record_file(p, fan(w)); }},
       {"settings file", "MORVID.INI",
        [](const std::string& p, int w) { IniFile(p).write_string("Default", "Motor", w ? "/a/b.mot" : "/c.mot"); }},
   };

@@ -187,15 +187,18 @@ class TestForm1 : public QObject {
     QCOMPARE(items, rows.size());
   }
 
-  // "Start Current" and "Cooling Fan" have their rows but no window yet:
-  // choosing them changes nothing, not even the help file.
-  void commandsNotBuiltYetDoNothing() {
+  // "Start Current" and "Cooling Fan" set the help file and show their
+  // window modally.
+  void motorAndFanCommandsShowTheirWindowsModally() {
     setHelpFile(QStringLiteral("elsewhere"));
     f->w.Form1->Old1->trigger();
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    setHelpFile(QStringLiteral("elsewhere"));
     f->w.Form1->CoolingFan1->trigger();
-    QCOMPARE(helpFile(), QStringLiteral("elsewhere"));
-    for (QWidget* w : f->app->windows()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-    QVERIFY(f->services.modalShown.isEmpty());
+    QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
+    QCOMPARE(f->services.modalShown.size(), 2);
+    QCOMPARE(f->services.modalShown[0]->objectName(), QStringLiteral("StartCurrent"));
+    QCOMPARE(f->services.modalShown[1]->objectName(), QStringLiteral("CoolingFan"));
     QVERIFY(f->services.errors.isEmpty());
   }
 
