@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/app.h"
+#include "cli/calculators.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motordata.h"
@@ -323,6 +324,44 @@ TEST(PfBulk, FromSettingsTakesTheRememberedInputs) {
   const Outcome given =
       cli({"pf", "bulk", "--from-settings", "--settings", ini, "--current", "200", "--format", "json"});
   EXPECT_NEAR(json::parse(given.out)["kvar_required"].get<double>(), 2 * 48.6, 0.1);
+}
+
+TEST(PfBulk, ADamagedRememberedValueIsReportedAndKeepsItsDefault) {
+  testing::TempDir dir;
+  const std::string ini = dir.file("MORVID.INI");
+  std::ofstream(ini) << "[Bulk Power Factor]\nSupply Current=1OO\n";
+  const Outcome r = cli({"pf", "bulk", "--from-settings", "--settings", ini, "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("Supply Current"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("1OO"), std::string::npos) << r.err;
+  // 135 A, the default current, at 0.5 raised to 0.95: 135 x 0.5 / 0.95.
+  EXPECT_NEAR(json::parse(r.out)["corrected_current"].get<double>(), 71.05263157894737, 1e-9);
+}
+
+// Every command's --help names each input with its unit, default and
+// limits, and shows an example.
+TEST(Help, NamesEveryInputWithUnitDefaultAndLimits) {
+  for (const cli::Calculator& c : cli::calculators()) {
+    const Outcome r = cli({c.group, c.name, "--help"});
+    ASSERT_EQ(r.code, 0) << c.group << " " << c.name;
+    EXPECT_NE(r.out.find("Example:\n  morvid-cli " + c.group + " " + c.name), std::string::npos) << c.name;
+    for (const cli::Param& p : c.params) {
+      const std::string what = c.group + " " + c.name + " --" + p.name;
+      const auto at = r.out.find("--" + p.name + " ");
+      ASSERT_NE(at, std::string::npos) << what;
+      const std::string entry = r.out.substr(at, r.out.find("\n  --", at + 1) - at);
+      if (!p.fallback.empty()) {
+        EXPECT_NE(entry.find("=" + p.fallback), std::string::npos) << what << "\n" << entry;
+      }
+      if (!p.unit.empty()) {
+        EXPECT_NE(entry.find("[unit: " + p.unit + "]"), std::string::npos) << what;
+      }
+      EXPECT_NE(entry.find("[limits: "), std::string::npos) << what;
+    }
+  }
+  const Outcome bus = cli({"busbar", "rating", "--help"});
+  EXPECT_NE(bus.out.find("--ambient NUMBER=45"), std::string::npos) << bus.out;
+  EXPECT_NE(bus.out.find("[unit: C, or F] [limits: 0 to 90 C, 0 to 192 F]"), std::string::npos) << bus.out;
 }
 
 // --- data files -----------------------------------------------------------------
