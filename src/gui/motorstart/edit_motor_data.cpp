@@ -15,6 +15,7 @@
 #include "gui/common/record_text.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
+#include "gui/motorstart/unit_question.h"
 
 namespace morvid {
 
