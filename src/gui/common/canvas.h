@@ -66,6 +66,7 @@ class PainterCanvas : public TCanvas {
   QPainter& painter_;
   QPoint pos_;
   QColor font_color_ = Qt::black;
+  QColor text_background_;  // invalid: none
   QBrush brush_ = QBrush(Qt::white);
 };
 

@@ -41,7 +41,8 @@ const QStringList kFlowUnits = {QStringLiteral("CuM/hr"), QStringLiteral("CuFt/M
 
 }  // namespace
 
-TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent) : TFormBase(parent) {
+TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent)
+    : TFormBase(parent), pressureUnits_(d.pressureUnits) {
   setObjectName(d.objectName);
   setWindowTitle(d.caption);
   setClientSize(d.clientWidth, d.clientHeight);
@@ -59,6 +60,14 @@ TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent) : 
     y += kNameRowHeight;
   }
 
+  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
+                       QRect(d.clientWidth - 100, d.clientHeight - 40, 90, 28));
+  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+}
+
+void TAirflowEditor::ensureColumns() {
+  if (flow_) return;
+  QWidget* c = client();
   flow_ = new TPointColumn(c,
                            column(QStringLiteral("Bevel1"), QStringLiteral("Air Flow"), QStringLiteral("StaticText1"),
                                   QStringLiteral("AirFlowData"), QStringLiteral("AirFlowUnits"), kFlowUnits),
@@ -66,13 +75,10 @@ TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent) : 
   pressure_ =
       new TPointColumn(c,
                        column(QStringLiteral("Bevel2"), QStringLiteral("Pressure"), QStringLiteral("StaticText2"),
-                              QStringLiteral("AirPressData"), QStringLiteral("PressureUnits"), d.pressureUnits),
+                              QStringLiteral("AirPressData"), QStringLiteral("PressureUnits"), pressureUnits_),
                        QPoint(kColumnsLeft + flow_->width() + kColumnGap, 8));
-
-  const int buttonTop = qMax(flow_->geometry().bottom(), pressure_->geometry().bottom()) + 12;
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
-                       QRect(pressure_->geometry().right() - 89, buttonTop, 90, 28));
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+  flow_->show();
+  pressure_->show();
 
   // Names first, then the flows and pressures row by row, then Exit.
   QList<QWidget*> order;
@@ -82,9 +88,15 @@ TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent) : 
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+void TAirflowEditor::showEvent(QShowEvent* event) {
+  ensureColumns();
+  TFormBase::showEvent(event);
+}
+
 void TAirflowEditor::Button1Click() { close(); }
 
-AirflowEditorValues TAirflowEditor::points() const {
+AirflowEditorValues TAirflowEditor::points() {
+  ensureColumns();
   AirflowEditorValues v;
   for (std::size_t i = 0; i < kAirflowPoints; ++i) {
     v.flow[i] = flow_->value(static_cast<int>(i));
@@ -96,6 +108,7 @@ AirflowEditorValues TAirflowEditor::points() const {
 }
 
 void TAirflowEditor::showPoints(const AirflowEditorValues& v) {
+  ensureColumns();
   for (std::size_t i = 0; i < kAirflowPoints; ++i) {
     flow_->setValue(static_cast<int>(i), v.flow[i]);
     pressure_->setValue(static_cast<int>(i), v.pressure[i]);
@@ -105,6 +118,7 @@ void TAirflowEditor::showPoints(const AirflowEditorValues& v) {
 }
 
 void TAirflowEditor::clearFields() {
+  ensureColumns();
   flow_->setAll(0);
   pressure_->setAll(0);
   for (QLineEdit* f : names_) f->clear();

@@ -44,8 +44,16 @@ class TAirflowEditor : public TFormBase {
  public:
   TAirflowEditor(const AirflowEditorDesign& design, QWidget* parent);
 
-  TPointColumn* flowColumn() const { return flow_; }
-  TPointColumn* pressureColumn() const { return pressure_; }
+  // The two columns of points.  Their 22 fields are made when the editor is
+  // first shown or used, which keeps them out of the program's start-up.
+  TPointColumn* flowColumn() {
+    ensureColumns();
+    return flow_;
+  }
+  TPointColumn* pressureColumn() {
+    ensureColumns();
+    return pressure_;
+  }
   QPushButton* Button1;  // "Exit"
 
   void Button1Click();
@@ -53,12 +61,15 @@ class TAirflowEditor : public TFormBase {
  protected:
   QLineEdit* nameField(int row) const { return names_[row]; }
   // The two columns and their unit lists as plain values, and back.
-  AirflowEditorValues points() const;
+  AirflowEditorValues points();
   void showPoints(const AirflowEditorValues& values);
   // Every field 0, every name empty, the first unit of both lists.
   void clearFields();
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void ensureColumns();
+  QStringList pressureUnits_;
   QVector<QLineEdit*> names_;
   TPointColumn* flow_ = nullptr;
   TPointColumn* pressure_ = nullptr;

@@ -79,13 +79,13 @@ struct DataFileKind {
 
 const DataFileKind<TFanData> kFanFiles{.loadTitle = "Load Fan Data",
                                        .saveTitle = "Save Fan Data",
-                                       .filter = QStringLiteral("Fan Data (*.fan *.FAN)"),
+                                       .filter = QStringLiteral("Fan Data|*.fan"),
                                        .extension = QStringLiteral("fan"),
                                        .key = kFanFileKey,
                                        .record = &FanData};
 const DataFileKind<THSData> kHeatsinkFiles{.loadTitle = "Load Heatsink",
                                            .saveTitle = "Save Heatsink",
-                                           .filter = QStringLiteral("HeatSink Data (*.hs *.HS)"),
+                                           .filter = QStringLiteral("HeatSink Data|*.hs"),
                                            .extension = QStringLiteral("hs"),
                                            .key = kHeatsinkFileKey,
                                            .record = &HSData};

@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "core/common/chart_mapping.h"
 #include "core/ventilation/fan_chart.h"
 #include "gui/common/canvas.h"
 #include "gui/common/chart_axes.h"
@@ -37,10 +38,10 @@ QVector<ScaleLabel> flowLabels(const QVector<int>& at) {
   return labels;
 }
 
+// Grid lines or ticks 1 to 9 from `start`.
 QVector<int> steps(int start, int step) {
-  QVector<int> out;
-  for (int i = 1; i < kScaleSteps; ++i) out.push_back(start + step * i);
-  return out;
+  const std::vector<int> at = tick_positions(start, step, kScaleSteps - 1);
+  return QVector<int>(at.begin(), at.end());
 }
 
 QVector<QPoint> polyline(const std::vector<ChartPixel>& points) {

@@ -68,6 +68,9 @@ class TestAirflowEditors : public QObject {
       QVERIFY(child<QLineEdit>(fan, n.field)->geometry().right() < 280);
       QVERIFY(child<QLabel>(fan, n.label)->x() < child<QLineEdit>(fan, n.field)->x());
     }
+    // The columns are made on first use, out of the program's start-up.
+    QVERIFY(!fan->findChild<TNumberEdit*>(QStringLiteral("AirFlowData0")));
+    fan->show();
     QCOMPARE(child<QLabel>(fan, "StaticText1")->text(), QStringLiteral("Air Flow"));
     QCOMPARE(child<QLabel>(fan, "StaticText2")->text(), QStringLiteral("Pressure"));
     for (int i = 0; i <= 10; ++i) {
@@ -86,6 +89,11 @@ class TestAirflowEditors : public QObject {
     QCOMPARE(fan->Button1->text(), QStringLiteral("Exit"));
     // No Cancel.
     QCOMPARE(fan->findChildren<QPushButton*>().size(), 1);
+    QVERIFY(fan->Button1->isVisible());
+    QVERIFY(fan->flowColumn()->isVisible());
+    QVERIFY(fan->pressureColumn()->field(10)->isVisible());
+    // Exit stands below the columns.
+    QVERIFY(fan->Button1->y() > fan->pressureColumn()->geometry().bottom());
     QCOMPARE(effectiveHelpContext(fan->FanManStr), kFanDataHelp);
   }
 
@@ -96,6 +104,8 @@ class TestAirflowEditors : public QObject {
     QCOMPARE(child<QLabel>(hs, "StaticText3")->text(), QStringLiteral("Heat Sink Model"));
     QCOMPARE(child<QLabel>(hs, "StaticText5")->text(), QStringLiteral("Heat Sink Length"));
     QVERIFY(!hs->findChild<QLineEdit*>(QStringLiteral("FanVoltStr")));
+    hs->InitialiseData();
+    QVERIFY(hs->Button1->y() > hs->pressureColumn()->geometry().bottom());
     QCOMPARE(items(child<QListWidget>(hs, "PressureUnits")), QStringList({"Pa", "mm water", "mbar"}));
     QVERIFY(child<TNumberEdit>(hs, "AirPressData10"));
     QCOMPARE(hs->findChildren<QPushButton*>().size(), 1);

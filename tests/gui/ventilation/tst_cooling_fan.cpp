@@ -12,6 +12,7 @@
 #include "gui/common/help.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/point_table.h"
+#include "gui/common/qt_services.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/airflow_editors.h"
 #include "gui/ventilation/cooling_fan.h"
@@ -183,7 +184,7 @@ class TestCoolingFan : public QObject {
     w->LoadFanData1->trigger();
     QCOMPARE(f->services.openDialogs.size(), 1);
     const FileDialogOptions& o = f->services.openDialogs[0];
-    QCOMPARE(o.filter, QStringLiteral("Fan Data (*.fan *.FAN)"));
+    QCOMPARE(toQtNameFilters(o.filter), QStringList({"Fan Data (*.fan *.FAN)"}));
     QCOMPARE(o.filterIndex, 1);
     QCOMPARE(o.defaultExt, QStringLiteral("fan"));
     QCOMPARE(o.initialDir, QDir::homePath());
@@ -243,14 +244,14 @@ class TestCoolingFan : public QObject {
     HSData() = sampleHeatsink();
     f->services.saveAnswers << path("c.hs");
     w->SaveHeatsink1->trigger();
-    QCOMPARE(f->services.saveDialogs[0].filter, QStringLiteral("HeatSink Data (*.hs *.HS)"));
+    QCOMPARE(toQtNameFilters(f->services.saveDialogs[0].filter), QStringList({"HeatSink Data (*.hs *.HS)"}));
     QCOMPARE(f->services.saveDialogs[0].defaultExt, QStringLiteral("hs"));
     QVERIFY(f->services.saveDialogs[0].overwritePrompt);
     QCOMPARE(QFileInfo(path("c.hs")).size(), 220);
     HSData() = THSData{};
     f->services.openAnswers << path("c.hs");
     w->LoadHeatsink1->trigger();
-    QCOMPARE(f->services.openDialogs[0].filter, QStringLiteral("HeatSink Data (*.hs *.HS)"));
+    QCOMPARE(toQtNameFilters(f->services.openDialogs[0].filter), QStringList({"HeatSink Data (*.hs *.HS)"}));
     QCOMPARE(encode_heatsink(HSData()), encode_heatsink(sampleHeatsink()));
     QCOMPARE(w->HSFileName, path("c.hs"));
     QCOMPARE(w->EHSSize->text(), QStringLiteral("200 mm"));
