@@ -1,6 +1,8 @@
 #include "cli/records.h"
 
 #include "cli/calculators.h"
+#include "core/common/codepage.h"
+#include "core/common/errors.h"
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
@@ -16,9 +18,23 @@ constexpr Display kGeneral{.kind = Display::Kind::General, .precision = 0, .deci
 // The start table and curves are shown in percent with one decimal.
 constexpr Display kPercent{.kind = Display::Kind::Fixed, .precision = 15, .decimals = 1, .field_decimals = 0};
 
+// Record texts are Windows-1252 bytes.
 template <std::size_t N>
 Cell text_cell(const ShortString<N>& s) {
-  return Cell::of(latin1_to_utf8(s.str()));
+  return Cell::of(utf8_from_cp1252(s.str()));
+}
+
+// A data file's record; a file error names the file, since a command may
+// read two.
+template <class R>
+R read_data_file(const std::string& path) {
+  R record;
+  try {
+    read_record_file(path, record);
+  } catch (const InOutError& e) {
+    throw std::runtime_error(path + ": " + e.what());
+  }
+  return record;
 }
 
 Column text_column(const char* key, const char* heading) { return {.key = key, .heading = heading, .display = {}}; }
@@ -48,8 +64,7 @@ long double field_value(const std::string& text) {
 }  // namespace
 
 std::vector<Table> motor_tables(const std::string& path) {
-  TMotorData m;
-  read_record_file(path, m);
+  const TMotorData m = read_data_file<TMotorData>(path);
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Manufacturer"),
                           text_column("model", "Model"),
@@ -80,8 +95,7 @@ std::vector<Table> motor_tables(const std::string& path) {
 }
 
 std::vector<Table> load_tables(const std::string& path) {
-  TLoadData l;
-  read_record_file(path, l);
+  const TLoadData l = read_data_file<TLoadData>(path);
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Manufacturer"),
                           text_column("model", "Model"),
@@ -117,10 +131,8 @@ std::int32_t parse_starter(const std::string& text) {
 
 std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path,
                                       std::int32_t starter) {
-  TMotorData m;
-  read_record_file(motor_path, m);
-  TLoadData l;
-  read_record_file(load_path, l);
+  const TMotorData m = read_data_file<TMotorData>(motor_path);
+  const TLoadData l = read_data_file<TLoadData>(load_path);
 
   // The motor editor as the window loads it from the record: the currents
   // as its fields read the record texts, then the full-load values.

@@ -88,7 +88,4 @@ void write_tables(std::ostream& out, const std::vector<Table>& tables, Format fo
 // One CSV field, quoted when it holds a comma, quote or line break.
 std::string csv_field(const std::string& text);
 
-// Latin-1 text as UTF-8 (data-file texts are Latin-1 bytes).
-std::string latin1_to_utf8(const std::string& text);
-
 }  // namespace morvid::cli
