@@ -208,6 +208,8 @@ void write_tables(std::ostream& out, const std::vector<Table>& tables, Format fo
   }
   bool first = true;
   for (const Table& t : tables) {
+    // A table without rows says nothing to a reader; CSV keeps its header.
+    if (format == Format::Text && t.rows.empty()) continue;
     if (!first) out << '\n';
     first = false;
     TableWriter w(out, format, t);

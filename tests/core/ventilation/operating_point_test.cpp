@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,8 @@ struct Case {
   std::size_t heatsink_points = 0;  // joined
   std::vector<Meeting> meetings;    // in order along the fan curve
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class OperatingPointCases : public ::testing::TestWithParam<Case> {};
 
