@@ -158,10 +158,16 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       };
     });
   };
-  show(*motor, "motor", "pump.mot", &motor_tables);
-  show(*load, "load", "pump.lod", &load_tables);
-  show(*fan, "fan", "blower.fan", &fan_tables);
-  show(*heatsink, "heatsink", "extrusion.hs", &heatsink_tables);
+  const struct {
+    CLI::App* group = nullptr;
+    const char* what = "";
+    const char* example = "";  // a file name with the file kind's extension
+    std::vector<Table> (*tables)(const std::string&) = nullptr;
+  } data_files[] = {{.group = motor, .what = "motor", .example = "pump.mot", .tables = &motor_tables},
+                    {.group = load, .what = "load", .example = "pump.lod", .tables = &load_tables},
+                    {.group = fan, .what = "fan", .example = "blower.fan", .tables = &fan_tables},
+                    {.group = heatsink, .what = "heatsink", .example = "extrusion.hs", .tables = &heatsink_tables}};
+  for (const auto& f : data_files) show(*f.group, f.what, f.example, f.tables);
 
   CLI::App* point = fan->add_subcommand(
       "operating-point", "Where the fan curve crosses the heatsink curve: the air flow and pressure the fan gives");
