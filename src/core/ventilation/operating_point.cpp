@@ -39,6 +39,23 @@ CurvePoint along(const CurvePoint& a, const CurvePoint& b, long double t) {
   return {.row = a.row, .flow = a.flow + t * (b.flow - a.flow), .pressure = a.pressure + t * (b.pressure - a.pressure)};
 }
 
+// A place where two segments meet lies within the boxes of both: one
+// formed a hair outside by rounding is brought back, and a meeting accepted
+// by the end tolerance on a very long segment but outside the other's box
+// is none.
+bool in_both_boxes(const CurvePoint& p0, const CurvePoint& p1, const CurvePoint& q0, const CurvePoint& q1,
+                   CurvePoint& at) {
+  const auto fit = [](long double& v, long double a0, long double a1, long double b0, long double b1) {
+    const long double lo = std::max(std::min(a0, a1), std::min(b0, b1));
+    const long double hi = std::min(std::max(a0, a1), std::max(b0, b1));
+    if (lo > hi) return false;
+    v = std::clamp(v, lo, hi);
+    return true;
+  };
+  return fit(at.flow, p0.flow, p1.flow, q0.flow, q1.flow) &&
+         fit(at.pressure, p0.pressure, p1.pressure, q0.pressure, q1.pressure);
+}
+
 // Where the fan segment p0-p1 first meets the heatsink segment q0-q1, as
 // the parameter t along the fan segment and the place; false when they do
 // not meet.
@@ -52,8 +69,13 @@ bool meet(const CurvePoint& p0, const CurvePoint& p1, const CurvePoint& q0, cons
     t = cross(w, s) / denom;
     const long double u = cross(w, r) / denom;
     if (!within(t) || !within(u)) return false;
-    // A heatsink corner is taken exactly as it is.
-    at = (u <= kEndTolerance || u >= 1 - kEndTolerance) ? along(q0, q1, u) : along(p0, p1, t);
+    // The place is formed on the shorter segment, whose parameter carries
+    // the smaller error; at its end, that corner is taken exactly.
+    const auto at_end = [](long double v) { return v <= kEndTolerance || v >= 1 - kEndTolerance; };
+    if (dot(r, r) <= dot(s, s))
+      at = along(p0, p1, at_end(t) ? std::round(t) : t);
+    else
+      at = along(q0, q1, at_end(u) ? std::round(u) : u);
     t = std::clamp(t, 0.0L, 1.0L);
     return true;
   }
@@ -121,7 +143,11 @@ OperatingPoint find_operating_point(const std::vector<CurvePoint>& fan_curve,
     for (std::size_t j = 0; j + 1 < heatsink_curve.size(); ++j) {
       long double t = 0;
       CurvePoint at;
-      if (!meet(fan_curve[i], fan_curve[i + 1], heatsink_curve[j], heatsink_curve[j + 1], t, at)) continue;
+      const CurvePoint& p0 = fan_curve[i];
+      const CurvePoint& p1 = fan_curve[i + 1];
+      const CurvePoint& q0 = heatsink_curve[j];
+      const CurvePoint& q1 = heatsink_curve[j + 1];
+      if (!meet(p0, p1, q0, q1, t, at) || !in_both_boxes(p0, p1, q0, q1, at)) continue;
       on_segment.push_back({.t = t,
                             .crossing = {.flow = at.flow,
                                          .pressure = at.pressure,

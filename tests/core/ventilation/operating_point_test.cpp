@@ -177,6 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
              {{0, 0}, {20, 50}, {30, 45}, {60, 90}},
              4,
              {{20, 50, 0, 0, 1}, {30, 45, 0, 2, 3}}},
+        // A fan segment 1e20 m3/h long, from its far end back to (0, 50):
+        // the meeting with 49 + 0.4 (f - 280) lies a hair from the segment's
+        // end in its parameter, yet at 282.5 m3/h (less 4e-16), 50 Pa.
+        Case{"AVeryLongFanSegment", {{1e20, 0}, {0, 50}}, {{280, 49}, {320, 65}}, 2, {{282.5, 50, 0, 0, 1}}},
+        // The fan runs level at 1 Pa from 1e20 down to 1e7 m3/h; the
+        // heatsink p = f/20 would reach 1 Pa at 20 m3/h, 1e-13 of the fan
+        // segment's length beyond its end: no meeting.
+        Case{"JustBeyondTheEndOfAVeryLongSegment", {{1e20, 1}, {1e7, 1}}, {{10, 0.5}, {40, 2}}, 2, {}},
         // Parallel lines 10 Pa apart never meet.
         Case{"ParallelSegments",
              {{0, 10},
