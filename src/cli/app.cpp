@@ -140,14 +140,17 @@ CLI::App* group_of(CLI::App& app, const std::string& name, const std::string& su
 void add_record_commands(CLI::App& app, Context& ctx) {
   CLI::App* motor = group_of(app, "motor", "Motor data files and motor starting");
   CLI::App* load = group_of(app, "load", "Load data files");
+  CLI::App* fan = group_of(app, "fan", "Cooling fan data files and the operating point of a fan on a heatsink");
+  CLI::App* heatsink = group_of(app, "heatsink", "Heatsink data files");
 
-  auto show = [&ctx](CLI::App& group, const char* what, const char* ext,
+  auto show = [&ctx](CLI::App& group, const char* what, const char* example,
                      std::vector<Table> (*tables)(const std::string&)) {
-    CLI::App* cmd = group.add_subcommand("show", std::string("Every field of a ") + what + " data file (." + ext + ")");
+    const std::string ext = std::string(example).substr(std::string(example).find('.'));
+    CLI::App* cmd = group.add_subcommand("show", std::string("Every field of a ") + what + " data file (" + ext + ")");
     std::string& path = ctx.text();
     cmd->add_option("FILE", path, std::string("The ") + what + " data file")->required();
     add_format(*cmd, ctx);
-    cmd->footer(std::string("Example:\n  morvid-cli ") + group.get_name() + " show pump." + ext + " --format json");
+    cmd->footer(std::string("Example:\n  morvid-cli ") + group.get_name() + " show " + example + " --format json");
     cmd->callback([&ctx, &path, tables] {
       ctx.action = [&ctx, &path, tables] {
         write_tables(ctx.out, tables(path), format_of(ctx.format));
@@ -155,8 +158,39 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       };
     });
   };
-  show(*motor, "motor", "mot", &motor_tables);
-  show(*load, "load", "lod", &load_tables);
+  const struct {
+    CLI::App* group = nullptr;
+    const char* what = "";
+    const char* example = "";  // a file name with the file kind's extension
+    std::vector<Table> (*tables)(const std::string&) = nullptr;
+  } data_files[] = {{.group = motor, .what = "motor", .example = "pump.mot", .tables = &motor_tables},
+                    {.group = load, .what = "load", .example = "pump.lod", .tables = &load_tables},
+                    {.group = fan, .what = "fan", .example = "blower.fan", .tables = &fan_tables},
+                    {.group = heatsink, .what = "heatsink", .example = "extrusion.hs", .tables = &heatsink_tables}};
+  for (const auto& f : data_files) show(*f.group, f.what, f.example, f.tables);
+
+  CLI::App* point = fan->add_subcommand(
+      "operating-point", "Where the fan curve crosses the heatsink curve: the air flow and pressure the fan gives");
+  std::string& fan_path = ctx.text();
+  std::string& heatsink_path = ctx.text();
+  point->add_option("--fan", fan_path, "The fan data file (.fan)")->required();
+  point->add_option("--heatsink", heatsink_path, "The heatsink data file (.hs)")->required();
+  add_format(*point, ctx);
+  point->footer(
+      "Example:\n  morvid-cli fan operating-point --fan blower.fan --heatsink extrusion.hs\n\n"
+      "Both curves are taken as the cooling fan chart draws them, straight lines between their points:\n"
+      "the fan joins its points 0 to 10 in order; the heatsink starts at its point 0 and joins only\n"
+      "the points 1 to 10 whose air flow is above 0. A point that is not a number ends its curve.\n\n"
+      "Prints the points joined, the number of crossings and the first along the fan curve, which is\n"
+      "the operating point (air flow in m3/h, pressure in Pa), then every crossing with the points of\n"
+      "the two segments it lies on. Curves that do not cross within the points given are no error:\n"
+      "the result says so, with 0 crossings and no air flow or pressure, and the exit code is 0.");
+  point->callback([&ctx, &fan_path, &heatsink_path] {
+    ctx.action = [&ctx, &fan_path, &heatsink_path] {
+      write_tables(ctx.out, operating_point_tables(fan_path, heatsink_path), format_of(ctx.format));
+      return kExitOk;
+    };
+  });
 
   CLI::App* start = motor->add_subcommand(
       "start", "Starting curves of a motor against its load for one starter, and which starters can start it");

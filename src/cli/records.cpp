@@ -1,12 +1,16 @@
 #include "cli/records.h"
 
 #include "cli/calculators.h"
+#include "core/common/codepage.h"
+#include "core/common/errors.h"
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motordata.h"
 #include "core/motorstart/startcurves.h"
 #include "core/motorstart/units.h"
+#include "core/ventilation/airflow_records.h"
+#include "core/ventilation/operating_point.h"
 
 namespace morvid::cli {
 
@@ -16,9 +20,23 @@ constexpr Display kGeneral{.kind = Display::Kind::General, .precision = 0, .deci
 // The start table and curves are shown in percent with one decimal.
 constexpr Display kPercent{.kind = Display::Kind::Fixed, .precision = 15, .decimals = 1, .field_decimals = 0};
 
+// Record texts are Windows-1252 bytes.
 template <std::size_t N>
 Cell text_cell(const ShortString<N>& s) {
-  return Cell::of(latin1_to_utf8(s.str()));
+  return Cell::of(utf8_from_cp1252(s.str()));
+}
+
+// A data file's record; a file error names the file, since a command may
+// read two.
+template <class R>
+R read_data_file(const std::string& path) {
+  R record;
+  try {
+    read_record_file(path, record);
+  } catch (const InOutError& e) {
+    throw std::runtime_error(path + ": " + e.what());
+  }
+  return record;
 }
 
 Column text_column(const char* key, const char* heading) { return {.key = key, .heading = heading, .display = {}}; }
@@ -48,8 +66,7 @@ long double field_value(const std::string& text) {
 }  // namespace
 
 std::vector<Table> motor_tables(const std::string& path) {
-  TMotorData m;
-  read_record_file(path, m);
+  const TMotorData m = read_data_file<TMotorData>(path);
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Manufacturer"),
                           text_column("model", "Model"),
@@ -80,8 +97,7 @@ std::vector<Table> motor_tables(const std::string& path) {
 }
 
 std::vector<Table> load_tables(const std::string& path) {
-  TLoadData l;
-  read_record_file(path, l);
+  const TLoadData l = read_data_file<TLoadData>(path);
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Manufacturer"),
                           text_column("model", "Model"),
@@ -117,10 +133,8 @@ std::int32_t parse_starter(const std::string& text) {
 
 std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path,
                                       std::int32_t starter) {
-  TMotorData m;
-  read_record_file(motor_path, m);
-  TLoadData l;
-  read_record_file(load_path, l);
+  const TMotorData m = read_data_file<TMotorData>(motor_path);
+  const TLoadData l = read_data_file<TLoadData>(load_path);
 
   // The motor editor as the window loads it from the record: the currents
   // as its fields read the record texts, then the full-load values.
@@ -184,6 +198,97 @@ std::vector<Table> motor_start_tables(const std::string& motor_path, const std::
                                                                  {"autotransformer", &verdicts.autotransformer}};
   for (const auto& [name, v] : lines) verdict.rows.push_back({Cell::of(name), Cell::of(v->text), Cell::flag(!v->red)});
   return {motor, start, curves, verdict};
+}
+
+namespace {
+
+// The fan and heatsink editors show flows and pressures with two decimals.
+constexpr Display kAirflow{.kind = Display::Kind::Field, .precision = 0, .decimals = 0, .field_decimals = 2};
+
+template <class Value>
+Table airflow_points(const std::array<Value, kAirflowPoints>& flow, const std::array<Value, kAirflowPoints>& pressure) {
+  Table points{.name = "points",
+               .columns = {{.key = "point", .heading = "Point", .display = kGeneral},
+                           {.key = "flow", .heading = "Air flow (m3/h)", .display = kAirflow},
+                           {.key = "pressure", .heading = "Pressure (Pa)", .display = kAirflow}},
+               .rows = {},
+               .record = false};
+  for (std::size_t i = 0; i < kAirflowPoints; ++i)
+    points.rows.push_back({Cell::integer(static_cast<long>(i)), Cell::of(static_cast<double>(flow[i])),
+                           Cell::of(static_cast<double>(pressure[i]))});
+  return points;
+}
+
+std::string crossing_statement(std::size_t count) {
+  if (count == 0) return "The fan curve does not cross the heatsink curve within the points given";
+  if (count == 1) return "The curves cross once: the operating point";
+  return "The curves cross " + std::to_string(count) + " times; the first along the fan curve is the operating point";
+}
+
+}  // namespace
+
+std::vector<Table> fan_tables(const std::string& path) {
+  const TFanData f = read_data_file<TFanData>(path);
+  Table plate{.name = "plate",
+              .columns = {text_column("manufacturer", "Fan Manufacturer"), text_column("model", "Fan Model"),
+                          text_column("size", "Fan Size"), text_column("voltage", "Fan Voltage")},
+              .rows = {{text_cell(f.FanMan), text_cell(f.FanType), text_cell(f.FanSize), text_cell(f.FanVolt)}},
+              .record = true};
+  return {plate, airflow_points(f.AirFlow, f.AirPress)};
+}
+
+std::vector<Table> heatsink_tables(const std::string& path) {
+  const THSData h = read_data_file<THSData>(path);
+  Table plate{.name = "plate",
+              .columns = {text_column("manufacturer", "Heat Sink Manufacturer"),
+                          text_column("model", "Heat Sink Model"), text_column("length", "Heat Sink Length")},
+              .rows = {{text_cell(h.HSMan), text_cell(h.HSType), text_cell(h.HSSize)}},
+              .record = true};
+  return {plate, airflow_points(h.AirFlow, h.AirPress)};
+}
+
+std::vector<Table> operating_point_tables(const std::string& fan_path, const std::string& heatsink_path) {
+  const TFanData fan = read_data_file<TFanData>(fan_path);
+  const THSData heatsink = read_data_file<THSData>(heatsink_path);
+  const OperatingPoint op = find_operating_point(fan, heatsink);
+
+  const auto flow = [](long double v) { return Cell::of(static_cast<double>(v)); };
+  Row summary = {Cell::integer(static_cast<long>(op.fan_points)),
+                 Cell::integer(static_cast<long>(op.heatsink_points)),
+                 Cell::integer(static_cast<long>(op.crossings.size())),
+                 Cell{},
+                 Cell{},
+                 Cell::of(crossing_statement(op.crossings.size()))};
+  if (!op.crossings.empty()) {
+    summary[3] = flow(op.crossings.front().flow);
+    summary[4] = flow(op.crossings.front().pressure);
+  }
+  Table point{.name = "operating_point",
+              .columns = {{.key = "fan_points", .heading = "Fan points joined", .display = kGeneral},
+                          {.key = "heatsink_points", .heading = "Heatsink points joined", .display = kGeneral},
+                          {.key = "crossings", .heading = "Crossings", .display = kGeneral},
+                          {.key = "flow", .heading = "Air flow (m3/h)", .display = kAirflow},
+                          {.key = "pressure", .heading = "Pressure (Pa)", .display = kAirflow},
+                          text_column("result", "Result")},
+              .rows = {std::move(summary)},
+              .record = true};
+  Table crossings{.name = "crossings",
+                  .columns = {{.key = "crossing", .heading = "Crossing", .display = kGeneral},
+                              {.key = "flow", .heading = "Air flow (m3/h)", .display = kAirflow},
+                              {.key = "pressure", .heading = "Pressure (Pa)", .display = kAirflow},
+                              {.key = "fan_from", .heading = "Fan from point", .display = kGeneral},
+                              {.key = "fan_to", .heading = "Fan to point", .display = kGeneral},
+                              {.key = "heatsink_from", .heading = "Heatsink from point", .display = kGeneral},
+                              {.key = "heatsink_to", .heading = "Heatsink to point", .display = kGeneral}},
+                  .rows = {},
+                  .record = false};
+  long number = 0;
+  for (const CurveCrossing& c : op.crossings)
+    crossings.rows.push_back(
+        {Cell::integer(++number), flow(c.flow), flow(c.pressure), Cell::integer(static_cast<long>(c.fan_from)),
+         Cell::integer(static_cast<long>(c.fan_from) + 1), Cell::integer(static_cast<long>(c.heatsink_from)),
+         Cell::integer(static_cast<long>(c.heatsink_to))});
+  return {point, crossings};
 }
 
 }  // namespace morvid::cli

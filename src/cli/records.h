@@ -1,7 +1,8 @@
 #pragma once
 
-// The commands on data files: every field of a motor or load file, and the
-// starting calculation of a motor against a load.
+// The commands on data files: every field of a motor, load, fan or heatsink
+// file, the starting calculation of a motor against a load, and the
+// operating point of a fan on a heatsink.  A file error names the file.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,20 @@ std::vector<Table> motor_tables(const std::string& path);
 
 // Every field of the load file: "plate" and "points".
 std::vector<Table> load_tables(const std::string& path);
+
+// Every field of the fan file: "plate" (the four names) and "points" (the
+// eleven flows in m3/h and pressures in Pa).
+std::vector<Table> fan_tables(const std::string& path);
+
+// Every field of the heatsink file: "plate" (the three names) and "points".
+std::vector<Table> heatsink_tables(const std::string& path);
+
+// Where the fan curve crosses the heatsink curve, both as the cooling fan
+// chart joins their points: "operating_point" (the points joined, how many
+// crossings, the first along the fan curve and a sentence saying so, or that
+// the curves do not cross within the points given) and "crossings" (each
+// with the points of the two segments it lies on).
+std::vector<Table> operating_point_tables(const std::string& fan_path, const std::string& heatsink_path);
 
 // The starter mode for "dol", "star-delta", "soft:200" .. "soft:600" (steps
 // of 50), "auto:50", "auto:65" or "auto:80"; InputError otherwise.

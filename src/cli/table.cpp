@@ -58,21 +58,6 @@ std::string csv_field(const std::string& text) {
   return out;
 }
 
-std::string latin1_to_utf8(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out += ch;
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 namespace {
 
 void append_csv(std::string& line, const Cell& cell) {
@@ -223,6 +208,8 @@ void write_tables(std::ostream& out, const std::vector<Table>& tables, Format fo
   }
   bool first = true;
   for (const Table& t : tables) {
+    // A table without rows says nothing to a reader; CSV keeps its header.
+    if (format == Format::Text && t.rows.empty()) continue;
     if (!first) out << '\n';
     first = false;
     TableWriter w(out, format, t);

@@ -82,13 +82,11 @@ class TableWriter {
 };
 
 // Writes the tables; several tables are separated by a blank line (text,
-// CSV) or become the members of one JSON object.
+// CSV) or become the members of one JSON object.  Text leaves out a table
+// without rows; CSV writes its header row, JSON an empty array.
 void write_tables(std::ostream& out, const std::vector<Table>& tables, Format format);
 
 // One CSV field, quoted when it holds a comma, quote or line break.
 std::string csv_field(const std::string& text);
-
-// Latin-1 text as UTF-8 (data-file texts are Latin-1 bytes).
-std::string latin1_to_utf8(const std::string& text);
 
 }  // namespace morvid::cli

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/app.h"
@@ -21,6 +22,7 @@
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motordata.h"
+#include "core/ventilation/airflow_records.h"
 #include "support/tempdir.h"
 
 namespace morvid {
@@ -482,6 +484,258 @@ INSTANTIATE_TEST_SUITE_P(Starters, MotorStart,
                            return n;
                          });
 
+// --- fan and heatsink files ------------------------------------------------------
+
+using AirflowPoints = std::vector<std::pair<double, double>>;  // (m3/h, Pa) from row 0; rows not given stay (0, 0)
+
+std::string write_fan(const testing::TempDir& dir, const AirflowPoints& points, const char* name = "blower.fan") {
+  TFanData f;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    f.AirFlow[i] = points[i].first;
+    f.AirPress[i] = points[i].second;
+  }
+  f.FanMan = "Ventilatorwerk M\xFCller";  // Windows-1252
+  f.FanType = "EB-120";
+  f.FanSize = "120 mm";
+  f.FanVolt = "230 V \x80";  // the euro sign in Windows-1252, not a Latin-1 control
+  f.Reserved.fill(0x5A);
+  const std::string path = dir.file(name);
+  write_record_file(path, f);
+  return path;
+}
+
+std::string write_heatsink(const testing::TempDir& dir, const AirflowPoints& points, const char* name = "fins.hs") {
+  THSData h;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    h.AirFlow[i] = static_cast<float>(points[i].first);
+    h.AirPress[i] = static_cast<float>(points[i].second);
+  }
+  h.HSMan = "Alu Profil";
+  h.HSType = "HS-40";
+  h.HSSize = "100 mm";
+  h.Reserved.fill(0x5A);
+  const std::string path = dir.file(name);
+  write_record_file(path, h);
+  return path;
+}
+
+// A fan falling straight from 100 Pa at no flow to 0 Pa at 400 m3/h.
+const AirflowPoints kFallingFan = {{0, 100},  {40, 90},  {80, 80},  {120, 70}, {160, 60}, {200, 50},
+                                   {240, 40}, {280, 30}, {320, 20}, {360, 10}, {400, 0}};
+// A heatsink dropping f^2 / 1600 Pa at f m3/h.
+const AirflowPoints kSquareHeatsink = {{0, 0},    {40, 1},   {80, 4},   {120, 9},  {160, 16}, {200, 25},
+                                       {240, 36}, {280, 49}, {320, 64}, {360, 81}, {400, 100}};
+
+TEST(FanShow, EveryFieldOfTheFile) {
+  testing::TempDir dir;
+  AirflowPoints points = kFallingFan;
+  points[3] = {1234.5, 0.126};
+  const std::string fan = write_fan(dir, points);
+  const Outcome r = cli({"fan", "show", fan, "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json j = json::parse(r.out);
+  EXPECT_EQ(j["plate"], json::parse(R"({"manufacturer": "Ventilatorwerk M\u00fcller", "model": "EB-120",
+                                        "size": "120 mm", "voltage": "230 V \u20ac"})"));
+  ASSERT_EQ(j["points"].size(), 11u);
+  EXPECT_EQ(j["points"][3], json::parse(R"({"point": 3, "flow": 1234.5, "pressure": 0.126})"));
+  EXPECT_EQ(j["points"][10], json::parse(R"({"point": 10, "flow": 400, "pressure": 0})"));
+  EXPECT_EQ(r.out.find("eserved"), std::string::npos);
+  EXPECT_EQ(r.out.find("Z"), std::string::npos);  // no reserved byte leaks
+
+  // Text as the fan editor shows the fields: two decimals.
+  const Outcome text = cli({"fan", "show", fan});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_EQ(text_value(text.out, "Fan Voltage"), "230 V \u20ac");
+  EXPECT_EQ(text_value(text.out, "Fan Manufacturer"), "Ventilatorwerk M\u00fcller");
+  const std::vector<std::string> rows = lines(text.out);
+  ASSERT_EQ(rows.size(), 4u + 1 + 12) << text.out;
+  EXPECT_EQ(rows[5], "Point  Air flow (m3/h)  Pressure (Pa)");
+  EXPECT_EQ(rows[6 + 3], "    3         1,234.50           0.13");
+}
+
+TEST(HeatsinkShow, EveryFieldOfTheFile) {
+  testing::TempDir dir;
+  AirflowPoints points = kSquareHeatsink;
+  points[1] = {0.1, 2.5};
+  const std::string hs = write_heatsink(dir, points);
+  const Outcome r = cli({"heatsink", "show", hs, "--format", "csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 2u + 1 + 12) << r.out;
+  EXPECT_EQ(rows[0], "manufacturer,model,length");
+  EXPECT_EQ(rows[1], "Alu Profil,HS-40,100 mm");
+  EXPECT_EQ(rows[3], "point,flow,pressure");
+  // The file holds single-precision numbers: 0.1 is stored as the single
+  // nearest to it, written in full.
+  EXPECT_EQ(rows[5], "1,0.10000000149011612,2.5");
+  EXPECT_EQ(rows[14], "10,400,100");
+
+  const Outcome js = cli({"heatsink", "show", hs, "--format", "json"});
+  ASSERT_EQ(js.code, 0) << js.err;
+  EXPECT_EQ(json::parse(js.out)["plate"]["length"], "100 mm");
+  const Outcome text = cli({"heatsink", "show", hs});
+  EXPECT_EQ(text_value(text.out, "Heat Sink Model"), "HS-40");
+}
+
+struct OperatingCase {
+  const char* name;
+  AirflowPoints fan;
+  AirflowPoints heatsink;
+  int heatsink_points;  // joined
+  int crossings;
+  double flow;      // the first crossing, worked by hand
+  double pressure;  // (ignored without a crossing)
+  const char* flow_shown;
+  const char* result;
+  std::vector<int> segments;  // fan from, fan to, heatsink from, heatsink to of the first crossing
+};
+
+void PrintTo(const OperatingCase& c, std::ostream* os) { *os << c.name; }
+
+class FanOperatingPoint : public ::testing::TestWithParam<OperatingCase> {};
+
+TEST_P(FanOperatingPoint, TextCsvAndJson) {
+  const OperatingCase& c = GetParam();
+  testing::TempDir dir;
+  const std::vector<std::string> args = {
+      "fan", "operating-point", "--fan", write_fan(dir, c.fan), "--heatsink", write_heatsink(dir, c.heatsink)};
+  const bool crossing = c.crossings > 0;
+
+  std::vector<std::string> with_format = args;
+  with_format.insert(with_format.end(), {"--format", "json"});
+  const Outcome js = cli(with_format);
+  ASSERT_EQ(js.code, 0) << js.err;
+  EXPECT_EQ(js.err, "");
+  const json j = json::parse(js.out);
+  const json& op = j["operating_point"];
+  EXPECT_EQ(op["fan_points"], 11);
+  EXPECT_EQ(op["heatsink_points"], c.heatsink_points);
+  EXPECT_EQ(op["crossings"], c.crossings);
+  EXPECT_EQ(op["result"], c.result);
+  ASSERT_EQ(j["crossings"].size(), static_cast<std::size_t>(c.crossings));
+  if (crossing) {
+    EXPECT_NEAR(op["flow"].get<double>(), c.flow, 1e-12);
+    EXPECT_NEAR(op["pressure"].get<double>(), c.pressure, 1e-12);
+    const json& first = j["crossings"][0];
+    EXPECT_EQ(first["crossing"], 1);
+    EXPECT_NEAR(first["flow"].get<double>(), c.flow, 1e-12);
+    EXPECT_EQ((std::vector<int>{first["fan_from"], first["fan_to"], first["heatsink_from"], first["heatsink_to"]}),
+              c.segments);
+  } else {
+    EXPECT_TRUE(op["flow"].is_null());
+    EXPECT_TRUE(op["pressure"].is_null());
+  }
+
+  with_format.back() = "csv";
+  const Outcome csv = cli(with_format);
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const std::vector<std::string> rows = lines(csv.out);
+  ASSERT_EQ(rows.size(), 2u + 1 + 1 + static_cast<std::size_t>(c.crossings)) << csv.out;
+  EXPECT_EQ(rows[0], "fan_points,heatsink_points,crossings,flow,pressure,result");
+  const std::vector<std::string> cells = split(rows[1]);
+  ASSERT_EQ(cells.size(), 6u) << rows[1];
+  EXPECT_EQ(cells[2], std::to_string(c.crossings));
+  if (crossing)
+    EXPECT_NEAR(std::stod(cells[3]), c.flow, 1e-12);
+  else
+    EXPECT_EQ(cells[3], "");
+  EXPECT_EQ(cells[5], c.result);
+  EXPECT_EQ(rows[3], "crossing,flow,pressure,fan_from,fan_to,heatsink_from,heatsink_to");
+
+  const Outcome text = cli(args);
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_EQ(text_value(text.out, "Crossings"), std::to_string(c.crossings));
+  EXPECT_EQ(text_value(text.out, "Air flow (m3/h)"), c.flow_shown) << text.out;
+  EXPECT_EQ(text_value(text.out, "Result"), c.result);
+  // Without a crossing the text ends with the result: no empty table.
+  EXPECT_EQ(text.out.find("\nCrossing  ") != std::string::npos, crossing) << text.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, FanOperatingPoint,
+                         ::testing::Values(
+                             // Between 240 and 280 m3/h: 40 - x/4 = 36 + 13x/40 at x = 160/23
+                             // past 240, so 5680/23 m3/h at 880/23 Pa.
+                             OperatingCase{"TwoCrossingCurves",
+                                           kFallingFan,
+                                           kSquareHeatsink,
+                                           11,
+                                           1,
+                                           5680.0 / 23,
+                                           880.0 / 23,
+                                           "246.96",
+                                           "The curves cross once: the operating point",
+                                           {6, 7, 6, 7}},
+                             // The fan ends at 200 m3/h with 60 Pa, above the heatsink's 50 Pa:
+                             // the lines would meet only at 2000/9 m3/h, beyond the points.
+                             OperatingCase{"CurvesThatDoNotCross",
+                                           {{0, 100},
+                                            {20, 96},
+                                            {40, 92},
+                                            {60, 88},
+                                            {80, 84},
+                                            {100, 80},
+                                            {120, 76},
+                                            {140, 72},
+                                            {160, 68},
+                                            {180, 64},
+                                            {200, 60}},
+                                           {{0, 0},
+                                            {20, 5},
+                                            {40, 10},
+                                            {60, 15},
+                                            {80, 20},
+                                            {100, 25},
+                                            {120, 30},
+                                            {140, 35},
+                                            {160, 40},
+                                            {180, 45},
+                                            {200, 50}},
+                                           11,
+                                           0,
+                                           0,
+                                           0,
+                                           "<no Air flow (m3/h)>",
+                                           "The fan curve does not cross the heatsink curve within the points given",
+                                           {}},
+                             // Heatsink rows 2 (negative flow), 4 (no flow) and 6 to 10 are
+                             // passed over: on the segment from row 1 to row 3, p = 0.4f - 20
+                             // meets 100 - f/4 at f = 2400/13, p = 700/13.  Joined, rows 3-4
+                             // and 5-6 would cross the fan as well.
+                             OperatingCase{"HeatsinkWithSkippedPoints",
+                                           kFallingFan,
+                                           {{0, 0}, {100, 20}, {-10, 30}, {200, 60}, {0, 80}, {300, 120}},
+                                           4,
+                                           1,
+                                           2400.0 / 13,
+                                           700.0 / 13,
+                                           "184.62",
+                                           "The curves cross once: the operating point",
+                                           {4, 5, 1, 3}},
+                             // A fan with a stall dip crosses p = f/2 three times; the first along
+                             // the fan is at 240/7 m3/h, 120/7 Pa.
+                             OperatingCase{
+                                 "ThreeCrossings",
+                                 {{0, 60},
+                                  {40, 10},
+                                  {80, 70},
+                                  {120, 20},
+                                  {160, 0},
+                                  {200, 0},
+                                  {240, 0},
+                                  {280, 0},
+                                  {320, 0},
+                                  {360, 0},
+                                  {400, 0}},
+                                 {{0, 0}, {40, 20}, {80, 40}, {120, 60}, {160, 80}, {200, 100}},
+                                 6,
+                                 3,
+                                 240.0 / 7,
+                                 120.0 / 7,
+                                 "34.29",
+                                 "The curves cross 3 times; the first along the fan curve is the operating point",
+                                 {0, 1, 0, 1}}),
+                         [](const ::testing::TestParamInfo<OperatingCase>& p) { return std::string(p.param.name); });
+
 // --- errors -----------------------------------------------------------------------
 
 struct ErrorCase {
@@ -497,7 +751,10 @@ TEST_P(Errors, MessageAndExitCode) {
   Files f;
   const ErrorCase& c = GetParam();
   std::vector<std::string> args;
-  for (const std::string& a : c.args) args.push_back(a == "MOTOR" ? f.motor : a == "LOAD" ? f.load : a);
+  const std::string fan = write_fan(f.dir, kFallingFan);
+  const std::string heatsink = write_heatsink(f.dir, kSquareHeatsink);
+  for (const std::string& a : c.args)
+    args.push_back(a == "MOTOR" ? f.motor : a == "LOAD" ? f.load : a == "FAN" ? fan : a == "HEATSINK" ? heatsink : a);
   if (std::find(args.begin(), args.end(), std::string("SHORT")) != args.end()) {
     const std::string shortfile = f.dir.file("short.mot");
     std::ofstream(shortfile) << std::string(100, 'x');
@@ -525,6 +782,23 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"InvalidOperation", {"busbar", "rating", "--thickness", "-3"}, 1, "Invalid floating point operation"},
         ErrorCase{"MissingFile", {"motor", "show", "/nonexistent/pump.mot"}, 1, "File not found"},
         ErrorCase{"ShortFile", {"motor", "start", "--motor", "SHORT", "--load", "LOAD"}, 1, "Read beyond end of file"},
+        ErrorCase{"MissingFanFile",
+                  {"fan", "show", "/nonexistent/blower.fan"},
+                  1,
+                  "morvid-cli: /nonexistent/blower.fan: File not found\n"},
+        ErrorCase{"ShortHeatsinkFile", {"heatsink", "show", "SHORT"}, 1, "short.mot: Read beyond end of file\n"},
+        // The message names the file that failed of the two.
+        ErrorCase{"OperatingPointMissingHeatsink",
+                  {"fan", "operating-point", "--fan", "FAN", "--heatsink", "/nonexistent/fins.hs"},
+                  1,
+                  "morvid-cli: /nonexistent/fins.hs: File not found\n"},
+        ErrorCase{"OperatingPointShortFan",
+                  {"fan", "operating-point", "--fan", "SHORT", "--heatsink", "HEATSINK"},
+                  1,
+                  "short.mot: Read beyond end of file\n"},
+        ErrorCase{
+            "OperatingPointWithoutHeatsink", {"fan", "operating-point", "--fan", "FAN"}, 2, "--heatsink is required"},
+        ErrorCase{"FanShowWithoutFile", {"fan", "show"}, 2, "FILE is required"},
         ErrorCase{"UnknownStarter",
                   {"motor", "start", "--motor", "MOTOR", "--load", "LOAD", "--starter", "soft:650"},
                   2,
@@ -601,6 +875,9 @@ TEST(Program, ExitCodesAndStreams) {
       {"busbar voltage-drop --width 0", 1, ""},
       {"busbar rating --width", 2, ""},
       {"convert --list", 0, "pound-force foot"},
+      {"fan operating-point --fan /nonexistent/a.fan --heatsink /nonexistent/b.hs", 1, ""},
+      {"heatsink show", 2, ""},
+      {"fan operating-point --help", 0, "Example:\n  morvid-cli fan operating-point --fan "},
   };
   for (const auto& c : cases) {
     const std::string command = std::string(MORVID_CLI_PROGRAM) + " " + c.args + " 2>/dev/null";
