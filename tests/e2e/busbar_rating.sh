@@ -6,31 +6,10 @@
 # calculator with its Exit button; reads the windows' titles, which must be
 # exactly their own captions; ends the program with Busbar > Exit and checks
 # it wrote nothing on standard error.
-# There is no window manager: a window is focused before it gets keys, and
-# every wait is xdotool's own --sync (bounded by timeout), never a sleep.
 set -u
 prog="$1"
 log="${TMPDIR:-/tmp}/morvid-e2e.$$"
-# A runtime folder of the program's own, private as Qt expects it, so a
-# complaint about the test's folder does not count as the program's output.
-XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
-export XDG_RUNTIME_DIR
-
-"$prog" >"$log" 2>&1 &
-pid=$!
-
-fail() {
-  echo "FAIL: $1"
-  cat "$log"
-  kill "$pid" 2>/dev/null
-  rm -f "$log"
-  rm -rf "$XDG_RUNTIME_DIR"
-  exit 1
-}
-
-wait_for() {  # wait_for <title regex>: prints the id of the visible window
-  timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
-}
+. "$(dirname "$0")/lib.sh"
 
 # wait_gone <title regex> <window id>: returns once the window is no longer
 # visible.  xdotool has no --sync wait for a window going away, so this asks
@@ -39,10 +18,6 @@ wait_gone() {
   # shellcheck disable=SC2016
   timeout 30 sh -c 'while xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; do :; done' \
     wait_gone "$1" "$2"
-}
-
-focus() {
-  timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
 }
 
 expect_title() {  # expect_title <window id> <exact title>
@@ -109,11 +84,4 @@ wait_gone "^PVC Cable Rating$" "$cable" || fail "PVC Cable Rating did not close 
 focus "$main"
 xdotool key --delay 100 alt+b e
 
-timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end after Exit"
-wait "$pid"
-rc=$?
-[ -s "$log" ] && fail "the program wrote on standard error"
-rm -f "$log"
-rm -rf "$XDG_RUNTIME_DIR"
-[ "$rc" -eq 0 ] || { echo "FAIL: exit code $rc"; exit 1; }
-echo "PASS"
+finish "the program did not end after Exit" silent

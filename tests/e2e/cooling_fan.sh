@@ -4,30 +4,11 @@
 # and ends the program with Busbar > Exit.  The cooling fan window is modal:
 # the main window takes no keys while it is open, so the program ending is
 # also the proof that it closed.
-# There is no window manager: a window is focused before it gets keys, and
-# every wait is xdotool's own --sync (bounded by timeout), never a sleep.
 set -u
 prog="$1"
 log="${TMPDIR:-/tmp}/morvid-e2e-fan.$$"
 
-"$prog" >"$log" 2>&1 &
-pid=$!
-
-fail() {
-  echo "FAIL: $1"
-  cat "$log"
-  kill "$pid" 2>/dev/null
-  rm -f "$log"
-  exit 1
-}
-
-wait_for() {  # wait_for <title regex>: prints the id of the visible window
-  timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
-}
-
-focus() {
-  timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
-}
+. "$(dirname "$0")/lib.sh"
 
 main=$(wait_for "Morvid Calculations$")
 [ -n "$main" ] || fail "the main window did not appear"
@@ -48,10 +29,4 @@ xdotool key --delay 100 alt Down Up Return
 focus "$main"
 xdotool key --delay 100 alt+b e
 
-timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end: is Cooling Fan still open?"
-wait "$pid"
-rc=$?
-cat "$log"
-rm -f "$log"
-[ "$rc" -eq 0 ] || { echo "FAIL: exit code $rc"; exit 1; }
-echo "PASS"
+finish "the program did not end: is Cooling Fan still open?"

@@ -12,6 +12,7 @@
 #include "gui/app/menu_commands.h"
 #include "gui/common/connect.h"
 #include "gui/common/help.h"
+#include "gui/common/menus.h"
 #include "gui/common/publisher.h"
 #include "gui/common/widgets.h"
 #include "gui/common/window.h"
@@ -19,25 +20,6 @@
 namespace morvid {
 
 namespace {
-
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title) {
-  QMenu* m = bar->addMenu(title);
-  m->setObjectName(QLatin1String(name));
-  m->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Action"));
-  return m;
-}
-
-QAction* addItem(QMenu* menu, const char* name, const QString& title) {
-  QAction* a = menu->addAction(title);
-  a->setObjectName(QLatin1String(name));
-  return a;
-}
-
-QAction* addSeparator(QMenu* menu, const char* name) {
-  QAction* a = menu->addSeparator();
-  a->setObjectName(QLatin1String(name));
-  return a;
-}
 
 QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                      const QFont& font, const QColor& colour) {

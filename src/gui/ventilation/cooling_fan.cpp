@@ -14,6 +14,7 @@
 #include "gui/app/app_windows.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/menus.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/report.h"
 #include "gui/common/services.h"
@@ -26,25 +27,6 @@
 namespace morvid {
 
 namespace {
-
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title) {
-  QMenu* m = bar->addMenu(title);
-  m->setObjectName(QLatin1String(name));
-  m->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Action"));
-  return m;
-}
-
-QAction* addItem(QMenu* menu, const char* name, const QString& title) {
-  QAction* a = menu->addAction(title);
-  a->setObjectName(QLatin1String(name));
-  return a;
-}
-
-QAction* addSeparator(QMenu* menu, const char* name) {
-  QAction* a = menu->addSeparator();
-  a->setObjectName(QLatin1String(name));
-  return a;
-}
 
 // A menu shown greyed with its items, which do nothing.
 QMenu* addDisabledMenu(QMenuBar* bar, const char* name, const QString& title,

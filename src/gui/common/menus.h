@@ -1,0 +1,19 @@
+#pragma once
+
+// Builders for the named menus and items of the windows' menu bars: code and
+// tests find each by its object name.
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace morvid {
+
+// The menu's action is named after the menu with "Action" appended.
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title);
+QAction* addItem(QMenu* menu, const char* name, const QString& title);
+QAction* addSeparator(QMenu* menu, const char* name);
+
+}  // namespace morvid
