@@ -85,6 +85,7 @@ MorvidApplication::MorvidApplication() {
   // records; the editors are made after the window.
   w.EditLoadData->setMotorRatings(&w.EditMotorData->Ratings);
   w.StartCurrent->setEditors(w.EditMotorData, w.EditLoadData);
+  w.CoolingFan->setEditors(w.EditFanData, w.EditHSData);
 }
 
 MorvidApplication::~MorvidApplication() {

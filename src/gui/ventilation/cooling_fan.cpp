@@ -11,7 +11,6 @@
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
-#include "gui/app/app_windows.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/menus.h"
@@ -200,6 +199,11 @@ TCoolingFan::TCoolingFan(QWidget* parent) : TFormBase(parent) {
   PlotFanCurve();
 }
 
+void TCoolingFan::setEditors(TEditFanData* fan, TEditHSData* heatsink) {
+  fanEditor_ = fan;
+  heatsinkEditor_ = heatsink;
+}
+
 void TCoolingFan::wire(QAction* item, void (TCoolingFan::*command)()) {
   connect(item, &QAction::triggered, this, [this, command] { guard([&] { (this->*command)(); }); });
 }
@@ -227,7 +231,7 @@ void TCoolingFan::PlotFanCurve() {
 }
 
 void TCoolingFan::NewFanData1Click() {
-  TEditFanData* editor = appWindows().EditFanData;
+  TEditFanData* editor = fanEditor_;
   editor->ZeroData();
   editor->showModal();
   editor->UpDateData();
@@ -235,7 +239,7 @@ void TCoolingFan::NewFanData1Click() {
 }
 
 void TCoolingFan::EdiitFanData1Click() {
-  TEditFanData* editor = appWindows().EditFanData;
+  TEditFanData* editor = fanEditor_;
   editor->InitialiseData();
   editor->showModal();
   editor->UpDateData();
@@ -243,7 +247,7 @@ void TCoolingFan::EdiitFanData1Click() {
 }
 
 void TCoolingFan::NewHeatsink1Click() {
-  TEditHSData* editor = appWindows().EditHSData;
+  TEditHSData* editor = heatsinkEditor_;
   editor->ZeroData();
   editor->showModal();
   editor->UpdateData();
@@ -251,7 +255,7 @@ void TCoolingFan::NewHeatsink1Click() {
 }
 
 void TCoolingFan::EditHeatsink1Click() {
-  TEditHSData* editor = appWindows().EditHSData;
+  TEditHSData* editor = heatsinkEditor_;
   editor->InitialiseData();
   editor->showModal();
   editor->UpdateData();
@@ -282,13 +286,9 @@ void TCoolingFan::Exit1Click() { close(); }
 
 void TCoolingFan::Exit2Click() { close(); }
 
-void TCoolingFan::LoadDefaultFan() {
-  loadDefault(kFanFiles, FanFileName, appWindows().EditFanData, &TEditFanData::ZeroData);
-}
+void TCoolingFan::LoadDefaultFan() { loadDefault(kFanFiles, FanFileName, fanEditor_, &TEditFanData::ZeroData); }
 
-void TCoolingFan::LoadDefaultHS() {
-  loadDefault(kHeatsinkFiles, HSFileName, appWindows().EditHSData, &TEditHSData::ZeroData);
-}
+void TCoolingFan::LoadDefaultHS() { loadDefault(kHeatsinkFiles, HSFileName, heatsinkEditor_, &TEditHSData::ZeroData); }
 
 void TCoolingFan::SaveDefaultFan() { saveDefault(kFanFiles, FanFileName); }
 

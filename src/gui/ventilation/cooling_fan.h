@@ -10,6 +10,9 @@ class QMenu;
 
 namespace morvid {
 
+class TEditFanData;
+class TEditHSData;
+
 class TPaintArea;
 
 // One cooling fan against one heatsink: their names, and the fan's
@@ -22,6 +25,10 @@ class TCoolingFan : public TFormBase {
 
  public:
   explicit TCoolingFan(QWidget* parent = nullptr);
+
+  // The editors are made after this window; the program hands them over
+  // once they exist.
+  void setEditors(TEditFanData* fan, TEditHSData* heatsink);
 
   QLineEdit* EFanManufacturer;
   QLineEdit* EFanModel;
@@ -85,6 +92,8 @@ class TCoolingFan : public TFormBase {
 
  private:
   void wire(QAction* item, void (TCoolingFan::*command)());
+  TEditFanData* fanEditor_ = nullptr;
+  TEditHSData* heatsinkEditor_ = nullptr;
 };
 
 }  // namespace morvid
