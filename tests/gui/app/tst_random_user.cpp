@@ -115,7 +115,10 @@ class TestRandomUser : public QObject {
         if (!field->isEnabled() || field->isReadOnly()) continue;
         errorBoxes += f.services.errors.size();
         f.services.errors.clear();
-        field->setValue(0);
+        // Its own value is always within its limits, so it must be taken
+        // without a word.
+        QVERIFY2(field->setValue(field->value()), qPrintable(field->objectName()));
+        QVERIFY2(f.services.errors.isEmpty(), qPrintable(field->objectName()));
         break;
       }
       window->hide();
