@@ -1,6 +1,9 @@
 #include "gui/common/canvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QPaintDevice>
+#include <QStaticText>
 
 namespace morvid {
 
@@ -24,7 +27,36 @@ void PainterCanvas::setPen(const QColor& color, int width, Qt::PenStyle style) {
 
 void PainterCanvas::setBrush(const QColor& color, Qt::BrushStyle style) { brush_ = QBrush(color, style); }
 
+struct PainterCanvas::ShapedText {
+  QStaticText text;
+  int width = 0;
+};
+
+const PainterCanvas::ShapedText& PainterCanvas::shaped(const QString& text) {
+  // Shared by every canvas of the run; bounded, as a program that draws
+  // many different texts would otherwise keep each one.
+  static QHash<QString, ShapedText> cache;
+  constexpr qsizetype kMostTexts = 2048;
+  if (font_key_.isEmpty()) {
+    const QPaintDevice* device = painter_.device();
+    font_key_ = painter_.font().key() + QLatin1Char('@') + QString::number(device ? device->logicalDpiX() : 0) +
+                QLatin1Char('x') + QString::number(device ? device->logicalDpiY() : 0) + QLatin1Char('\x1f');
+  }
+  const QString key = font_key_ + text;
+  auto found = cache.constFind(key);
+  if (found != cache.constEnd()) return *found;
+  if (cache.size() >= kMostTexts) cache.clear();
+  ShapedText shape;
+  shape.text = QStaticText(text);
+  shape.text.setTextFormat(Qt::PlainText);
+  shape.text.setPerformanceHint(QStaticText::AggressiveCaching);
+  shape.text.prepare(painter_.transform(), painter_.font());
+  shape.width = painter_.fontMetrics().horizontalAdvance(text);
+  return *cache.insert(key, std::move(shape));
+}
+
 void PainterCanvas::setFont(const CanvasFont& font) {
+  font_key_.clear();
   painter_.setFont(makeFont(font));
   font_color_ = font.color;
 }
@@ -39,19 +71,19 @@ void PainterCanvas::lineTo(int x, int y) {
 }
 
 void PainterCanvas::textOut(int x, int y, const QString& text) {
-  const QFontMetrics metrics = painter_.fontMetrics();
-  const int width = metrics.horizontalAdvance(text);
+  const ShapedText& shape = shaped(text);
   // The box is filled here rather than by the painter's opaque background
   // mode, which draws the same box at twice the cost of the text itself.
-  if (text_background_.isValid()) painter_.fillRect(QRect(x, y, width, metrics.height()), text_background_);
+  if (text_background_.isValid())
+    painter_.fillRect(QRect(x, y, shape.width, painter_.fontMetrics().height()), text_background_);
   const QPen keep = painter_.pen();
   painter_.setPen(font_color_);
-  painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+  painter_.drawStaticText(QPoint(x, y), shape.text);
   painter_.setPen(keep);
-  pos_ = QPoint(x + width, y);
+  pos_ = QPoint(x + shape.width, y);
 }
 
-int PainterCanvas::textWidth(const QString& text) { return painter_.fontMetrics().horizontalAdvance(text); }
+int PainterCanvas::textWidth(const QString& text) { return shaped(text).width; }
 
 int PainterCanvas::textHeight(const QString&) { return painter_.fontMetrics().height(); }
 

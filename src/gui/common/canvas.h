@@ -63,7 +63,14 @@ class PainterCanvas : public TCanvas {
   QPainter& painter() { return painter_; }
 
  private:
+  struct ShapedText;
+  // The text laid out once in the painter's font on its device: charts
+  // draw the same few dozen labels at every repaint, and laying out a text
+  // costs more than drawing it.
+  const ShapedText& shaped(const QString& text);
+
   QPainter& painter_;
+  QString font_key_;  // the painter's font and resolution; empty: not known yet
   QPoint pos_;
   QColor font_color_ = Qt::black;
   QColor text_background_;  // invalid: none
