@@ -14,6 +14,14 @@ struct AppFixture {
   ScriptedServices services;
   std::unique_ptr<MorvidApplication> app = std::make_unique<MorvidApplication>();
   AppWindows& w = appWindows();
+
+  // A window of the program with its controls made, as after its first
+  // showing, for a test that sets its fields before opening it.
+  template <class Window>
+  static Window* built(Window* window) {
+    window->ensureBuilt();
+    return window;
+  }
 };
 
 }  // namespace morvid::testing

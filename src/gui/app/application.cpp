@@ -56,6 +56,10 @@ MorvidApplication::MorvidApplication() {
   setHelpFile(kStartHelpFile);
 
   resetAirflowData();
+  // Created in a fixed order, each reading what it reads at creation, but
+  // only the main window makes its controls now; each other window makes
+  // its own when first shown or used.
+  const DeferredControls deferred;
   AppWindows& w = appWindows();
   w = AppWindows{};
   w.Form1 = create<TForm1>(windows_);

@@ -26,7 +26,12 @@ namespace morvid {
 TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
   setObjectName(QStringLiteral("BBRating"));
   setWindowTitle(QStringLiteral("Busbar Rating"));
+  setClientSize(473, 269);
 
+  buildControls([this] { makeControls(); });
+}
+
+void TBBRating::makeControls() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("File1"));
   Print1 = file->addAction(QStringLiteral("Print"));
@@ -34,7 +39,6 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
   file->addSeparator()->setObjectName(QStringLiteral("N1"));
   Exit1 = file->addAction(QStringLiteral("Exit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
-  setClientSize(473, 269);
 
   QFrame* panel = makePanel(client(), QStringLiteral("Panel1"), QRect(0, 0, 473, 269), QFrame::Raised);
 
@@ -96,6 +100,7 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
 }
 
 void TBBRating::calc_rating() {
+  ensureBuilt();
   const BarSize bar = sectionInMetric(*bwidth, *bthickness, MetricCheckBox1->isChecked());
   const long double T = ambientCelsius(*bAmbTemp, MetricCheckBox2->isChecked());
   const BusbarRating r = rate_busbar(bar.width, bar.thickness, to_double(T));
@@ -104,27 +109,32 @@ void TBBRating::calc_rating() {
 }
 
 void TBBRating::prepareFromMenu() {
+  ensureBuilt();
   bwidth->setValue(kSeedWidth);
   bthickness->setValue(kSeedThickness);
   calc_rating();
 }
 
 void TBBRating::KeyUp(int key) {
+  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) calc_rating();
 }
 
 void TBBRating::bwidthChange() {
+  ensureBuilt();
   AlRating->setNumberText(QString());
   CuRating->setNumberText(QString());
 }
 
 void TBBRating::MetricCheckBox1Click() {
+  ensureBuilt();
   constexpr int kLabelWidth = 18;
   toggleSectionUnits(MetricCheckBox1->isChecked(), kLabelWidth, *Label1, *bwidth, *Label2, *bthickness);
   calc_rating();
 }
 
 void TBBRating::MetricCheckBox2Click() {
+  ensureBuilt();
   toggleAmbientUnit(*bAmbTemp, *Label5, MetricCheckBox2->isChecked());
   calc_rating();
 }

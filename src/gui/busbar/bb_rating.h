@@ -27,22 +27,22 @@ class TBBRating : public TFormBase {
   // units stay as the user left them), then the ratings.
   void prepareFromMenu();
 
-  TNumberEdit* bwidth;
-  TNumberEdit* bthickness;
-  TNumberEdit* bAmbTemp;
-  TNumberEdit* AlRating;
-  TNumberEdit* CuRating;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QCheckBox* MetricCheckBox1;
-  QCheckBox* MetricCheckBox2;
-  QPushButton* Exit;
-  QAction* Print1;
-  QAction* Exit1;
-  TBarDrawing* Image1;
+  TNumberEdit* bwidth = nullptr;
+  TNumberEdit* bthickness = nullptr;
+  TNumberEdit* bAmbTemp = nullptr;
+  TNumberEdit* AlRating = nullptr;
+  TNumberEdit* CuRating = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QCheckBox* MetricCheckBox1 = nullptr;
+  QCheckBox* MetricCheckBox2 = nullptr;
+  QPushButton* Exit = nullptr;
+  QAction* Print1 = nullptr;
+  QAction* Exit1 = nullptr;
+  TBarDrawing* Image1 = nullptr;
 
   void KeyUp(int key);
   void bwidthChange();
@@ -50,6 +50,9 @@ class TBBRating : public TFormBase {
   void MetricCheckBox2Click();
   void ExitClick();
   void Print1Click() {}
+
+ private:
+  void makeControls();
 };
 
 }  // namespace morvid

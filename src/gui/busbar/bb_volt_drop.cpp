@@ -31,6 +31,10 @@ TbbVoltDrop::TbbVoltDrop(QWidget* parent) : TFormBase(parent) {
   setSizeable(true);
   setClientSize(638, 375);
 
+  buildControls([this] { makeControls(); });
+}
+
+void TbbVoltDrop::makeControls() {
   QFrame* panel = makePanel(client(), QStringLiteral("Panel1"), QRect(0, 0, 638, 375), QFrame::Raised);
   auto* fill = new QVBoxLayout(client());
   fill->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +81,7 @@ TbbVoltDrop::TbbVoltDrop(QWidget* parent) : TFormBase(parent) {
 }
 
 void TbbVoltDrop::calculate_vdrop() {
+  ensureBuilt();
   const BarSize bar = inputs->barInMetric();
   const double I = inputs->currentAmps();
   const double T = inputs->ambientInCelsius();
@@ -98,6 +103,7 @@ void TbbVoltDrop::calculate_vdrop() {
 }
 
 void TbbVoltDrop::prepareFromMenu() {
+  ensureBuilt();
   inputs->seed();
   guard([this] { calculate_vdrop(); });
 }

@@ -32,22 +32,25 @@ class TbbVoltDrop : public TFormBase, public BarInputControls {
   void prepareFromMenu();
 
   // They show voltage drops; the names are the dissipation window's.
-  TNumberEdit* AlDissipation;
-  TNumberEdit* CuDissipation;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  QLabel* Label8;
-  QRadioButton* SingleBar;
-  QRadioButton* SinglePhase;
-  QRadioButton* ThreePhase;
-  QPushButton* Button1;
-  TBarDrawing* Image1;
+  TNumberEdit* AlDissipation = nullptr;
+  TNumberEdit* CuDissipation = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QRadioButton* SingleBar = nullptr;
+  QRadioButton* SinglePhase = nullptr;
+  QRadioButton* ThreePhase = nullptr;
+  QPushButton* Button1 = nullptr;
+  TBarDrawing* Image1 = nullptr;
   // The bar inputs; their controls are this window's members too.
-  TBarInputs* inputs;
+  TBarInputs* inputs = nullptr;
 
   void ThreePhaseClick();
   void Button1Click();
+
+ private:
+  void makeControls();
 };
 
 }  // namespace morvid

@@ -44,6 +44,10 @@ TDissipation::TDissipation(QWidget* parent) : TFormBase(parent) {
   setWindowTitle(QStringLiteral("Busbar Dissipation"));
   setClientSize(678, 471);
 
+  buildControls([this] { makeControls(); });
+}
+
+void TDissipation::makeControls() {
   QFrame* panel = makePanel(client(), QStringLiteral("Panel1"), QRect(0, 0, 678, 471), QFrame::Raised);
 
   Image1 = new TBarDrawing(panel);
@@ -94,6 +98,7 @@ TDissipation::TDissipation(QWidget* parent) : TFormBase(parent) {
 }
 
 void TDissipation::calculate_dissipation() {
+  ensureBuilt();
   const BarSize bar = inputs->barInMetric();
   const double I = inputs->currentAmps();
   const double T = inputs->ambientInCelsius();
@@ -112,6 +117,7 @@ void TDissipation::calculate_dissipation() {
 }
 
 void TDissipation::prepareFromMenu() {
+  ensureBuilt();
   inputs->seed();
   guard([this] { calculate_dissipation(); });
 }

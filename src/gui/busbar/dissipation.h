@@ -31,22 +31,25 @@ class TDissipation : public TFormBase, public BarInputControls {
   // it is kept between showings and must stay editable.
   void prepareFromMenu();
 
-  TNumberEdit* AlDissipation;
-  TNumberEdit* CuDissipation;
-  TNumberEdit* AlTimeConst;
-  TNumberEdit* CuTimeConst;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  QLabel* Label8;
-  QLabel* Label11;
-  QLabel* Label12;
-  QPushButton* Button1;
-  TBarDrawing* Image1;
+  TNumberEdit* AlDissipation = nullptr;
+  TNumberEdit* CuDissipation = nullptr;
+  TNumberEdit* AlTimeConst = nullptr;
+  TNumberEdit* CuTimeConst = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label12 = nullptr;
+  QPushButton* Button1 = nullptr;
+  TBarDrawing* Image1 = nullptr;
   // The bar inputs; their controls are this window's members too.
-  TBarInputs* inputs;
+  TBarInputs* inputs = nullptr;
 
   void Button1Click();
+
+ private:
+  void makeControls();
 };
 
 }  // namespace morvid

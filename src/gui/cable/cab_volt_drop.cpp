@@ -23,6 +23,10 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
   setSizeable(true);
   setClientSize(350, 283);
 
+  buildControls([this] { makeControls(); });
+}
+
+void TCabVoltDrop::makeControls() {
   Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(12, 8, 110, 16));
   CableSize = makeSizeList(client(), QRect(12, 26, 110, 160), 13);
   setHelpContext(CableSize, 21);
@@ -71,15 +75,20 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
   connectGuarded(ExitButton, &QPushButton::clicked, this, &TCabVoltDrop::ExitButtonClick);
 }
 
-void TCabVoltDrop::InitList() { fillSizeList(CableSize); }
+void TCabVoltDrop::InitList() {
+  ensureBuilt();
+  fillSizeList(CableSize);
+}
 
 void TCabVoltDrop::prepareFromMenu() {
+  ensureBuilt();
   InitList();
   CableSize->setCurrentRow(1);
   CalculateVoltDrop();
 }
 
 void TCabVoltDrop::CalculateVoltDrop() {
+  ensureBuilt();
   const int row = selectedSizeRow(CableSize);
   CableCircuit circuit = CableCircuit::SingleCable;
   if (SinglePhase->isChecked())
@@ -92,6 +101,7 @@ void TCabVoltDrop::CalculateVoltDrop() {
 void TCabVoltDrop::CableSizeClick() { CalculateVoltDrop(); }
 
 void TCabVoltDrop::CableSizeKeyUp(int key) {
+  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) CalculateVoltDrop();
 }
 

@@ -31,24 +31,26 @@ class TCabVoltDrop : public TFormBase {
   // chosen last time (the other choices stay), then the calculation.
   void prepareFromMenu();
 
-  QLabel* Label1;
-  QListWidget* CableSize;
-  QLabel* Label2;
-  TNumberEdit* cablength;
-  QLabel* Label3;
-  TNumberEdit* cabCurrent;
-  QLabel* Label4;
-  TNumberEdit* VoltDrop;
-  QRadioButton* SingleBar;
-  QRadioButton* SinglePhase;
-  QRadioButton* ThreePhase;
-  QPushButton* ExitButton;
+  QLabel* Label1 = nullptr;
+  QListWidget* CableSize = nullptr;
+  QLabel* Label2 = nullptr;
+  TNumberEdit* cablength = nullptr;
+  QLabel* Label3 = nullptr;
+  TNumberEdit* cabCurrent = nullptr;
+  QLabel* Label4 = nullptr;
+  TNumberEdit* VoltDrop = nullptr;
+  QRadioButton* SingleBar = nullptr;
+  QRadioButton* SinglePhase = nullptr;
+  QRadioButton* ThreePhase = nullptr;
+  QPushButton* ExitButton = nullptr;
 
   void CableSizeClick();
   void CableSizeKeyUp(int key);
   void ExitButtonClick();
 
  private:
+ private:
+  void makeControls();
 };
 
 }  // namespace morvid

@@ -23,6 +23,10 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
   setClientSize(352, 295);
   setHelpContext(this, 19);
 
+  buildControls([this] { makeControls(); });
+}
+
+void TCableRating::makeControls() {
   Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(16, 8, 120, 16));
   CableSize = makeSizeList(client(), QRect(16, 26, 120, 218), 16);
   setHelpContext(CableSize, 21);
@@ -62,15 +66,20 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
   connectGuarded(ExitButton, &QPushButton::clicked, this, &TCableRating::ExitButtonClick);
 }
 
-void TCableRating::InitList() { fillSizeList(CableSize); }
+void TCableRating::InitList() {
+  ensureBuilt();
+  fillSizeList(CableSize);
+}
 
 void TCableRating::prepareFromMenu() {
+  ensureBuilt();
   InitList();
   CableSize->setCurrentRow(1);
   CalculateRating();
 }
 
 void TCableRating::CalculateRating() {
+  ensureBuilt();
   const int row = selectedSizeRow(CableSize);
   const double rating = RateCable(row, amb_temp->itemIndex(), enviro->itemIndex() == 1);
   Current_rate->setText(QString::fromStdString(fixed_text(rating, 4, 0)));

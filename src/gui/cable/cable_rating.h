@@ -29,18 +29,20 @@ class TCableRating : public TFormBase {
   // chosen last time (the other choices stay), then the calculation.
   void prepareFromMenu();
 
-  QLabel* Label1;
-  QListWidget* CableSize;
-  TRadioGroup* amb_temp;
-  TRadioGroup* enviro;
-  QLabel* Label2;
-  QLineEdit* Current_rate;
-  QPushButton* ExitButton;
+  QLabel* Label1 = nullptr;
+  QListWidget* CableSize = nullptr;
+  TRadioGroup* amb_temp = nullptr;
+  TRadioGroup* enviro = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* Current_rate = nullptr;
+  QPushButton* ExitButton = nullptr;
 
   void CableSizeClick();
   void ExitButtonClick();
 
  private:
+ private:
+  void makeControls();
 };
 
 }  // namespace morvid

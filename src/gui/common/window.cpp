@@ -12,6 +12,13 @@
 
 namespace morvid {
 
+namespace {
+bool deferControls = false;
+}  // namespace
+
+DeferredControls::DeferredControls() : previous_(deferControls) { deferControls = true; }
+DeferredControls::~DeferredControls() { deferControls = previous_; }
+
 TFormBase::TFormBase(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -35,6 +42,27 @@ TFormBase::~TFormBase() {
   // gone; the control holding the focus then loses it and would call a
   // handler of a window that no longer exists.  Silence that control.
   if (QWidget* focus = focusWidget()) focus->blockSignals(true);
+}
+
+void TFormBase::buildControls(std::function<void()> build) {
+  if (deferControls) {
+    build_ = std::move(build);
+    return;
+  }
+  build();
+}
+
+void TFormBase::ensureBuilt() const {
+  if (!build_) return;
+  // Cleared first: a builder that calls a public member must not build twice.
+  const std::function<void()> build = std::move(build_);
+  build_ = nullptr;
+  build();
+}
+
+void TFormBase::setVisible(bool visible) {
+  if (visible) ensureBuilt();
+  QDialog::setVisible(visible);
 }
 
 QMenuBar* TFormBase::menuBar() {
@@ -79,6 +107,8 @@ void TFormBase::setScreenPosition(const QPoint& topLeft) {
 }
 
 void TFormBase::placeOnScreen() {
+  // The size, menu bar included, is known only once the controls are made.
+  ensureBuilt();
   if (placed_) return;
   placed_ = true;
   if (fixedPosition_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QMenuBar;
 
@@ -40,18 +41,49 @@ class TFormBase : public QDialog {
   // The help topic F1 would open now (0: none).
   int currentHelpContext() const;
 
+  // Makes the window's controls now if they are still waiting for their
+  // first use.  Every public member that reads or writes a control calls it
+  // first; showing the window calls it too.
+  void ensureBuilt() const;
+  bool isBuilt() const { return !build_; }
+  void setVisible(bool visible) override;
+
  protected:
+  // Makes the controls at once, or, for a window created inside a
+  // DeferredControls scope, at its first showing or first use.  The window's
+  // data (records, remembered values) are set in its constructor either way,
+  // so what a window reads at creation does not depend on when its controls
+  // are made.
+  void buildControls(std::function<void()> build);
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void applySize();
-  QWidget* client_;
+  QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   int clientWidth_ = 0, clientHeight_ = 0;
   bool sizeable_ = false;
   bool placed_ = false;
   bool fixedPosition_ = false;
   QPoint position_;
+  // Mutable: making the controls on first use does not change what the
+  // window holds, so const readers of its controls may do it.
+  mutable std::function<void()> build_;
+};
+
+// While one lives, the windows created make their controls on first use.
+// The program starts with twenty-odd windows of which the user opens a few;
+// making every control of every one before the main window appears would
+// slow the start for nothing.
+class DeferredControls {
+ public:
+  DeferredControls();
+  ~DeferredControls();
+  DeferredControls(const DeferredControls&) = delete;
+  DeferredControls& operator=(const DeferredControls&) = delete;
+
+ private:
+  bool previous_;
 };
 
 // Moves a top-level window to the centre of the screen.

@@ -28,7 +28,14 @@ TConverterWindow::TConverterWindow(const ConverterDesign& design, QWidget* paren
   setClientSize(width, 64 + groupHeight);
   setSizeable(design.sizeable);
   if (design.fixedPosition) setScreenPosition(design.position);
+  buildControls([this] { makeControls(); });
+}
 
+void TConverterWindow::makeControls() {
+  const ConverterDesign& design = design_;
+  const ConverterInfo& info = converter_info(design.kind);
+  const int units = static_cast<int>(info.units.size());
+  const int groupHeight = 26 + units * kUnitHeight;
   input_ = makeNumberEdit(client(), QLatin1String(design.inputName), QRect(12, 16, 130, 24), info.input_decimals, 1);
   QLabel* equals = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("="), QRect(180, 16, 32, 24));
   equals->setAlignment(Qt::AlignCenter);
@@ -81,7 +88,7 @@ TConverterWindow::TConverterWindow(const ConverterDesign& design, QWidget* paren
 TConverterWindow::~TConverterWindow() {
   // The input loses the focus while the base class deletes the controls,
   // after this window's handlers are gone.
-  disconnect(input_, nullptr, this, nullptr);
+  if (input_) disconnect(input_, nullptr, this, nullptr);
 }
 
 void TConverterWindow::bindHandlers(std::function<void()> convertHandler, std::function<void(int)> keyUpHandler) {
@@ -98,6 +105,7 @@ void TConverterWindow::runKeyUpHandler(int key) {
 }
 
 void TConverterWindow::convert() {
+  ensureBuilt();
   const ConversionResult r =
       convert_units(design_.kind, InputGroup->itemIndex(), OutputGroup->itemIndex(), input_->value());
   output_->setValue(r.output);
@@ -106,6 +114,7 @@ void TConverterWindow::convert() {
 }
 
 void TConverterWindow::inputKeyUp(int key) {
+  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) convert();
 }
 

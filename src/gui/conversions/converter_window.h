@@ -51,8 +51,8 @@ class TConverterWindow : public TFormBase {
   // output (and the marks).  When the conversion fails nothing is written.
   void convert();
 
-  TRadioGroup* InputGroup;   // "From"
-  TRadioGroup* OutputGroup;  // "To"
+  TRadioGroup* InputGroup = nullptr;   // "From"
+  TRadioGroup* OutputGroup = nullptr;  // "To"
 
  protected:
   // The window's named handlers: `convertHandler` for the radio groups,
@@ -63,12 +63,13 @@ class TConverterWindow : public TFormBase {
 
   void showEvent(QShowEvent* event) override;
 
-  TNumberEdit* input_;
-  TNumberEdit* output_;
+  TNumberEdit* input_ = nullptr;
+  TNumberEdit* output_ = nullptr;
   QLabel* fromUnit_ = nullptr;
   QLabel* toUnit_ = nullptr;
 
  private:
+  void makeControls();
   void runConvertHandler();
   void runKeyUpHandler(int key);
 

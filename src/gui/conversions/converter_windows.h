@@ -1,7 +1,8 @@
 #pragma once
 
 // The seven unit converter windows: one design, configured per quantity.
-// Each names its fields and handlers as its own window does.
+// Each names its fields and handlers as its own window does; the names refer
+// to the shared design's controls, which are made on first use.
 
 #include "gui/conversions/converter_window.h"
 
@@ -11,10 +12,10 @@ class TLinConvert : public TConverterWindow {
   Q_OBJECT
  public:
   explicit TLinConvert(QWidget* parent = nullptr);
-  TNumberEdit* LinInput;
-  TNumberEdit* LinOutput;
-  QLabel* FromUnit;
-  QLabel* ToUnit;
+  TNumberEdit*& LinInput;
+  TNumberEdit*& LinOutput;
+  QLabel*& FromUnit;
+  QLabel*& ToUnit;
   void InputGroupClick();
   void LinInputKeyUp(int key);
 };
@@ -23,8 +24,8 @@ class TAreaConvert : public TConverterWindow {
   Q_OBJECT
  public:
   explicit TAreaConvert(QWidget* parent = nullptr);
-  TNumberEdit* AreaInput;
-  TNumberEdit* AreaOutput;
+  TNumberEdit*& AreaInput;
+  TNumberEdit*& AreaOutput;
   void InputGroupClick();
   void AreaInputKeyUp(int key);
 };
@@ -33,8 +34,8 @@ class TVolConvert : public TConverterWindow {
   Q_OBJECT
  public:
   explicit TVolConvert(QWidget* parent = nullptr);
-  TNumberEdit* VolumeInput;
-  TNumberEdit* VolumeOutput;
+  TNumberEdit*& VolumeInput;
+  TNumberEdit*& VolumeOutput;
   void VolumeOutputClick();
   void VolumeInputKeyDown(int key);  // bound to the key release
 };
@@ -43,8 +44,8 @@ class TMassConvert : public TConverterWindow {
   Q_OBJECT
  public:
   explicit TMassConvert(QWidget* parent = nullptr);
-  TNumberEdit* MassInput;
-  TNumberEdit* MassOutput;
+  TNumberEdit*& MassInput;
+  TNumberEdit*& MassOutput;
   void InputGroupClick();
   void MassInputKeyUp(int key);
 };
@@ -53,8 +54,8 @@ class TTorqueConvert : public TConverterWindow {
   Q_OBJECT
  public:
   explicit TTorqueConvert(QWidget* parent = nullptr);
-  TNumberEdit* TorqueInput;
-  TNumberEdit* TorqueOutput;
+  TNumberEdit*& TorqueInput;
+  TNumberEdit*& TorqueOutput;
   void InputGroupClick();
   void TorqueInputKeyUp(int key);
 };
@@ -63,8 +64,8 @@ class TPressureConvert : public TConverterWindow {
   Q_OBJECT
  public:
   explicit TPressureConvert(QWidget* parent = nullptr);
-  TNumberEdit* PressureInput;
-  TNumberEdit* PressureOutput;
+  TNumberEdit*& PressureInput;
+  TNumberEdit*& PressureOutput;
   void InputGroupClick();
   void PressureInputKeyUp(int key);
 };
@@ -73,8 +74,8 @@ class TFlowConvert : public TConverterWindow {
   Q_OBJECT
  public:
   explicit TFlowConvert(QWidget* parent = nullptr);
-  TNumberEdit* FlowInput;
-  TNumberEdit* FlowOutput;
+  TNumberEdit*& FlowInput;
+  TNumberEdit*& FlowOutput;
   void InputGroupClick();
   void FlowInputKeyUp(int key);
 };

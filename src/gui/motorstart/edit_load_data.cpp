@@ -34,6 +34,10 @@ TEditLoadData::TEditLoadData(QWidget* parent) : TFormBase(parent) {
   setObjectName(QStringLiteral("EditLoadData"));
   setWindowTitle(QStringLiteral(" Edit Load Data"));
   setClientSize(485, 385);
+  buildControls([this] { makeControls(); });
+}
+
+void TEditLoadData::makeControls() {
   QWidget* c = client();
 
   LoadType = labelledText(c, "Label1", QStringLiteral("Load Type"), "LoadType", 16);
@@ -70,6 +74,7 @@ TEditLoadData::TEditLoadData(QWidget* parent) : TFormBase(parent) {
 }
 
 LoadEditorValues TEditLoadData::editorValues() const {
+  ensureBuilt();
   LoadEditorValues ed;
   for (int k = 0; k < 10; ++k) ed.torque[k] = LodTor[k]->value();
   ed.torque_units = torqueUnits();
@@ -80,9 +85,13 @@ LoadEditorValues TEditLoadData::editorValues() const {
   return ed;
 }
 
-int TEditLoadData::torqueUnits() const { return torqueColumn_->unitIndex(); }
+int TEditLoadData::torqueUnits() const {
+  ensureBuilt();
+  return torqueColumn_->unitIndex();
+}
 
 void TEditLoadData::InitializeLoadData() {
+  ensureBuilt();
   torqueColumn_->setUnitIndex(listed_torque_unit(LoadData.DemandTorqueUnits));
   PrevLoadTorqueUnits = torqueUnits();
   for (int k = 0; k < 10; ++k) LodTor[k]->setNumberText(textFromRecord(LoadData.DemandTorque[k].str()));
@@ -95,6 +104,7 @@ void TEditLoadData::InitializeLoadData() {
 void TEditLoadData::UpdateLoadData() { update_load_record(editorValues(), LoadData); }
 
 void TEditLoadData::ZeroLoadData() {
+  ensureBuilt();
   LoadEditorValues ed = editorValues();
   zero_load_editor(ed);
   torqueColumn_->setUnitIndex(ed.torque_units);
@@ -108,6 +118,7 @@ void TEditLoadData::ZeroLoadData() {
 }
 
 void TEditLoadData::LTorqueUnitsClick() {
+  ensureBuilt();
   const int now = torqueUnits();
   if (now == PrevLoadTorqueUnits) return;
   if (services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {

@@ -41,18 +41,19 @@ class TEditLoadData : public TFormBase {
   LoadEditorValues editorValues() const;
   int torqueUnits() const;
 
-  QLineEdit* LoadType;
-  QLineEdit* LoadManufact;
-  QLineEdit* LoadModel;
-  QLineEdit* LoadRate;
+  QLineEdit* LoadType = nullptr;
+  QLineEdit* LoadManufact = nullptr;
+  QLineEdit* LoadModel = nullptr;
+  QLineEdit* LoadRate = nullptr;
   std::array<TNumberEdit*, 10> LodTor{};
-  QListWidget* LTorqueUnits;
-  QPushButton* Button1;
+  QListWidget* LTorqueUnits = nullptr;
+  QPushButton* Button1 = nullptr;
 
   int PrevLoadTorqueUnits = 0;
 
  private:
-  TPointColumn* torqueColumn_;
+  void makeControls();
+  TPointColumn* torqueColumn_ = nullptr;
   const MotorRatings* motorRatings_ = nullptr;
 };
 

@@ -42,6 +42,10 @@ TEditMotorData::TEditMotorData(QWidget* parent) : TFormBase(parent) {
   setObjectName(QStringLiteral("EditMotorData"));
   setWindowTitle(QStringLiteral(" Edit Motor Data"));
   setClientSize(500, 525);
+  buildControls([this] { makeControls(); });
+}
+
+void TEditMotorData::makeControls() {
   QWidget* c = client();
 
   makeLabel(c, QStringLiteral("Label1"), QStringLiteral("Motor Manufacturer"), QRect(8, 12, 120, 16));
@@ -129,6 +133,7 @@ TEditMotorData::TEditMotorData(QWidget* parent) : TFormBase(parent) {
 }
 
 MotorEditorValues TEditMotorData::editorValues() const {
+  ensureBuilt();
   MotorEditorValues ed;
   ed.current = currentValues();
   for (int k = 0; k < 10; ++k) ed.torque[k] = MotTor[k]->value();
@@ -150,15 +155,23 @@ MotorEditorValues TEditMotorData::editorValues() const {
 }
 
 std::array<long double, 10> TEditMotorData::currentValues() const {
+  ensureBuilt();
   std::array<long double, 10> v{};
   for (int k = 0; k < 10; ++k) v[k] = MotCur[k]->value();
   return v;
 }
 
-int TEditMotorData::currentUnits() const { return currentColumn_->unitIndex(); }
-int TEditMotorData::torqueUnits() const { return torqueColumn_->unitIndex(); }
+int TEditMotorData::currentUnits() const {
+  ensureBuilt();
+  return currentColumn_->unitIndex();
+}
+int TEditMotorData::torqueUnits() const {
+  ensureBuilt();
+  return torqueColumn_->unitIndex();
+}
 
 void TEditMotorData::InitializeMotorData() {
+  ensureBuilt();
   for (int k = 0; k < 10; ++k) {
     MotCur[k]->setNumberText(textFromRecord(MotorData.StartCurrent[k].str()));
     MotTor[k]->setNumberText(textFromRecord(MotorData.StartTorque[k].str()));
@@ -185,6 +198,7 @@ void TEditMotorData::InitializeMotorData() {
 void TEditMotorData::UpdateMotorData() { update_motor_record(editorValues(), MotorData); }
 
 void TEditMotorData::ZeroMotorData() {
+  ensureBuilt();
   MotorEditorValues ed = editorValues();
   zero_motor_editor(ed);
   for (int k = 0; k < 10; ++k) {
@@ -201,6 +215,7 @@ void TEditMotorData::ZeroMotorData() {
 }
 
 void TEditMotorData::CalculateMotorTorque() {
+  ensureBuilt();
   calculate_motor_torque(editorValues(), Ratings);
   OutTorque->setText(QString::fromStdString(torque_label_text(Ratings.FullLoadTorque)));
 }
@@ -225,6 +240,7 @@ void convertFields(const std::array<TNumberEdit*, 10>& fields, Convert convert) 
 }  // namespace
 
 void TEditMotorData::MCurrentUnitsClick() {
+  ensureBuilt();
   CalculateMotorTorque();
   const int torqueNow = torqueUnits();
   if (torqueNow != PrevTorqueUnits && services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {

@@ -51,27 +51,28 @@ class TEditMotorData : public TFormBase {
   int currentUnits() const;
   int torqueUnits() const;
 
-  QLineEdit* MotorMan;
-  QLineEdit* MotorMod;
-  QLineEdit* Power;
-  QRadioButton* SelectKW;
-  QRadioButton* SelectHP;
-  QLineEdit* freq;
+  QLineEdit* MotorMan = nullptr;
+  QLineEdit* MotorMod = nullptr;
+  QLineEdit* Power = nullptr;
+  QRadioButton* SelectKW = nullptr;
+  QRadioButton* SelectHP = nullptr;
+  QLineEdit* freq = nullptr;
   std::array<QRadioButton*, 6> SelectPole{};  // Select2Pole ... Select12Pole
   std::array<TNumberEdit*, 10> MotCur{};
   std::array<TNumberEdit*, 10> MotTor{};
-  QListWidget* MCurrentUnits;
-  QListWidget* MTorqueUnits;
-  QLineEdit* Edit1;
-  QLabel* OutTorque;
-  QPushButton* Button1;
+  QListWidget* MCurrentUnits = nullptr;
+  QListWidget* MTorqueUnits = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLabel* OutTorque = nullptr;
+  QPushButton* Button1 = nullptr;
 
   int PrevTorqueUnits = 0;
   int PrevCurrentUnits = 0;
 
  private:
-  TPointColumn* currentColumn_;
-  TPointColumn* torqueColumn_;
+  void makeControls();
+  TPointColumn* currentColumn_ = nullptr;
+  TPointColumn* torqueColumn_ = nullptr;
 };
 
 }  // namespace morvid

@@ -86,6 +86,10 @@ TStartCurrent::TStartCurrent(QWidget* parent) : TFormBase(parent) {
   setWindowTitle(QStringLiteral(" Motor Start Current "));
   setClientSize(790, 516);
   setHelpContext(this, kWindowHelpTopic);
+  buildControls([this] { makeControls(); });
+}
+
+void TStartCurrent::makeControls() {
   QWidget* c = client();
 
   // The motor and load data plates.
@@ -245,10 +249,12 @@ void TStartCurrent::setEditors(TEditMotorData* motor, TEditLoadData* load) {
 }
 
 void TStartCurrent::prepareFromMenu() {
+  ensureBuilt();
   guard([this] { LoadDefaultMotor(); });
 }
 
 void TStartCurrent::LoadDefaultMotor() {
+  ensureBuilt();
   // A remembered file that is gone or damaged clears its data without a
   // word: the user simply starts afresh.
   auto readDefault = [](const RememberedPathKey& key, std::string& fileName, auto& record) {
@@ -278,6 +284,7 @@ void TStartCurrent::SaveDefaultLoad() {
 }
 
 void TStartCurrent::UpdateDataTable() {
+  ensureBuilt();
   StartUnits units;
   units.current = motor_->currentUnits();
   units.motor_torque = motor_->torqueUnits();
@@ -302,6 +309,7 @@ void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
 }
 
 void TStartCurrent::ShowMotorDataPlate() {
+  ensureBuilt();
   const TMotorData& m = motor_->MotorData;
   MotManDes->setText(textFromRecord(m.Manufacturer.str()));
   MotModDes->setText(textFromRecord(m.Model.str()));
@@ -313,6 +321,7 @@ void TStartCurrent::ShowMotorDataPlate() {
 }
 
 void TStartCurrent::ShowLoadDataPlate() {
+  ensureBuilt();
   const TLoadData& l = load_->LoadData;
   LodManDes->setText(textFromRecord(l.Manufacturer.str()));
   LodModDes->setText(textFromRecord(l.Model.str()));
@@ -321,17 +330,22 @@ void TStartCurrent::ShowLoadDataPlate() {
 }
 
 void TStartCurrent::DrawGraph() {
+  ensureBuilt();
   ComputeStartCurves(StartTable, StarterMode, DolCurve, StarterCurve);
   PaintBox1->update();
 }
 
-void TStartCurrent::RefreshGraph() { PaintBox1->update(); }
+void TStartCurrent::RefreshGraph() {
+  ensureBuilt();
+  PaintBox1->update();
+}
 
 void TStartCurrent::paintChart(TCanvas& canvas, QSize size) const {
   drawScreenChart(canvas, size, StarterCurve, palette().color(QPalette::Button));
 }
 
 void TStartCurrent::chooseStarter(std::int32_t mode) {
+  ensureBuilt();
   StarterMode = mode;
   Graph->setText(QString::fromStdString(starter_title(mode)));
   Graph->adjustSize();
@@ -339,6 +353,7 @@ void TStartCurrent::chooseStarter(std::int32_t mode) {
 }
 
 void TStartCurrent::FormCreate() {
+  ensureBuilt();
   motor_->InitializeMotorData();
   ShowMotorDataPlate();
   ShowLoadDataPlate();
@@ -354,6 +369,7 @@ void TStartCurrent::refreshFromRecords() {
 }
 
 void TStartCurrent::FormRefresh() {
+  ensureBuilt();
   refreshFromRecords();
   RefreshGraph();
 }
@@ -385,6 +401,7 @@ void TStartCurrent::paintEvent(QPaintEvent* event) {
 }
 
 void TStartCurrent::OpenMotorClick() {
+  ensureBuilt();
   if (const auto path = services().openFileName(dataFileDialog(kMotorFiles, MotorFileName, false))) {
     const std::string p = chosenPath(*path, kMotorFiles);
     // A failed read leaves the record as it was.
@@ -398,6 +415,7 @@ void TStartCurrent::OpenMotorClick() {
 }
 
 void TStartCurrent::SaveMotorClick() {
+  ensureBuilt();
   if (const auto path = services().saveFileName(dataFileDialog(kMotorFiles, MotorFileName, true))) {
     const std::string p = chosenPath(*path, kMotorFiles);
     motor_->UpdateMotorData();
@@ -408,6 +426,7 @@ void TStartCurrent::SaveMotorClick() {
 }
 
 void TStartCurrent::OpenLoadClick() {
+  ensureBuilt();
   if (const auto path = services().openFileName(dataFileDialog(kLoadFiles, LoadFileName, false))) {
     const std::string p = chosenPath(*path, kLoadFiles);
     read_record_file(p, load_->LoadData);
@@ -420,6 +439,7 @@ void TStartCurrent::OpenLoadClick() {
 }
 
 void TStartCurrent::SaveLoadClick() {
+  ensureBuilt();
   if (const auto path = services().saveFileName(dataFileDialog(kLoadFiles, LoadFileName, true))) {
     const std::string p = chosenPath(*path, kLoadFiles);
     load_->UpdateLoadData();
@@ -430,6 +450,7 @@ void TStartCurrent::SaveLoadClick() {
 }
 
 void TStartCurrent::NewMotorData1Click() {
+  ensureBuilt();
   motor_->ZeroMotorData();
   motor_->showModal();
   motor_->UpdateMotorData();
@@ -439,6 +460,7 @@ void TStartCurrent::NewMotorData1Click() {
 }
 
 void TStartCurrent::EditMotorData1Click() {
+  ensureBuilt();
   motor_->InitializeMotorData();
   motor_->showModal();
   motor_->UpdateMotorData();
@@ -448,6 +470,7 @@ void TStartCurrent::EditMotorData1Click() {
 }
 
 void TStartCurrent::NewLoadData1Click() {
+  ensureBuilt();
   // Shown with what it holds: nothing is cleared for new load data.
   load_->showModal();
   load_->UpdateLoadData();
@@ -459,6 +482,7 @@ void TStartCurrent::NewLoadData1Click() {
 void TStartCurrent::EditLoadData1Click() { NewLoadData1Click(); }
 
 void TStartCurrent::Print1Click() {
+  ensureBuilt();
   const TMotorData& m = motor_->MotorData;
   const TLoadData& l = load_->LoadData;
   StartReportText text;

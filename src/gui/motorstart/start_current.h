@@ -88,57 +88,58 @@ class TStartCurrent : public TFormBase {
   TStartCurve DolCurve{};
   TStartCurve StarterCurve{};
 
-  QLabel* MotManDes;
-  QLabel* MotModDes;
-  QLabel* MotRatDes;
-  QLabel* MotSpeedDes;
-  QLabel* MotFreqDes;
-  QLabel* MotCurDes;
-  QLabel* MotTorqueDes;
-  QLabel* LodTypeDes;
-  QLabel* LodManDes;
-  QLabel* LodModDes;
-  QLabel* LodRatDes;
-  QLabel* Graph;
-  QGroupBox* SuitStarter;
-  QLabel* Label32;  // soft starter verdict
-  QLabel* Label34;  // star/delta verdict
-  QLabel* Label33;  // autotransformer verdict
-  QLabel* Label35;
-  TPaintArea* PaintBox1;
+  QLabel* MotManDes = nullptr;
+  QLabel* MotModDes = nullptr;
+  QLabel* MotRatDes = nullptr;
+  QLabel* MotSpeedDes = nullptr;
+  QLabel* MotFreqDes = nullptr;
+  QLabel* MotCurDes = nullptr;
+  QLabel* MotTorqueDes = nullptr;
+  QLabel* LodTypeDes = nullptr;
+  QLabel* LodManDes = nullptr;
+  QLabel* LodModDes = nullptr;
+  QLabel* LodRatDes = nullptr;
+  QLabel* Graph = nullptr;
+  QGroupBox* SuitStarter = nullptr;
+  QLabel* Label32 = nullptr;  // soft starter verdict
+  QLabel* Label34 = nullptr;  // star/delta verdict
+  QLabel* Label33 = nullptr;  // autotransformer verdict
+  QLabel* Label35 = nullptr;
+  TPaintArea* PaintBox1 = nullptr;
 
-  QMenu* File1;
-  QAction* OpenLoad1;
-  QAction* OpenMotor1;
-  QAction* SaveLoadData1;
-  QAction* SaveMotorData1;
-  QAction* Print1;
-  QAction* N1;
-  QAction* Exit1;
-  QMenu* Motor1;
-  QAction* NewMotorData1;
-  QAction* OpenMotorData1;
-  QAction* EditMotorData1;
-  QAction* SaveMotorData2;
-  QMenu* Load1;
-  QAction* NewLoadData1;
-  QAction* OpenLoadData1;
-  QAction* EditLoadData1;
-  QAction* SaveLoadData2;
-  QMenu* Starter1;
-  QAction* MinimumStartCurrent1;
-  QMenu* SoftStarter1;
-  QMenu* Autotransformer1;
-  QAction* StarDelta1;
-  QMenu* Help1;
-  QAction* Contents1;
-  QAction* Introduction1;
+  QMenu* File1 = nullptr;
+  QAction* OpenLoad1 = nullptr;
+  QAction* OpenMotor1 = nullptr;
+  QAction* SaveLoadData1 = nullptr;
+  QAction* SaveMotorData1 = nullptr;
+  QAction* Print1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Motor1 = nullptr;
+  QAction* NewMotorData1 = nullptr;
+  QAction* OpenMotorData1 = nullptr;
+  QAction* EditMotorData1 = nullptr;
+  QAction* SaveMotorData2 = nullptr;
+  QMenu* Load1 = nullptr;
+  QAction* NewLoadData1 = nullptr;
+  QAction* OpenLoadData1 = nullptr;
+  QAction* EditLoadData1 = nullptr;
+  QAction* SaveLoadData2 = nullptr;
+  QMenu* Starter1 = nullptr;
+  QAction* MinimumStartCurrent1 = nullptr;
+  QMenu* SoftStarter1 = nullptr;
+  QMenu* Autotransformer1 = nullptr;
+  QAction* StarDelta1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Contents1 = nullptr;
+  QAction* Introduction1 = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void makeControls();
   void showVerdicts(const StarterVerdicts& v);
   // The editor, the plates and the chart from the records, as a repaint
   // does; the motor editor is left alone while it is open.

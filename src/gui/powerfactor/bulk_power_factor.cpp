@@ -27,6 +27,10 @@ TBulkPowerFactor::TBulkPowerFactor(QWidget* parent) : TFormBase(parent) {
   setWindowTitle(QStringLiteral(" Bulk Power Factor Correction"));
   setClientSize(606, 352);
 
+  buildControls([this] { makeControls(); });
+}
+
+void TBulkPowerFactor::makeControls() {
   QWidget* c = client();
   // A caption, the field and its unit, which stands after the field, or
   // before it for the money fields.
@@ -133,6 +137,7 @@ void writePowerFactors(const PfNormalised& pf, TNumberEdit* existing, TNumberEdi
 }  // namespace
 
 void TBulkPowerFactor::CalculatePF() {
+  ensureBuilt();
   const RequiredCorrection r =
       required_correction(SuppVolt->value(), SuppCurrent->value(), InitPwrFact->value(), TargPwrFact->value());
   writePowerFactors(r.pf, InitPwrFact, TargPwrFact);
@@ -146,6 +151,7 @@ void TBulkPowerFactor::CalculatePF() {
 }
 
 void TBulkPowerFactor::CalculateCorrectedPF() {
+  ensureBuilt();
   CorrectedSupplyInput in;
   in.V = SuppVolt->value();
   in.I = SuppCurrent->value();
@@ -174,10 +180,12 @@ void TBulkPowerFactor::CalculateCorrectedPF() {
 }
 
 void TBulkPowerFactor::prepareFromMenu() {
+  ensureBuilt();
   guard([this] { CalculatePF(); });
 }
 
 void TBulkPowerFactor::SuppVoltKeyUp(int key) {
+  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) {
     CalculatePF();
     return;
@@ -193,6 +201,7 @@ void TBulkPowerFactor::Cap_UsedKeyUp(int) { CalculateCorrectedPF(); }
 void TBulkPowerFactor::Button1Click() { close(); }
 
 void TBulkPowerFactor::LoadDefaultValues() {
+  ensureBuilt();
   std::vector<std::string> problems;
   const BulkPfDefaults v = load_bulk_pf_defaults(settingsFile(), problems);
   if (!problems.empty()) {
@@ -210,6 +219,7 @@ void TBulkPowerFactor::LoadDefaultValues() {
 }
 
 void TBulkPowerFactor::SaveDefaultValues() {
+  ensureBuilt();
   BulkPfDefaults v;
   v.init_pf = InitPwrFact->value();
   v.target_pf = TargPwrFact->value();
@@ -222,6 +232,7 @@ void TBulkPowerFactor::SaveDefaultValues() {
 }
 
 void TBulkPowerFactor::PrintClick() {
+  ensureBuilt();
   BulkPfReportValues v;
   v.line_voltage = SuppVolt->value();
   v.line_current = SuppCurrent->value();

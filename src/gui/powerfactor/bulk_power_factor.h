@@ -35,31 +35,34 @@ class TBulkPowerFactor : public TFormBase {
   // window still opens so that the user can put it right.
   void prepareFromMenu();
 
-  TNumberEdit* SuppVolt;
-  TNumberEdit* SuppCurrent;
-  TNumberEdit* InitPwrFact;
-  TNumberEdit* TargPwrFact;
-  TNumberEdit* Cap_Used;
-  TNumberEdit* AnnCostKVA;
-  TNumberEdit* PenCostKVA;
-  TNumberEdit* InsCostKVA;
-  TNumberEdit* PFCorrection;
-  TNumberEdit* CorrCurrent;
-  TNumberEdit* CorrLoad;
-  TNumberEdit* LoadPwr;
-  TNumberEdit* CorrPF;
-  TNumberEdit* CorrLineAmp;
-  TNumberEdit* CorrLoad1;
-  TNumberEdit* AnnSaving;
-  TNumberEdit* PayBack;
-  QPushButton* Button1;  // "&Exit"
-  QPushButton* Print;
+  TNumberEdit* SuppVolt = nullptr;
+  TNumberEdit* SuppCurrent = nullptr;
+  TNumberEdit* InitPwrFact = nullptr;
+  TNumberEdit* TargPwrFact = nullptr;
+  TNumberEdit* Cap_Used = nullptr;
+  TNumberEdit* AnnCostKVA = nullptr;
+  TNumberEdit* PenCostKVA = nullptr;
+  TNumberEdit* InsCostKVA = nullptr;
+  TNumberEdit* PFCorrection = nullptr;
+  TNumberEdit* CorrCurrent = nullptr;
+  TNumberEdit* CorrLoad = nullptr;
+  TNumberEdit* LoadPwr = nullptr;
+  TNumberEdit* CorrPF = nullptr;
+  TNumberEdit* CorrLineAmp = nullptr;
+  TNumberEdit* CorrLoad1 = nullptr;
+  TNumberEdit* AnnSaving = nullptr;
+  TNumberEdit* PayBack = nullptr;
+  QPushButton* Button1 = nullptr;  // "&Exit"
+  QPushButton* Print = nullptr;
 
   void SuppVoltKeyUp(int key);
   void Cap_UsedChange();
   void Cap_UsedKeyUp(int key);
   void Button1Click();
   void PrintClick();
+
+ private:
+  void makeControls();
 };
 
 }  // namespace morvid

@@ -59,6 +59,10 @@ TPowerFactor::TPowerFactor(QWidget* parent) : TFormBase(parent) {
   setWindowTitle(QStringLiteral("Power Factor Correction Calculations."));
   setClientSize(536, 472);
 
+  buildControls([this] { makeControls(); });
+}
+
+void TPowerFactor::makeControls() {
   QWidget* c = client();
   // One row: caption, field, unit.
   constexpr RowColumns columns{
@@ -166,16 +170,19 @@ bool TPowerFactor::paintedAsInput(const TNumberEdit* field) {
 }
 
 void TPowerFactor::calculateMethod1() {
+  ensureBuilt();
   KVAR_1->setText(kvarText(MagnetisingKVAR(magcurrent->value(), suppvolt->value())));
 }
 
 void TPowerFactor::calculateMethod2() {
+  ensureBuilt();
   const double kvar =
       Calc_KVAR(to_double(motor_rate->value()), to_double(motor_eff->value()), to_double(motor_pf->value()));
   KVAR_2->setText(kvarText(kvar));
 }
 
 void TPowerFactor::calculateMethod3() {
+  ensureBuilt();
   const TableLookup t = TableKVAR(MotorRate1->value(), MotorPole->value());
   if (!t.valid_poles) {
     MotorPole->setValue(2);
@@ -189,20 +196,24 @@ void TPowerFactor::calculateMethod3() {
 void TPowerFactor::magcurrentExit() { calculateMethod1(); }
 
 void TPowerFactor::suppvoltKeyUp(int key) {
+  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) calculateMethod1();
 }
 
 void TPowerFactor::motor_rateExit() { calculateMethod2(); }
 
 void TPowerFactor::motor_pfKeyUp(int key) {
+  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) calculateMethod2();
 }
 
 void TPowerFactor::MotorRate1KeyUp(int key) {
+  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) calculateMethod3();
 }
 
 void TPowerFactor::method1Click() {
+  ensureBuilt();
   for (QGroupBox* g : {GroupBox1, GroupBox2, GroupBox3}) g->setEnabled(false);
   for (TNumberEdit* f : {magcurrent, suppvolt, motor_rate, MotorRate1, MotorPole, motor_eff, motor_pf})
     paintField(f, false);

@@ -26,26 +26,26 @@ class TPowerFactor : public TFormBase {
   void calculateMethod2();
   void calculateMethod3();
 
-  QGroupBox* GroupBox1;  // "Method 1 (recommended)"
-  QGroupBox* GroupBox2;  // "Method 2"
-  QGroupBox* GroupBox3;  // "Method 3 (table)"
-  TNumberEdit* magcurrent;
-  TNumberEdit* suppvolt;
-  QLabel* KVAR_1;
-  TNumberEdit* motor_rate;
-  TNumberEdit* motor_eff;
-  TNumberEdit* motor_pf;
-  QLabel* KVAR_2;
-  TNumberEdit* MotorRate1;
-  TNumberEdit* MotorPole;
-  QLabel* KVAR_3;
-  QLabel* Memo1;
-  QLabel* Memo2;
-  QLabel* Memo3;
-  QRadioButton* Method1;
-  QRadioButton* Method2;
-  QRadioButton* Method3;
-  QPushButton* Exit;
+  QGroupBox* GroupBox1 = nullptr;  // "Method 1 (recommended)"
+  QGroupBox* GroupBox2 = nullptr;  // "Method 2"
+  QGroupBox* GroupBox3 = nullptr;  // "Method 3 (table)"
+  TNumberEdit* magcurrent = nullptr;
+  TNumberEdit* suppvolt = nullptr;
+  QLabel* KVAR_1 = nullptr;
+  TNumberEdit* motor_rate = nullptr;
+  TNumberEdit* motor_eff = nullptr;
+  TNumberEdit* motor_pf = nullptr;
+  QLabel* KVAR_2 = nullptr;
+  TNumberEdit* MotorRate1 = nullptr;
+  TNumberEdit* MotorPole = nullptr;
+  QLabel* KVAR_3 = nullptr;
+  QLabel* Memo1 = nullptr;
+  QLabel* Memo2 = nullptr;
+  QLabel* Memo3 = nullptr;
+  QRadioButton* Method1 = nullptr;
+  QRadioButton* Method2 = nullptr;
+  QRadioButton* Method3 = nullptr;
+  QPushButton* Exit = nullptr;
 
   void magcurrentExit();
   void suppvoltKeyUp(int key);
@@ -58,6 +58,9 @@ class TPowerFactor : public TFormBase {
   // Whether a field is painted in the window colour (white) rather than the
   // button face of a method not chosen.
   static bool paintedAsInput(const TNumberEdit* field);
+
+ private:
+  void makeControls();
 };
 
 }  // namespace morvid

@@ -41,14 +41,16 @@ const QStringList kFlowUnits = {QStringLiteral("CuM/hr"), QStringLiteral("CuFt/M
 
 }  // namespace
 
-TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent)
-    : TFormBase(parent), pressureUnits_(d.pressureUnits) {
+TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent) : TFormBase(parent), design_(d) {
   setObjectName(d.objectName);
   setWindowTitle(d.caption);
   setClientSize(d.clientWidth, d.clientHeight);
   setSizeable(d.sizeable);
   setHelpContext(this, d.helpContext);
+}
 
+void TAirflowEditor::makeControls() {
+  const AirflowEditorDesign& d = design_;
   QWidget* c = client();
   int y = kNameRowTop;
   for (const AirflowNameRow& row : d.names) {
@@ -60,14 +62,6 @@ TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent)
     y += kNameRowHeight;
   }
 
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
-                       QRect(d.clientWidth - 100, d.clientHeight - 40, 90, 28));
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
-}
-
-void TAirflowEditor::ensureColumns() {
-  if (flow_) return;
-  QWidget* c = client();
   flow_ = new TPointColumn(c,
                            column(QStringLiteral("Bevel1"), QStringLiteral("Air Flow"), QStringLiteral("StaticText1"),
                                   QStringLiteral("AirFlowData"), QStringLiteral("AirFlowUnits"), kFlowUnits),
@@ -75,10 +69,12 @@ void TAirflowEditor::ensureColumns() {
   pressure_ =
       new TPointColumn(c,
                        column(QStringLiteral("Bevel2"), QStringLiteral("Pressure"), QStringLiteral("StaticText2"),
-                              QStringLiteral("AirPressData"), QStringLiteral("PressureUnits"), pressureUnits_),
+                              QStringLiteral("AirPressData"), QStringLiteral("PressureUnits"), d.pressureUnits),
                        QPoint(kColumnsLeft + flow_->width() + kColumnGap, 8));
-  flow_->show();
-  pressure_->show();
+
+  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
+                       QRect(d.clientWidth - 100, d.clientHeight - 40, 90, 28));
+  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
 
   // Names first, then the flows and pressures row by row, then Exit.
   QList<QWidget*> order;
@@ -88,15 +84,10 @@ void TAirflowEditor::ensureColumns() {
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void TAirflowEditor::showEvent(QShowEvent* event) {
-  ensureColumns();
-  TFormBase::showEvent(event);
-}
-
 void TAirflowEditor::Button1Click() { close(); }
 
 AirflowEditorValues TAirflowEditor::points() {
-  ensureColumns();
+  ensureBuilt();
   AirflowEditorValues v;
   for (std::size_t i = 0; i < kAirflowPoints; ++i) {
     v.flow[i] = flow_->value(static_cast<int>(i));
@@ -108,7 +99,7 @@ AirflowEditorValues TAirflowEditor::points() {
 }
 
 void TAirflowEditor::showPoints(const AirflowEditorValues& v) {
-  ensureColumns();
+  ensureBuilt();
   for (std::size_t i = 0; i < kAirflowPoints; ++i) {
     flow_->setValue(static_cast<int>(i), v.flow[i]);
     pressure_->setValue(static_cast<int>(i), v.pressure[i]);
@@ -118,7 +109,7 @@ void TAirflowEditor::showPoints(const AirflowEditorValues& v) {
 }
 
 void TAirflowEditor::clearFields() {
-  ensureColumns();
+  ensureBuilt();
   flow_->setAll(0);
   pressure_->setAll(0);
   for (QLineEdit* f : names_) f->clear();
@@ -141,13 +132,18 @@ TEditFanData::TEditFanData(QWidget* parent)
                         {QStringLiteral("StaticText6"), QStringLiteral("Fan Voltage"), QStringLiteral("FanVoltStr")}},
               .pressureUnits = {QStringLiteral("Pa"), QStringLiteral("mm water")},
               .helpContext = kFanDataHelp},
-          parent),
-      FanManStr(nameField(0)),
-      FanTypeStr(nameField(1)),
-      FanSizeStr(nameField(2)),
-      FanVoltStr(nameField(3)) {}
+          parent) {
+  buildControls([this] {
+    makeControls();
+    FanManStr = nameField(0);
+    FanTypeStr = nameField(1);
+    FanSizeStr = nameField(2);
+    FanVoltStr = nameField(3);
+  });
+}
 
 void TEditFanData::InitialiseData() {
+  ensureBuilt();
   const FanEditorValues v = fan_editor_values(FanData());
   showPoints(v.points);
   FanTypeStr->setText(textFromRecord(v.fan_type));
@@ -157,6 +153,7 @@ void TEditFanData::InitialiseData() {
 }
 
 void TEditFanData::UpDateData() {
+  ensureBuilt();
   FanEditorValues v;
   v.points = points();
   v.fan_type = recordText(FanTypeStr->text());
@@ -186,12 +183,17 @@ TEditHSData::TEditHSData(QWidget* parent)
                          QStringLiteral("HSSizeStr")}},
               .pressureUnits = {QStringLiteral("Pa"), QStringLiteral("mm water"), QStringLiteral("mbar")},
               .helpContext = kHeatsinkDataHelp},
-          parent),
-      HSManStr(nameField(0)),
-      HSTypeStr(nameField(1)),
-      HSSizeStr(nameField(2)) {}
+          parent) {
+  buildControls([this] {
+    makeControls();
+    HSManStr = nameField(0);
+    HSTypeStr = nameField(1);
+    HSSizeStr = nameField(2);
+  });
+}
 
 void TEditHSData::InitialiseData() {
+  ensureBuilt();
   const HeatsinkEditorValues v = heatsink_editor_values(HSData());
   showPoints(v.points);
   HSTypeStr->setText(textFromRecord(v.hs_type));
@@ -200,6 +202,7 @@ void TEditHSData::InitialiseData() {
 }
 
 void TEditHSData::UpdateData() {
+  ensureBuilt();
   HeatsinkEditorValues v;
   v.points = points();
   v.hs_type = recordText(HSTypeStr->text());

@@ -44,17 +44,16 @@ class TAirflowEditor : public TFormBase {
  public:
   TAirflowEditor(const AirflowEditorDesign& design, QWidget* parent);
 
-  // The two columns of points.  Their 22 fields are made when the editor is
-  // first shown or used, which keeps them out of the program's start-up.
+  // The two columns of points.
   TPointColumn* flowColumn() {
-    ensureColumns();
+    ensureBuilt();
     return flow_;
   }
   TPointColumn* pressureColumn() {
-    ensureColumns();
+    ensureBuilt();
     return pressure_;
   }
-  QPushButton* Button1;  // "Exit"
+  QPushButton* Button1 = nullptr;  // "Exit"
 
   void Button1Click();
 
@@ -65,11 +64,12 @@ class TAirflowEditor : public TFormBase {
   void showPoints(const AirflowEditorValues& values);
   // Every field 0, every name empty, the first unit of both lists.
   void clearFields();
-  void showEvent(QShowEvent* event) override;
+  // The names, the columns and Exit; the two editors call it from their
+  // builders, then take their name fields.
+  void makeControls();
 
  private:
-  void ensureColumns();
-  QStringList pressureUnits_;
+  AirflowEditorDesign design_;
   QVector<QLineEdit*> names_;
   TPointColumn* flow_ = nullptr;
   TPointColumn* pressure_ = nullptr;
@@ -82,10 +82,10 @@ class TEditFanData : public TAirflowEditor {
  public:
   explicit TEditFanData(QWidget* parent = nullptr);
 
-  QLineEdit* FanManStr;
-  QLineEdit* FanTypeStr;
-  QLineEdit* FanSizeStr;
-  QLineEdit* FanVoltStr;
+  QLineEdit* FanManStr = nullptr;
+  QLineEdit* FanTypeStr = nullptr;
+  QLineEdit* FanSizeStr = nullptr;
+  QLineEdit* FanVoltStr = nullptr;
 
   // FanData into the window, in stored units, "CuM/hr" and "Pa" selected.
   void InitialiseData();
@@ -102,9 +102,9 @@ class TEditHSData : public TAirflowEditor {
  public:
   explicit TEditHSData(QWidget* parent = nullptr);
 
-  QLineEdit* HSManStr;
-  QLineEdit* HSTypeStr;
-  QLineEdit* HSSizeStr;
+  QLineEdit* HSManStr = nullptr;
+  QLineEdit* HSTypeStr = nullptr;
+  QLineEdit* HSSizeStr = nullptr;
 
   void InitialiseData();
   void UpdateData();

@@ -133,6 +133,11 @@ TCoolingFan::TCoolingFan(QWidget* parent) : TFormBase(parent) {
   setWindowTitle(QStringLiteral("Cooling Fan"));
   setHelpContext(this, kCoolingFanHelp);
 
+  setClientSize(677, 459);
+  buildControls([this] { makeControls(); });
+}
+
+void TCoolingFan::makeControls() {
   QMenuBar* bar = menuBar();
   Print1 = addMenu(bar, "Print1", QStringLiteral("File"));
   Print2 = addItem(Print1, "Print2", QStringLiteral("Print"));
@@ -178,7 +183,6 @@ TCoolingFan::TCoolingFan(QWidget* parent) : TFormBase(parent) {
   wire(SaveHeatsink1, &TCoolingFan::SaveHeatsink1Click);
   wire(EditHeatsink1, &TCoolingFan::EditHeatsink1Click);
 
-  setClientSize(677, 459);
   QWidget* c = client();
   QFrame* bevel = makePanel(c, QStringLiteral("Bevel1"), QRect(4, 3, 174, 453), QFrame::Sunken);
   makeLabel(bevel, QStringLiteral("StaticText1"), QStringLiteral("Fan Manufacturer"), QRect(10, 14, 154, 16));
@@ -219,6 +223,7 @@ void TCoolingFan::changeEvent(QEvent* event) {
 }
 
 void TCoolingFan::PlotFanCurve() {
+  ensureBuilt();
   const TFanData& fan = FanData();
   const THSData& hs = HSData();
   EFanManufacturer->setText(textFromRecord(fan.FanMan.str()));
@@ -231,6 +236,7 @@ void TCoolingFan::PlotFanCurve() {
 }
 
 void TCoolingFan::NewFanData1Click() {
+  ensureBuilt();
   TEditFanData* editor = fanEditor_;
   editor->ZeroData();
   editor->showModal();
@@ -239,6 +245,7 @@ void TCoolingFan::NewFanData1Click() {
 }
 
 void TCoolingFan::EdiitFanData1Click() {
+  ensureBuilt();
   TEditFanData* editor = fanEditor_;
   editor->InitialiseData();
   editor->showModal();
@@ -247,6 +254,7 @@ void TCoolingFan::EdiitFanData1Click() {
 }
 
 void TCoolingFan::NewHeatsink1Click() {
+  ensureBuilt();
   TEditHSData* editor = heatsinkEditor_;
   editor->ZeroData();
   editor->showModal();
@@ -255,6 +263,7 @@ void TCoolingFan::NewHeatsink1Click() {
 }
 
 void TCoolingFan::EditHeatsink1Click() {
+  ensureBuilt();
   TEditHSData* editor = heatsinkEditor_;
   editor->InitialiseData();
   editor->showModal();
@@ -263,21 +272,25 @@ void TCoolingFan::EditHeatsink1Click() {
 }
 
 void TCoolingFan::LoadFanData1Click() {
+  ensureBuilt();
   loadFile(kFanFiles, FanFileName);
   PlotFanCurve();
 }
 
 void TCoolingFan::SaveFanData1Click() {
+  ensureBuilt();
   saveFile(kFanFiles, FanFileName);
   PlotFanCurve();
 }
 
 void TCoolingFan::LoadHeatsink1Click() {
+  ensureBuilt();
   loadFile(kHeatsinkFiles, HSFileName);
   PlotFanCurve();
 }
 
 void TCoolingFan::SaveHeatsink1Click() {
+  ensureBuilt();
   saveFile(kHeatsinkFiles, HSFileName);
   PlotFanCurve();
 }
@@ -295,6 +308,7 @@ void TCoolingFan::SaveDefaultFan() { saveDefault(kFanFiles, FanFileName); }
 void TCoolingFan::SaveDefaultHS() { saveDefault(kHeatsinkFiles, HSFileName); }
 
 void TCoolingFan::Print2Click() {
+  ensureBuilt();
   const FanReportNames names{.fanManufacturer = EFanManufacturer->text(),
                              .fanModel = EFanModel->text(),
                              .hsManufacturer = EHSManufacturer->text(),

@@ -30,32 +30,32 @@ class TCoolingFan : public TFormBase {
   // once they exist.
   void setEditors(TEditFanData* fan, TEditHSData* heatsink);
 
-  QLineEdit* EFanManufacturer;
-  QLineEdit* EFanModel;
-  QLineEdit* EHSManufacturer;
-  QLineEdit* EHSType;
-  QLineEdit* EHSSize;
-  TPaintArea* PaintBox1;
+  QLineEdit* EFanManufacturer = nullptr;
+  QLineEdit* EFanModel = nullptr;
+  QLineEdit* EHSManufacturer = nullptr;
+  QLineEdit* EHSType = nullptr;
+  QLineEdit* EHSSize = nullptr;
+  TPaintArea* PaintBox1 = nullptr;
 
-  QMenu* Print1;  // "File"
-  QAction* Print2;
-  QAction* N2;
-  QAction* Exit2;
-  QMenu* File1;  // "Fan"
-  QAction* NewFanData1;
-  QAction* LoadFanData1;
-  QAction* SaveFanData1;
-  QAction* EdiitFanData1;
-  QAction* N1;
-  QAction* Exit1;
-  QMenu* Inlet1;  // disabled, as are Filter1 and Exhaust1
-  QMenu* Filter1;
-  QMenu* Exhaust1;
-  QMenu* Heatsink1;
-  QAction* NewHeatsink1;
-  QAction* LoadHeatsink1;
-  QAction* SaveHeatsink1;
-  QAction* EditHeatsink1;
+  QMenu* Print1 = nullptr;  // "File"
+  QAction* Print2 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Exit2 = nullptr;
+  QMenu* File1 = nullptr;  // "Fan"
+  QAction* NewFanData1 = nullptr;
+  QAction* LoadFanData1 = nullptr;
+  QAction* SaveFanData1 = nullptr;
+  QAction* EdiitFanData1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Inlet1 = nullptr;  // disabled, as are Filter1 and Exhaust1
+  QMenu* Filter1 = nullptr;
+  QMenu* Exhaust1 = nullptr;
+  QMenu* Heatsink1 = nullptr;
+  QAction* NewHeatsink1 = nullptr;
+  QAction* LoadHeatsink1 = nullptr;
+  QAction* SaveHeatsink1 = nullptr;
+  QAction* EditHeatsink1 = nullptr;
 
   // The fan and heatsink files last loaded or saved, or taken from the
   // settings file; kept whole.  Empty at program start.
@@ -91,6 +91,7 @@ class TCoolingFan : public TFormBase {
   void changeEvent(QEvent* event) override;
 
  private:
+  void makeControls();
   void wire(QAction* item, void (TCoolingFan::*command)());
   TEditFanData* fanEditor_ = nullptr;
   TEditHSData* heatsinkEditor_ = nullptr;

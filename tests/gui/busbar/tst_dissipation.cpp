@@ -315,7 +315,7 @@ class TestDissipation : public QObject {
   void menuCommandSeedsCalculatesAndShows() {
     w.reset();
     testing::AppFixture app;
-    TDissipation* d = app.w.Dissipation;
+    TDissipation* d = app.built(app.w.Dissipation);
     QVERIFY(d);
     setHelpFile(QStringLiteral("elsewhere"));
     d->ddwidth->setValue(20);

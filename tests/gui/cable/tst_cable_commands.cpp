@@ -100,7 +100,7 @@ class TestCableCommands : public QObject {
     QFETCH(bool, voltDrop);
     QFETCH(int, itemHeight);
     AppFixture f;
-    QListWidget* list = voltDrop ? f.w.CabVoltDrop->CableSize : f.w.CableRating->CableSize;
+    QListWidget* list = voltDrop ? f.built(f.w.CabVoltDrop)->CableSize : f.built(f.w.CableRating)->CableSize;
     QAction* command = voltDrop ? f.w.Form1->VoltageDrop2 : f.w.Form1->Cable_Rating;
     QString firstShown;
     int viewportHeight = 0;
@@ -129,7 +129,7 @@ class TestCableCommands : public QObject {
   void bothCableWindowsUseTheProgramFont() {
     AppFixture f;
     QCOMPARE(f.w.CabVoltDrop->font(), QApplication::font());
-    QCOMPARE(f.w.CabVoltDrop->Label2->font(), f.w.CableRating->Label2->font());
+    QCOMPARE(f.built(f.w.CabVoltDrop)->Label2->font(), f.built(f.w.CableRating)->Label2->font());
     f.w.CabVoltDrop->show();
     QCOMPARE(cutOrTouchingLabels(*f.w.CabVoltDrop), QStringList());
   }

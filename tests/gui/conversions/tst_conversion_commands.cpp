@@ -23,6 +23,9 @@ class TestConversionCommands : public QObject {
  private slots:
   void modelessConverters() {
     AppFixture f;
+    for (TFormBase* window : std::initializer_list<TFormBase*>{f.w.LinConvert, f.w.AreaConvert, f.w.VolConvert,
+                                                               f.w.MassConvert, f.w.BBRating})
+      window->ensureBuilt();
     const struct {
       QAction* item;
       TConverterWindow* window;
@@ -52,6 +55,8 @@ class TestConversionCommands : public QObject {
 
   void modalConverters() {
     AppFixture f;
+    for (TFormBase* window : std::initializer_list<TFormBase*>{f.w.TorqueConvert, f.w.PressureConvert, f.w.FlowConvert})
+      window->ensureBuilt();
     const struct {
       QAction* item;
       TConverterWindow* window;

@@ -37,6 +37,7 @@ class TestPowerFactorApp : public QObject {
   void staticCorrectionIsModeless() {
     AppFixture f;
     QVERIFY(f.w.PowerFactor && !f.w.PowerFactor->isVisible());
+    f.built(f.w.PowerFactor);
     f.w.PowerFactor->magcurrent->setValue(10);
     f.w.PowerFactor->magcurrentExit();
     f.w.Form1->Calculate2->trigger();
@@ -81,7 +82,7 @@ class TestPowerFactorApp : public QObject {
   void openShaftCaptionIsSmaller() {
     AppFixture f;
     const QLabel* small = nullptr;
-    for (const QLabel* l : f.w.PowerFactor->findChildren<QLabel*>())
+    for (const QLabel* l : f.built(f.w.PowerFactor)->findChildren<QLabel*>())
       if (l->text() == QStringLiteral("(Open shaft current)")) small = l;
     QVERIFY(small);
     QCOMPARE(QApplication::font().pixelSize(), 12);

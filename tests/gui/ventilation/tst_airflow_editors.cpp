@@ -68,8 +68,6 @@ class TestAirflowEditors : public QObject {
       QVERIFY(child<QLineEdit>(fan, n.field)->geometry().right() < 280);
       QVERIFY(child<QLabel>(fan, n.label)->x() < child<QLineEdit>(fan, n.field)->x());
     }
-    // The columns are made on first use, out of the program's start-up.
-    QVERIFY(!fan->findChild<TNumberEdit*>(QStringLiteral("AirFlowData0")));
     fan->show();
     QCOMPARE(child<QLabel>(fan, "StaticText1")->text(), QStringLiteral("Air Flow"));
     QCOMPARE(child<QLabel>(fan, "StaticText2")->text(), QStringLiteral("Pressure"));

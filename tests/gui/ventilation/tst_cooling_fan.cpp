@@ -75,7 +75,7 @@ class TestCoolingFan : public QObject {
   void init() {
     f = std::make_unique<AppFixture>();
     dir = std::make_unique<QTemporaryDir>();
-    w = f->w.CoolingFan;
+    w = f->built(f->w.CoolingFan);
     QFile::remove(settingsFilePath());
   }
   void cleanup() {

@@ -247,7 +247,7 @@ class TestFanChart : public QObject {
   void cancelledSetUpPrintsNothing() {
     AppFixture f;
     f.services.printerSetupAnswer = false;
-    f.w.CoolingFan->Print2->trigger();
+    f.built(f.w.CoolingFan)->Print2->trigger();
     QCOMPARE(f.services.printerSetups, 1);
     QVERIFY(f.services.documentsBegun.isEmpty());
     QVERIFY(f.services.errors.isEmpty());
@@ -256,7 +256,7 @@ class TestFanChart : public QObject {
   void aPrinterThatCannotBeginShowsOneError() {
     AppFixture f;
     f.services.printerMode = ScriptedServices::PrinterMode::Fail;
-    f.w.CoolingFan->Print2->trigger();
+    f.built(f.w.CoolingFan)->Print2->trigger();
     QCOMPARE(f.services.errors, QStringList({f.services.printerFailure}));
     QVERIFY(f.services.documentsEnded.isEmpty());
   }

@@ -1,0 +1,149 @@
+// Windows made by the program make their controls on first use; what the
+// user then finds must be exactly what a window that made them at once has.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+
+#include "gui/app/about_box.h"
+#include "gui/app/app_windows.h"
+#include "gui/app/form1.h"
+#include "gui/busbar/bb_rating.h"
+#include "gui/busbar/bb_volt_drop.h"
+#include "gui/busbar/dissipation.h"
+#include "gui/cable/cab_volt_drop.h"
+#include "gui/cable/cable_rating.h"
+#include "gui/common/help.h"
+#include "gui/common/number_edit.h"
+#include "gui/conversions/converter_windows.h"
+#include "gui/motorstart/edit_load_data.h"
+#include "gui/motorstart/edit_motor_data.h"
+#include "gui/motorstart/start_current.h"
+#include "gui/powerfactor/bulk_power_factor.h"
+#include "gui/powerfactor/power_factor.h"
+#include "gui/ventilation/airflow_editors.h"
+#include "gui/ventilation/cooling_fan.h"
+#include "kit/app_fixture.h"
+#include "kit/test_main.h"
+
+using namespace morvid;
+using morvid::testing::AppFixture;
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<TFormBase>()>;
+
+template <class T>
+Factory make() {
+  return [] { return std::make_unique<T>(); };
+}
+
+QString textOf(const QObject* o) {
+  if (const auto* l = qobject_cast<const QLabel*>(o)) return l->text();
+  if (const auto* e = qobject_cast<const QLineEdit*>(o)) return e->text();
+  if (const auto* b = qobject_cast<const QAbstractButton*>(o))
+    return b->text() + (b->isChecked() ? QStringLiteral(" [x]") : QString());
+  if (const auto* a = qobject_cast<const QAction*>(o)) return a->text() + (a->isEnabled() ? QString() : "[off]");
+  if (const auto* c = qobject_cast<const QComboBox*>(o)) return c->currentText();
+  if (const auto* w = qobject_cast<const QListWidget*>(o)) return QString::number(w->count());
+  return {};
+}
+
+// Every control of a window as a user meets it: kind, name, place, text,
+// hint, help topic, state, and the order Tab visits them.
+QStringList controlsOf(TFormBase& window) {
+  QStringList out{window.windowTitle(), QString::number(window.width()) + 'x' + QString::number(window.height())};
+  for (const QObject* o : window.findChildren<QObject*>()) {
+    if (!qobject_cast<const QWidget*>(o) && !qobject_cast<const QAction*>(o)) continue;
+    QString line = QString::fromLatin1(o->metaObject()->className()) + ' ' + o->objectName() + ' ' + textOf(o);
+    if (const auto* w = qobject_cast<const QWidget*>(o)) {
+      line += QStringLiteral(" (%1,%2 %3x%4) ").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+      line += w->toolTip() + ' ' + QString::number(helpContext(w));
+      line += w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off");
+      line += w->isVisibleTo(&window) ? QStringLiteral(" shown") : QStringLiteral(" hidden");
+    }
+    out << line;
+  }
+  QStringList tabs;
+  for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus) tabs << w->objectName();
+  out << tabs.join(',');
+  return out;
+}
+
+}  // namespace
+
+class TestDeferredControls : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sameControlsWhenMadeOnFirstShowing_data() {
+    QTest::addColumn<Factory>("factory");
+    QTest::newRow("Dissipation") << make<TDissipation>();
+    QTest::newRow("BBRating") << make<TBBRating>();
+    QTest::newRow("bbVoltDrop") << make<TbbVoltDrop>();
+    QTest::newRow("CableRating") << make<TCableRating>();
+    QTest::newRow("CabVoltDrop") << make<TCabVoltDrop>();
+    QTest::newRow("PowerFactor") << make<TPowerFactor>();
+    QTest::newRow("BulkPowerFactor") << make<TBulkPowerFactor>();
+    QTest::newRow("LinConvert") << make<TLinConvert>();
+    QTest::newRow("VolConvert") << make<TVolConvert>();
+    QTest::newRow("FlowConvert") << make<TFlowConvert>();
+    QTest::newRow("EditMotorData") << make<TEditMotorData>();
+    QTest::newRow("EditLoadData") << make<TEditLoadData>();
+    QTest::newRow("EditFanData") << make<TEditFanData>();
+    QTest::newRow("EditHSData") << make<TEditHSData>();
+    QTest::newRow("CoolingFan") << make<TCoolingFan>();
+  }
+  void sameControlsWhenMadeOnFirstShowing() {
+    QFETCH(Factory, factory);
+    const std::unique_ptr<TFormBase> atOnce = factory();
+    std::unique_ptr<TFormBase> deferred;
+    {
+      const DeferredControls scope;
+      deferred = factory();
+    }
+    QVERIFY(atOnce->isBuilt());
+    QVERIFY(!deferred->isBuilt());
+    QVERIFY(deferred->client()->children().isEmpty());
+
+    atOnce->show();
+    deferred->show();
+    QVERIFY(deferred->isBuilt());
+    QCOMPARE(controlsOf(*deferred), controlsOf(*atOnce));
+  }
+
+  // A window used before it is ever shown (as the menu commands do, and
+  // the motor-starting window with its editors) makes its controls then.
+  void usedBeforeShowingMakesItsControls() {
+    std::unique_ptr<TDissipation> window;
+    {
+      const DeferredControls scope;
+      window = std::make_unique<TDissipation>();
+    }
+    window->prepareFromMenu();
+    QVERIFY(window->isBuilt());
+    QCOMPARE(window->AlDissipation->text(), TDissipation().AlDissipation->text());
+  }
+
+  // At start only the main window has its controls: the others wait.
+  void theProgramStartsWithOnlyTheMainWindowBuilt() {
+    AppFixture f;
+    int waiting = 0;
+    for (QWidget* w : f.app->windows()) {
+      const auto* form = qobject_cast<const TFormBase*>(w);
+      if (!form || form == f.w.AboutBox) continue;  // the main window; the about box is a few labels
+      QVERIFY2(!form->isBuilt(), qPrintable(form->objectName()));
+      ++waiting;
+    }
+    QCOMPARE(waiting, 20);
+  }
+};
+
+MORVID_TEST_MAIN(TestDeferredControls)
+#include "tst_deferred_controls.moc"
