@@ -22,7 +22,7 @@ for f in \
   "share/icons/hicolor/48x48/apps/$id.png" \
   "share/icons/hicolor/128x128/apps/$id.png" \
   "share/icons/hicolor/256x256/apps/$id.png" \
-  share/man/man1/morvid.1 share/man/man1/morvid-cli.1 \
+  share/man/man1/morvid.1.gz share/man/man1/morvid-cli.1.gz \
   share/morvid/examples/motor-7.5kw-4-pole.mot \
   share/morvid/examples/centrifugal-pump.lod \
   share/morvid/examples/belt-conveyor.lod \

@@ -32,7 +32,7 @@ contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for f in ./usr/bin/morvid ./usr/bin/morvid-cli ./usr/share/applications/io.github.morvid.Calculations.desktop \
   ./usr/share/metainfo/io.github.morvid.Calculations.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/io.github.morvid.Calculations.svg \
-  ./usr/share/icons/hicolor/256x256/apps/io.github.morvid.Calculations.png ./usr/share/man/man1/morvid.1 \
+  ./usr/share/icons/hicolor/256x256/apps/io.github.morvid.Calculations.png ./usr/share/man/man1/morvid.1.gz \
   ./usr/share/morvid/examples/motor-7.5kw-4-pole.mot ./usr/share/morvid/examples/axial-fan-120mm.fan; do
   echo "$contents" | grep -qx "$f" || fail "$f is not in the package"
 done
