@@ -1,7 +1,12 @@
 #include "gui/app/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFont>
+#include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "gui/app/about_box.h"
 #include "gui/app/app_windows.h"
@@ -40,6 +45,67 @@ T* create(std::vector<std::unique_ptr<QWidget>>& owner) {
   owner.push_back(std::move(window));
   return raw;
 }
+
+// The name and version every start-up gives its application object before
+// the command line is read; --version prints them.
+void nameApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("morvid"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(MORVID_VERSION));
+}
+
+struct ProgramOptions {
+  QCommandLineParser parser;
+  QCommandLineOption help = parser.addHelpOption();
+  QCommandLineOption version = parser.addVersionOption();
+  ProgramOptions() {
+    parser.setApplicationDescription(
+        QStringLiteral("Morvid Calculations: busbar, cable, power factor correction, motor starting, cooling fan and "
+                       "unit conversion calculators."));
+  }
+};
+
+bool asksForText(std::string_view arg) {
+  return arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v" || arg == "--version";
+}
+
+// `morvid --help` and `morvid --version` answer in a terminal without a
+// display, so they are answered before the GUI application object exists
+// (that one needs a display server).  Nothing: the window is wanted.
+std::optional<int> answerTextOptions(int argc, char* argv[]) {
+  bool asked = false;
+  for (int i = 1; i < argc; ++i) asked = asked || asksForText(argv[i]);
+  if (!asked) return std::nullopt;
+  QCoreApplication core(argc, argv);
+  nameApplication();
+  ProgramOptions options;
+  // An unknown option next to --help is not worth refusing the help for.
+  (void)options.parser.parse(QCoreApplication::arguments());
+  QString text;
+  if (options.parser.isSet(options.help) || options.parser.isSet(QStringLiteral("help-all")))
+    text = options.parser.helpText();
+  else
+    text = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+           QLatin1Char('\n');
+  std::fputs(text.toLocal8Bit().constData(), stdout);
+  std::fflush(stdout);
+  return 0;
+}
+
+// What is left of the command line once Qt has taken its own options
+// (-platform, -style, ...): nothing is expected, so anything is a mistake
+// worth saying before a window appears.
+bool acceptCommandLine() {
+  ProgramOptions options;
+  QString error;
+  if (!options.parser.parse(QCoreApplication::arguments()))
+    error = options.parser.errorText();
+  else if (!options.parser.positionalArguments().isEmpty())
+    error = QStringLiteral("Unexpected argument '%1'.").arg(options.parser.positionalArguments().front());
+  if (error.isEmpty()) return true;
+  std::fprintf(stderr, "morvid: %s\nTry 'morvid --help' for more information.\n", error.toLocal8Bit().constData());
+  return false;
+}
+
 }  // namespace
 
 MorvidApplication::MorvidApplication() {
@@ -106,8 +172,12 @@ std::vector<QWidget*> MorvidApplication::windows() const {
 }
 
 int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow) {
+  if (const std::optional<int> code = answerTextOptions(argc, argv)) return *code;
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("morvid"));
+  nameApplication();
+  // Lets the desktop match the windows to the installed menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(MORVID_APP_ID));
+  if (!acceptCommandLine()) return 2;
   QtServices services;
   Services* previous = setServices(&services);
   int code = 0;

@@ -1,7 +1,6 @@
 #include "gui/motorstart/start_current.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
 #include "core/motorstart/startcurves.h"
+#include "gui/common/examples_folder.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/paint_area.h"
@@ -44,14 +44,14 @@ constexpr DataFileKind kMotorFiles{.filter = "Motor Data (*.mot)|*.mot", .defaul
 constexpr DataFileKind kLoadFiles{.filter = "Load Data (*.lod)|*.lod", .defaultExt = "lod"};
 
 // A file dialog for a data file kind, starting in the folder of the file of
-// that kind last used, else the home folder.
+// that kind last used, else with the examples (or at home).
 FileDialogOptions dataFileDialog(const DataFileKind& kind, const std::string& lastUsed, bool save) {
   FileDialogOptions o;
   o.title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
   o.filter = QLatin1String(kind.filter);
   o.filterIndex = 1;
   o.defaultExt = QLatin1String(kind.defaultExt);
-  o.initialDir = QString::fromStdString(dialog_folder(lastUsed, QDir::homePath().toStdString()));
+  o.initialDir = QString::fromStdString(dialog_folder(lastUsed, firstDataFolder().toStdString()));
   o.overwritePrompt = save;
   return o;
 }

@@ -1,7 +1,6 @@
 #include "gui/ventilation/cooling_fan.h"
 
 #include <QAction>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
+#include "gui/common/examples_folder.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/menus.h"
@@ -71,9 +71,9 @@ const DataFileKind<THSData> kHeatsinkFiles{.loadTitle = "Load Heatsink",
                                            .key = kHeatsinkFileKey,
                                            .record = &HSData};
 
-// The folder of the file last used, else the home folder.
+// The folder of the file last used, else the examples (or the home folder).
 QString startFolder(const QString& remembered) {
-  return QString::fromStdString(dialog_folder(toFilePath(remembered), toFilePath(QDir::homePath())));
+  return QString::fromStdString(dialog_folder(toFilePath(remembered), toFilePath(firstDataFolder())));
 }
 
 template <class Record>

@@ -1,0 +1,140 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTest>
+
+#include "core/ventilation/fan_chart.h"
+#include "core/ventilation/operating_point.h"
+#include "gui/app/form1.h"
+#include "gui/common/examples_folder.h"
+#include "gui/common/settings_file.h"
+#include "gui/motorstart/start_current.h"
+#include "gui/ventilation/airflow_data.h"
+#include "gui/ventilation/cooling_fan.h"
+#include "kit/app_fixture.h"
+#include "kit/test_main.h"
+
+using namespace morvid;
+
+// The example data files as a first-time user meets them: each opened from
+// the examples folder through its window's open command, showing what the
+// README and the manual page promise of it.
+class TestExampleFiles : public QObject {
+  Q_OBJECT
+
+  static QString example(const char* name) { return QStringLiteral(MORVID_EXAMPLES_DIR "/") + QLatin1String(name); }
+
+  static bool isRed(const QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(Qt::red); }
+
+ private slots:
+  void init() {
+    QFile::remove(settingsFilePath());
+    setExamplesFolder(QStringLiteral(MORVID_EXAMPLES_DIR));
+  }
+  void cleanup() { setExamplesFolder(QString()); }
+
+  // The motor with each load: the motor's plate, the three verdicts, and
+  // whether the chosen starter brings it up to 90 % speed (a soft starter
+  // below the current its verdict names stalls the motor).
+  void motorStarting_data() {
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("softVerdict");
+    QTest::addColumn<QString>("starDeltaVerdict");
+    QTest::addColumn<bool>("starDeltaSuitable");
+    QTest::addColumn<QString>("autoVerdict");
+    QTest::addColumn<QString>("starter");  // the Starter menu item chosen
+    QTest::addColumn<bool>("runsUp");
+
+    const QString pumpSoft = QStringLiteral("Constant Current Soft Starter at 227%");
+    const QString suitable = QStringLiteral("Star / Delta (Wye / Delta) starter");
+    const QString pumpAuto = QStringLiteral("Auto Transformer on the 66% tap");
+    for (const auto& [starter, runs] : {std::pair{"MinimumStartCurrent1", true}, std::pair{"StarDelta1", true},
+                                        std::pair{"N661", true}, std::pair{"N2501", true}, std::pair{"N2001", false}})
+      QTest::addRow("pump, %s", starter) << "centrifugal-pump.lod" << pumpSoft << suitable << true << pumpAuto
+                                         << starter << runs;
+
+    const QString conveyorSoft = QStringLiteral("Constant Current Soft Starter at 504%");
+    const QString notSuitable = QStringLiteral("Star / Delta (Wye / Delta) starter not suitable");
+    const QString conveyorAuto = QStringLiteral("Auto Transformer on the 80% tap");
+    for (const auto& [starter, runs] : {std::pair{"MinimumStartCurrent1", true}, std::pair{"N801", true},
+                                        std::pair{"N5501", true}, std::pair{"N2001", false}})
+      QTest::addRow("conveyor, %s", starter)
+          << "belt-conveyor.lod" << conveyorSoft << notSuitable << false << conveyorAuto << starter << runs;
+  }
+  void motorStarting() {
+    QFETCH(QString, load);
+    QFETCH(QString, softVerdict);
+    QFETCH(QString, starDeltaVerdict);
+    QFETCH(bool, starDeltaSuitable);
+    QFETCH(QString, autoVerdict);
+    QFETCH(QString, starter);
+    QFETCH(bool, runsUp);
+
+    testing::AppFixture f;
+    TStartCurrent* w = f.w.StartCurrent;
+    f.services.openAnswers << example("motor-7.5kw-4-pole.mot") << QStringLiteral(MORVID_EXAMPLES_DIR "/") + load;
+    f.services.modalScripts << [&](QDialog&) {
+      w->OpenMotor1->trigger();
+      w->OpenLoad1->trigger();
+      QCOMPARE(f.services.openDialogs.size(), 2);
+      for (const FileDialogOptions& o : f.services.openDialogs)
+        QCOMPARE(o.initialDir, QStringLiteral(MORVID_EXAMPLES_DIR));
+
+      QCOMPARE(w->MotRatDes->text(), QStringLiteral("7.5 KW"));
+      QCOMPARE(w->MotSpeedDes->text(), QStringLiteral("4 Poles"));
+      QCOMPARE(w->MotCurDes->text(), QStringLiteral("14.5 Amps"));
+      QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("48 NM"));
+
+      QCOMPARE(w->Label32->text(), softVerdict);
+      QVERIFY(!isRed(w->Label32));
+      QCOMPARE(w->Label34->text(), starDeltaVerdict);
+      QCOMPARE(isRed(w->Label34), !starDeltaSuitable);
+      QCOMPARE(w->Label33->text(), autoVerdict);
+      QVERIFY(!isRed(w->Label33));
+
+      w->findChild<QAction*>(starter)->trigger();
+      // A stalled motor draws no current from the stall on.
+      const bool runs = w->StarterCurve.back().Current > 0 && w->StarterCurve.back().MotorTorque > 0;
+      QCOMPARE(runs, runsUp);
+    };
+    f.w.Form1->Old1->trigger();
+    QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(f.services.modalShown.size(), 1);
+  }
+
+  // The fan on the heatsink: both curves lie inside the chart's scales and
+  // cross once, near 160 m3/h and 70 Pa.
+  void coolingFan() {
+    testing::AppFixture f;
+    TCoolingFan* w = f.w.CoolingFan;
+    f.services.openAnswers << example("axial-fan-120mm.fan") << example("finned-heatsink-200mm.hs");
+    f.services.modalScripts << [&](QDialog&) {
+      w->LoadFanData1->trigger();
+      w->LoadHeatsink1->trigger();
+      QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Example"));
+      QCOMPARE(w->EHSSize->text(), QStringLiteral("200 mm"));
+    };
+    f.w.Form1->CoolingFan1->trigger();
+    QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(f.services.openDialogs.size(), 2);
+
+    for (const auto& curve : {fan_curve_points(FanData()), heatsink_curve_points(HSData())}) {
+      QCOMPARE(curve.size(), kAirflowPoints);
+      for (const CurvePoint& p : curve) {
+        QVERIFY(p.flow >= 0 && p.flow <= kChartFullFlow);
+        QVERIFY(p.pressure >= 0 && p.pressure <= kChartFullPressure);
+      }
+    }
+    const OperatingPoint op = find_operating_point(FanData(), HSData());
+    QCOMPARE(op.crossings.size(), std::size_t{1});
+    const CurveCrossing& at = op.crossings.front();
+    QVERIFY2(at.flow > 155 && at.flow < 165, qPrintable(QString::number(double(at.flow))));
+    QVERIFY2(at.pressure > 65 && at.pressure < 75, qPrintable(QString::number(double(at.pressure))));
+  }
+};
+
+MORVID_TEST_MAIN(TestExampleFiles)
+#include "tst_example_files.moc"
