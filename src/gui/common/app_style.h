@@ -6,10 +6,11 @@
 
 namespace morvid {
 
-// The platform's style, with its standard icons made once.  Every menu bar
-// asks for its extension-button icon as it is built, and Qt loads it afresh
-// each time; with twenty-odd windows made at start-up that is a visible part
-// of the start-up time.
+// The platform's style, with its standard icons loaded once, and only when
+// one is first drawn or measured.  Every menu bar asks for its
+// extension-button icon as it is built, though the button shows only when
+// the menus overflow; loading it (the icon theme is searched) is a visible
+// part of the start-up time.
 class CachedIconStyle : public QProxyStyle {
   Q_OBJECT
 
@@ -20,6 +21,8 @@ class CachedIconStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
 
  private:
+  friend class DeferredStandardIcon;
+  QIcon loadStandardIcon(StandardPixmap icon) const;
   mutable QHash<int, QIcon> cache_;
 };
 
