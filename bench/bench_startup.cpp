@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,14 +56,26 @@ void startup(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(startup, minimal_qt, "startup_probe_minimal")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
+    ->Repetitions(30)
     ->Iterations(1)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(startup, morvid, "startup_probe_morvid")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
+    ->Repetitions(30)
     ->Iterations(1)
     ->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+// The two programs' runs are interleaved at random, so a machine that slows
+// down or speeds up during the run weighs on both alike.
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
