@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QStaticText>
 
 namespace morvid {
@@ -70,20 +71,34 @@ void PainterCanvas::lineTo(int x, int y) {
   pos_ = QPoint(x, y);
 }
 
-void PainterCanvas::textOut(int x, int y, const QString& text) {
-  const ShapedText& shape = shaped(text);
-  // The box is filled here rather than by the painter's opaque background
-  // mode, which draws the same box at twice the cost of the text itself.
-  if (text_background_.isValid())
-    painter_.fillRect(QRect(x, y, shape.width, painter_.fontMetrics().height()), text_background_);
-  const QPen keep = painter_.pen();
-  painter_.setPen(font_color_);
-  painter_.drawStaticText(QPoint(x, y), shape.text);
-  painter_.setPen(keep);
-  pos_ = QPoint(x + shape.width, y);
+bool PainterCanvas::drawsFromLayouts() const {
+  // Screen and image painting keeps the laid-out texts; a printer or PDF
+  // page would lay each one out again to draw it, and its texts mostly
+  // change from page to page.
+  const QPaintEngine* engine = painter_.paintEngine();
+  return engine && engine->type() == QPaintEngine::Raster;
 }
 
-int PainterCanvas::textWidth(const QString& text) { return shaped(text).width; }
+void PainterCanvas::textOut(int x, int y, const QString& text) {
+  const QFontMetrics metrics = painter_.fontMetrics();
+  const ShapedText* shape = drawsFromLayouts() ? &shaped(text) : nullptr;
+  const int width = shape ? shape->width : metrics.horizontalAdvance(text);
+  // The box is filled here rather than by the painter's opaque background
+  // mode, which draws the same box at twice the cost of the text itself.
+  if (text_background_.isValid()) painter_.fillRect(QRect(x, y, width, metrics.height()), text_background_);
+  const QPen keep = painter_.pen();
+  painter_.setPen(font_color_);
+  if (shape)
+    painter_.drawStaticText(QPoint(x, y), shape->text);
+  else
+    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+  painter_.setPen(keep);
+  pos_ = QPoint(x + width, y);
+}
+
+int PainterCanvas::textWidth(const QString& text) {
+  return drawsFromLayouts() ? shaped(text).width : painter_.fontMetrics().horizontalAdvance(text);
+}
 
 int PainterCanvas::textHeight(const QString&) { return painter_.fontMetrics().height(); }
 

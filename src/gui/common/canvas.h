@@ -68,6 +68,7 @@ class PainterCanvas : public TCanvas {
   // draw the same few dozen labels at every repaint, and laying out a text
   // costs more than drawing it.
   const ShapedText& shaped(const QString& text);
+  bool drawsFromLayouts() const;
 
   QPainter& painter_;
   QString font_key_;  // the painter's font and resolution; empty: not known yet
