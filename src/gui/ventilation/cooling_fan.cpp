@@ -132,7 +132,6 @@ TCoolingFan::TCoolingFan(QWidget* parent) : TFormBase(parent) {
   setObjectName(QStringLiteral("CoolingFan"));
   setWindowTitle(QStringLiteral("Cooling Fan"));
   setHelpContext(this, kCoolingFanHelp);
-
   setClientSize(677, 459);
   buildControls([this] { makeControls(); });
 }

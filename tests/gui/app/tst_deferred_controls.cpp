@@ -128,7 +128,22 @@ class TestDeferredControls : public QObject {
     }
     window->prepareFromMenu();
     QVERIFY(window->isBuilt());
-    QCOMPARE(window->AlDissipation->text(), TDissipation().AlDissipation->text());
+    TDissipation atOnce;
+    atOnce.prepareFromMenu();
+    const auto sameFields = [&] {
+      for (const char* name : {"ddwidth", "ddcurrent", "AlDissipation", "CuDissipation", "AlTimeConst", "CuTimeConst"})
+        if (window->findChild<TNumberEdit*>(name)->text() != atOnce.findChild<TNumberEdit*>(name)->text()) return false;
+      return true;
+    };
+    QVERIFY(sameFields());
+    // And they calculate alike from there.
+    const QString before = atOnce.AlDissipation->text();
+    for (TDissipation* d : {window.get(), &atOnce}) {
+      d->ddcurrent->setValue(400);
+      d->calculate_dissipation();
+    }
+    QVERIFY(atOnce.AlDissipation->text() != before);
+    QVERIFY(sameFields());
   }
 
   // At start only the main window has its controls: the others wait.
