@@ -8,7 +8,7 @@
 # already present are left as they are.
 set -eu
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 fonts-liberation2 \
-  libcli11-dev nlohmann-json3-dev librsvg2-bin"
+  libfontconfig-dev libcli11-dev nlohmann-json3-dev librsvg2-bin"
 if [ "${1:-}" = package ]; then
   packages="$packages dpkg-dev"
 fi

@@ -10,6 +10,7 @@
 
 #include "gui/app/about_box.h"
 #include "gui/app/app_windows.h"
+#include "gui/app/font_config_warmup.h"
 #include "gui/app/form1.h"
 #include "gui/busbar/bb_rating.h"
 #include "gui/busbar/bb_volt_drop.h"
@@ -173,6 +174,7 @@ std::vector<QWidget*> MorvidApplication::windows() const {
 
 int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow) {
   if (const std::optional<int> code = answerTextOptions(argc, argv)) return *code;
+  const FontConfigWarmup fonts;
   QApplication app(argc, argv);
   nameApplication();
   // Lets the desktop match the windows to the installed menu entry and icon.

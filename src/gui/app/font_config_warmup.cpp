@@ -1,0 +1,23 @@
+#include "gui/app/font_config_warmup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
+namespace morvid {
+
+FontConfigWarmup::FontConfigWarmup() {
+  // Should the main thread get there first, fontconfig lets both threads
+  // load a configuration and keeps one; nothing waits on this thread.
+  try {
+    thread_ = std::thread([] { (void)FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the main thread reads the configuration itself.
+  }
+}
+
+FontConfigWarmup::~FontConfigWarmup() {
+  if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace morvid
