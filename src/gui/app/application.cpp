@@ -174,7 +174,7 @@ std::vector<QWidget*> MorvidApplication::windows() const {
 
 int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow) {
   if (const std::optional<int> code = answerTextOptions(argc, argv)) return *code;
-  const FontConfigWarmup fonts;
+  FontConfigWarmup fonts;
   QApplication app(argc, argv);
   nameApplication();
   // Lets the desktop match the windows to the installed menu entry and icon.
@@ -185,6 +185,7 @@ int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& after
   int code = 0;
   {
     MorvidApplication program;
+    fonts.finish();
     program.mainWindow().show();
     if (afterShow) afterShow(program.mainWindow());
     code = QApplication::exec();

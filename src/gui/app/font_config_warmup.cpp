@@ -7,8 +7,8 @@
 namespace morvid {
 
 FontConfigWarmup::FontConfigWarmup() {
-  // Should the main thread get there first, fontconfig lets both threads
-  // load a configuration and keeps one; nothing waits on this thread.
+  // Should the main thread need a font first, fontconfig lets both threads
+  // load a configuration and keeps one.
   try {
     thread_ = std::thread([] { (void)FcInit(); });
   } catch (const std::system_error&) {
@@ -16,7 +16,9 @@ FontConfigWarmup::FontConfigWarmup() {
   }
 }
 
-FontConfigWarmup::~FontConfigWarmup() {
+FontConfigWarmup::~FontConfigWarmup() { finish(); }
+
+void FontConfigWarmup::finish() {
   if (thread_.joinable()) thread_.join();
 }
 

@@ -14,6 +14,10 @@ class FontConfigWarmup {
  public:
   FontConfigWarmup();
   ~FontConfigWarmup();
+  // Called before the first font is needed: waiting for what is left of the
+  // reading is never longer than reading the whole configuration again,
+  // which is what the main thread would otherwise do alongside.
+  void finish();
   FontConfigWarmup(const FontConfigWarmup&) = delete;
   FontConfigWarmup& operator=(const FontConfigWarmup&) = delete;
 
