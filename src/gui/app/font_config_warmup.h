@@ -6,10 +6,11 @@ namespace morvid {
 
 // Reads the system's font configuration on a thread of its own while the
 // program connects to the display and creates its windows.  Fontconfig
-// parses some forty XML files the first time a font is resolved, which Qt
-// does only when the main window is first laid out: left to the main thread,
-// that is the largest single wait before the first paint.  The library keeps
-// one configuration for the process, so the main thread finds it ready.
+// parses its XML files (some thirty on Debian) the first time a font is
+// resolved, which Qt does only when the main window is first laid out: left
+// to the main thread, that is the largest single wait before the first
+// paint.  The library keeps one configuration for the process, so the main
+// thread finds it ready.
 class FontConfigWarmup {
  public:
   FontConfigWarmup();
