@@ -23,6 +23,7 @@
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motordata.h"
 #include "core/ventilation/airflow_records.h"
+#include "support/airflow_curves.h"
 #include "support/tempdir.h"
 
 namespace morvid {
@@ -486,14 +487,12 @@ INSTANTIATE_TEST_SUITE_P(Starters, MotorStart,
 
 // --- fan and heatsink files ------------------------------------------------------
 
-using AirflowPoints = std::vector<std::pair<double, double>>;  // (m3/h, Pa) from row 0; rows not given stay (0, 0)
+using testing::AirflowPoints;
+using testing::kFallingFan;
+using testing::kSquareHeatsink;
 
 std::string write_fan(const testing::TempDir& dir, const AirflowPoints& points, const char* name = "blower.fan") {
-  TFanData f;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    f.AirFlow[i] = points[i].first;
-    f.AirPress[i] = points[i].second;
-  }
+  TFanData f = testing::fan_with(points);
   f.FanMan = "Ventilatorwerk M\xFCller";  // Windows-1252
   f.FanType = "EB-120";
   f.FanSize = "120 mm";
@@ -505,11 +504,7 @@ std::string write_fan(const testing::TempDir& dir, const AirflowPoints& points, 
 }
 
 std::string write_heatsink(const testing::TempDir& dir, const AirflowPoints& points, const char* name = "fins.hs") {
-  THSData h;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    h.AirFlow[i] = static_cast<float>(points[i].first);
-    h.AirPress[i] = static_cast<float>(points[i].second);
-  }
+  THSData h = testing::heatsink_with(points);
   h.HSMan = "Alu Profil";
   h.HSType = "HS-40";
   h.HSSize = "100 mm";
@@ -518,13 +513,6 @@ std::string write_heatsink(const testing::TempDir& dir, const AirflowPoints& poi
   write_record_file(path, h);
   return path;
 }
-
-// A fan falling straight from 100 Pa at no flow to 0 Pa at 400 m3/h.
-const AirflowPoints kFallingFan = {{0, 100},  {40, 90},  {80, 80},  {120, 70}, {160, 60}, {200, 50},
-                                   {240, 40}, {280, 30}, {320, 20}, {360, 10}, {400, 0}};
-// A heatsink dropping f^2 / 1600 Pa at f m3/h.
-const AirflowPoints kSquareHeatsink = {{0, 0},    {40, 1},   {80, 4},   {120, 9},  {160, 16}, {200, 25},
-                                       {240, 36}, {280, 49}, {320, 64}, {360, 81}, {400, 100}};
 
 TEST(FanShow, EveryFieldOfTheFile) {
   testing::TempDir dir;
@@ -651,90 +639,61 @@ TEST_P(FanOperatingPoint, TextCsvAndJson) {
   EXPECT_EQ(text.out.find("\nCrossing  ") != std::string::npos, crossing) << text.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Curves, FanOperatingPoint,
-                         ::testing::Values(
-                             // Between 240 and 280 m3/h: 40 - x/4 = 36 + 13x/40 at x = 160/23
-                             // past 240, so 5680/23 m3/h at 880/23 Pa.
-                             OperatingCase{"TwoCrossingCurves",
-                                           kFallingFan,
-                                           kSquareHeatsink,
-                                           11,
-                                           1,
-                                           5680.0 / 23,
-                                           880.0 / 23,
-                                           "246.96",
-                                           "The curves cross once: the operating point",
-                                           {6, 7, 6, 7}},
-                             // The fan ends at 200 m3/h with 60 Pa, above the heatsink's 50 Pa:
-                             // the lines would meet only at 2000/9 m3/h, beyond the points.
-                             OperatingCase{"CurvesThatDoNotCross",
-                                           {{0, 100},
-                                            {20, 96},
-                                            {40, 92},
-                                            {60, 88},
-                                            {80, 84},
-                                            {100, 80},
-                                            {120, 76},
-                                            {140, 72},
-                                            {160, 68},
-                                            {180, 64},
-                                            {200, 60}},
-                                           {{0, 0},
-                                            {20, 5},
-                                            {40, 10},
-                                            {60, 15},
-                                            {80, 20},
-                                            {100, 25},
-                                            {120, 30},
-                                            {140, 35},
-                                            {160, 40},
-                                            {180, 45},
-                                            {200, 50}},
-                                           11,
-                                           0,
-                                           0,
-                                           0,
-                                           "<no Air flow (m3/h)>",
-                                           "The fan curve does not cross the heatsink curve within the points given",
-                                           {}},
-                             // Heatsink rows 2 (negative flow), 4 (no flow) and 6 to 10 are
-                             // passed over: on the segment from row 1 to row 3, p = 0.4f - 20
-                             // meets 100 - f/4 at f = 2400/13, p = 700/13.  Joined, rows 3-4
-                             // and 5-6 would cross the fan as well.
-                             OperatingCase{"HeatsinkWithSkippedPoints",
-                                           kFallingFan,
-                                           {{0, 0}, {100, 20}, {-10, 30}, {200, 60}, {0, 80}, {300, 120}},
-                                           4,
-                                           1,
-                                           2400.0 / 13,
-                                           700.0 / 13,
-                                           "184.62",
-                                           "The curves cross once: the operating point",
-                                           {4, 5, 1, 3}},
-                             // A fan with a stall dip crosses p = f/2 three times; the first along
-                             // the fan is at 240/7 m3/h, 120/7 Pa.
-                             OperatingCase{
-                                 "ThreeCrossings",
-                                 {{0, 60},
-                                  {40, 10},
-                                  {80, 70},
-                                  {120, 20},
-                                  {160, 0},
-                                  {200, 0},
-                                  {240, 0},
-                                  {280, 0},
-                                  {320, 0},
-                                  {360, 0},
-                                  {400, 0}},
-                                 {{0, 0}, {40, 20}, {80, 40}, {120, 60}, {160, 80}, {200, 100}},
-                                 6,
-                                 3,
-                                 240.0 / 7,
-                                 120.0 / 7,
-                                 "34.29",
-                                 "The curves cross 3 times; the first along the fan curve is the operating point",
-                                 {0, 1, 0, 1}}),
-                         [](const ::testing::TestParamInfo<OperatingCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Curves, FanOperatingPoint,
+    ::testing::Values(OperatingCase{"TwoCrossingCurves",
+                                    kFallingFan,
+                                    kSquareHeatsink,
+                                    11,
+                                    1,
+                                    5680.0 / 23,
+                                    880.0 / 23,
+                                    "246.96",
+                                    "The curves cross once: the operating point",
+                                    {6, 7, 6, 7}},
+                      OperatingCase{"CurvesThatDoNotCross",
+                                    testing::kFanEndingAbove,
+                                    testing::kHeatsinkEndingBelow,
+                                    11,
+                                    0,
+                                    0,
+                                    0,
+                                    "<no Air flow (m3/h)>",
+                                    "The fan curve does not cross the heatsink curve within the points given",
+                                    {}},
+                      OperatingCase{"HeatsinkWithSkippedPoints",
+                                    kFallingFan,
+                                    testing::kHeatsinkWithSkippedRows,
+                                    4,
+                                    1,
+                                    2400.0 / 13,
+                                    700.0 / 13,
+                                    "184.62",
+                                    "The curves cross once: the operating point",
+                                    {4, 5, 1, 3}},
+                      // A fan with a stall dip crosses p = f/2 three times; the first along
+                      // the fan is at 240/7 m3/h, 120/7 Pa.
+                      OperatingCase{"ThreeCrossings",
+                                    {{0, 60},
+                                     {40, 10},
+                                     {80, 70},
+                                     {120, 20},
+                                     {160, 0},
+                                     {200, 0},
+                                     {240, 0},
+                                     {280, 0},
+                                     {320, 0},
+                                     {360, 0},
+                                     {400, 0}},
+                                    {{0, 0}, {40, 20}, {80, 40}, {120, 60}, {160, 80}, {200, 100}},
+                                    6,
+                                    3,
+                                    240.0 / 7,
+                                    120.0 / 7,
+                                    "34.29",
+                                    "The curves cross 3 times; the first along the fan curve is the operating point",
+                                    {0, 1, 0, 1}}),
+    [](const ::testing::TestParamInfo<OperatingCase>& p) { return std::string(p.param.name); });
 
 // --- errors -----------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "support/airflow_curves.h"
+
 namespace morvid {
 namespace {
 
@@ -82,23 +84,9 @@ TEST(FanChartMapping, ACoordinateThatDoesNotFitIsRefused) {
   EXPECT_EQ(p.x, 2147483647);
 }
 
-TFanData fan_with(const std::vector<std::pair<double, double>>& points) {
-  TFanData f;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    f.AirFlow[i] = points[i].first;
-    f.AirPress[i] = points[i].second;
-  }
-  return f;
-}
-
-THSData heatsink_with(const std::vector<std::pair<float, float>>& points) {
-  THSData h;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    h.AirFlow[i] = points[i].first;
-    h.AirPress[i] = points[i].second;
-  }
-  return h;
-}
+using testing::AirflowPoints;
+using testing::fan_with;
+using testing::heatsink_with;
 
 const FanChartMapping kScreen = fan_screen_frame(489, 453).mapping();
 
@@ -110,9 +98,8 @@ TEST(FanChartCurves, AllZeroDataCollapsesOntoTheOrigin) {
 }
 
 TEST(FanChartCurves, UnfilledRowsReturnTheFanToTheOriginAndStopTheHeatsink) {
-  const std::vector<std::pair<double, double>> fan = {{0, 200},   {40, 190},  {80, 170},
-                                                      {120, 140}, {160, 100}, {200, 50}};
-  const std::vector<std::pair<float, float>> hs = {{0, 0}, {40, 5}, {80, 15}, {120, 30}, {160, 55}, {200, 90}};
+  const AirflowPoints fan = {{0, 200}, {40, 190}, {80, 170}, {120, 140}, {160, 100}, {200, 50}};
+  const AirflowPoints hs = {{0, 0}, {40, 5}, {80, 15}, {120, 30}, {160, 55}, {200, 90}};
   const FanChartCurves c = fan_chart_curves(kScreen, fan_with(fan), heatsink_with(hs));
   ASSERT_EQ(c.fan.size(), 11u);
   EXPECT_EQ(c.fan[5], (ChartPixel{48 + 220, 407 - 101}));

@@ -8,35 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "support/airflow_curves.h"
+
 namespace morvid {
 namespace {
 
-using Points = std::vector<std::pair<double, double>>;  // (m3/h, Pa), rows from 0; rows not given stay (0, 0)
-
-TFanData fan_with(const Points& points) {
-  TFanData f;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    f.AirFlow[i] = points[i].first;
-    f.AirPress[i] = points[i].second;
-  }
-  return f;
-}
-
-THSData heatsink_with(const Points& points) {
-  THSData h;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    h.AirFlow[i] = static_cast<float>(points[i].first);
-    h.AirPress[i] = static_cast<float>(points[i].second);
-  }
-  return h;
-}
-
-// A fan falling straight from 100 Pa at no flow to 0 Pa at 400 m3/h.
-const Points kFallingFan = {{0, 100},  {40, 90},  {80, 80},  {120, 70}, {160, 60}, {200, 50},
-                            {240, 40}, {280, 30}, {320, 20}, {360, 10}, {400, 0}};
-// A heatsink whose drop grows with the square of the flow: f^2 / 1600 Pa.
-const Points kSquareHeatsink = {{0, 0},    {40, 1},   {80, 4},   {120, 9},  {160, 16}, {200, 25},
-                                {240, 36}, {280, 49}, {320, 64}, {360, 81}, {400, 100}};
+using testing::AirflowPoints;
+using testing::fan_with;
+using testing::heatsink_with;
+using testing::kFallingFan;
+using testing::kSquareHeatsink;
 
 struct Meeting {
   double flow = 0;
@@ -48,8 +29,8 @@ struct Meeting {
 
 struct Case {
   const char* name;
-  Points fan;
-  Points heatsink;
+  AirflowPoints fan;
+  AirflowPoints heatsink;
   std::size_t heatsink_points = 0;  // joined
   std::vector<Meeting> meetings;    // in order along the fan curve
 };
@@ -78,43 +59,11 @@ TEST_P(OperatingPointCases, WhereTheCurvesMeet) {
 INSTANTIATE_TEST_SUITE_P(
     Curves, OperatingPointCases,
     ::testing::Values(
-        // Between 240 and 280 m3/h: 40 - x/4 = 36 + 13x/40 at x = 160/23 past
-        // 240, so 5680/23 m3/h at 40 - 40/23 = 880/23 Pa.
         Case{"TwoCrossingCurves", kFallingFan, kSquareHeatsink, 11, {{5680.0 / 23, 880.0 / 23, 6, 6, 7}}},
-        // The fan ends at 200 m3/h with 60 Pa, the heatsink with 50 Pa: the
-        // lines would meet at 2000/9 m3/h, beyond the points given.
-        Case{"CrossingOnlyBeyondThePoints",
-             {{0, 100},
-              {20, 96},
-              {40, 92},
-              {60, 88},
-              {80, 84},
-              {100, 80},
-              {120, 76},
-              {140, 72},
-              {160, 68},
-              {180, 64},
-              {200, 60}},
-             {{0, 0},
-              {20, 5},
-              {40, 10},
-              {60, 15},
-              {80, 20},
-              {100, 25},
-              {120, 30},
-              {140, 35},
-              {160, 40},
-              {180, 45},
-              {200, 50}},
-             11,
-             {}},
-        // Rows 2 (negative flow), 4 (no flow, yet a pressure) and 6 to 10
-        // are passed over: the curve is 0-1-3-5.  On 1-3, p = 0.4f - 20
-        // meets the fan's 100 - f/4 at f = 2400/13, p = 700/13.  Joined,
-        // 3-4 and 5-6 would each cross the fan too.
+        Case{"CrossingOnlyBeyondThePoints", testing::kFanEndingAbove, testing::kHeatsinkEndingBelow, 11, {}},
         Case{"HeatsinkWithSkippedPoints",
              kFallingFan,
-             {{0, 0}, {100, 20}, {-10, 30}, {200, 60}, {0, 80}, {300, 120}},
+             testing::kHeatsinkWithSkippedRows,
              4,
              {{2400.0 / 13, 700.0 / 13, 4, 1, 3}}},
         // A fan with a stall dip crosses p = f/2 three times: 60 - 1.25f at
@@ -215,7 +164,7 @@ TEST(OperatingPoint, AHeatsinkOfOnePointHasNoCurveToCross) {
 TEST(CurvePoints, TheRowsEachCurveJoins) {
   const struct {
     const char* name;
-    Points points;
+    AirflowPoints points;
     std::size_t nan_row;  // 11: none
     std::vector<std::size_t> fan_rows;
     std::vector<std::size_t> heatsink_rows;
