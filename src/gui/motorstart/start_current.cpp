@@ -1,6 +1,7 @@
 #include "gui/motorstart/start_current.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +14,7 @@
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
 #include "core/motorstart/startcurves.h"
-#include "gui/common/examples_folder.h"
+#include "gui/common/data_file_dialog.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/paint_area.h"
@@ -43,15 +44,10 @@ struct DataFileKind {
 constexpr DataFileKind kMotorFiles{.filter = "Motor Data (*.mot)|*.mot", .defaultExt = "mot"};
 constexpr DataFileKind kLoadFiles{.filter = "Load Data (*.lod)|*.lod", .defaultExt = "lod"};
 
-// A file dialog for a data file kind, starting in the folder of the file of
-// that kind last used, else with the examples (or at home).
-FileDialogOptions dataFileDialog(const DataFileKind& kind, const std::string& lastUsed, bool save) {
-  FileDialogOptions o;
-  o.title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
-  o.filter = QLatin1String(kind.filter);
-  o.filterIndex = 1;
-  o.defaultExt = QLatin1String(kind.defaultExt);
-  o.initialDir = QString::fromStdString(dialog_folder(lastUsed, firstDataFolder().toStdString()));
+FileDialogOptions dialogFor(const DataFileKind& kind, const std::string& lastUsed, bool save) {
+  FileDialogOptions o =
+      dataFileDialog(save ? QStringLiteral("Save As") : QStringLiteral("Open"), QLatin1String(kind.filter),
+                     QLatin1String(kind.defaultExt), QFile::decodeName(QByteArray::fromStdString(lastUsed)));
   o.overwritePrompt = save;
   return o;
 }
@@ -402,7 +398,7 @@ void TStartCurrent::paintEvent(QPaintEvent* event) {
 
 void TStartCurrent::OpenMotorClick() {
   ensureBuilt();
-  if (const auto path = services().openFileName(dataFileDialog(kMotorFiles, MotorFileName, false))) {
+  if (const auto path = services().openFileName(dialogFor(kMotorFiles, MotorFileName, false))) {
     const std::string p = chosenPath(*path, kMotorFiles);
     // A failed read leaves the record as it was.
     read_record_file(p, motor_->MotorData);
@@ -416,7 +412,7 @@ void TStartCurrent::OpenMotorClick() {
 
 void TStartCurrent::SaveMotorClick() {
   ensureBuilt();
-  if (const auto path = services().saveFileName(dataFileDialog(kMotorFiles, MotorFileName, true))) {
+  if (const auto path = services().saveFileName(dialogFor(kMotorFiles, MotorFileName, true))) {
     const std::string p = chosenPath(*path, kMotorFiles);
     motor_->UpdateMotorData();
     write_record_file(p, motor_->MotorData);
@@ -427,7 +423,7 @@ void TStartCurrent::SaveMotorClick() {
 
 void TStartCurrent::OpenLoadClick() {
   ensureBuilt();
-  if (const auto path = services().openFileName(dataFileDialog(kLoadFiles, LoadFileName, false))) {
+  if (const auto path = services().openFileName(dialogFor(kLoadFiles, LoadFileName, false))) {
     const std::string p = chosenPath(*path, kLoadFiles);
     read_record_file(p, load_->LoadData);
     load_->InitializeLoadData();
@@ -440,7 +436,7 @@ void TStartCurrent::OpenLoadClick() {
 
 void TStartCurrent::SaveLoadClick() {
   ensureBuilt();
-  if (const auto path = services().saveFileName(dataFileDialog(kLoadFiles, LoadFileName, true))) {
+  if (const auto path = services().saveFileName(dialogFor(kLoadFiles, LoadFileName, true))) {
     const std::string p = chosenPath(*path, kLoadFiles);
     load_->UpdateLoadData();
     write_record_file(p, load_->LoadData);

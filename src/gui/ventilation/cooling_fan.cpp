@@ -10,7 +10,7 @@
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
-#include "gui/common/examples_folder.h"
+#include "gui/common/data_file_dialog.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/menus.h"
@@ -71,20 +71,9 @@ const DataFileKind<THSData> kHeatsinkFiles{.loadTitle = "Load Heatsink",
                                            .key = kHeatsinkFileKey,
                                            .record = &HSData};
 
-// The folder of the file last used, else the examples (or the home folder).
-QString startFolder(const QString& remembered) {
-  return QString::fromStdString(dialog_folder(toFilePath(remembered), toFilePath(firstDataFolder())));
-}
-
 template <class Record>
 FileDialogOptions dialogOptions(const DataFileKind<Record>& kind, const char* title, const QString& remembered) {
-  FileDialogOptions o;
-  o.title = QLatin1String(title);
-  o.filter = kind.filter;
-  o.filterIndex = 1;
-  o.defaultExt = kind.extension;
-  o.initialDir = startFolder(remembered);
-  return o;
+  return dataFileDialog(QLatin1String(title), kind.filter, kind.extension, remembered);
 }
 
 // Reads the chosen file; the path is remembered only when the read worked,
