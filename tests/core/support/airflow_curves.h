@@ -52,4 +52,11 @@ inline const AirflowPoints kHeatsinkEndingBelow = {{0, 0},    {20, 5},   {40, 10
 // cross that fan too.
 inline const AirflowPoints kHeatsinkWithSkippedRows = {{0, 0}, {100, 20}, {-10, 30}, {200, 60}, {0, 80}, {300, 120}};
 
+// A fan with a stall dip, flat at 0 Pa from 160 m3/h, and a heatsink
+// dropping f/2 Pa: they cross three times, 60 - 1.25f at 240/7 m3/h,
+// 1.5f - 50 at 50 and 170 - 1.25f at 680/7, in that order along the fan.
+inline const AirflowPoints kStallingFan = {{0, 60},  {40, 10}, {80, 70}, {120, 20}, {160, 0}, {200, 0},
+                                           {240, 0}, {280, 0}, {320, 0}, {360, 0},  {400, 0}};
+inline const AirflowPoints kHalfHeatsink = {{0, 0}, {40, 20}, {80, 40}, {120, 60}, {160, 80}, {200, 100}};
+
 }  // namespace morvid::testing

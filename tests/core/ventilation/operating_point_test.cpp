@@ -66,21 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
              testing::kHeatsinkWithSkippedRows,
              4,
              {{2400.0 / 13, 700.0 / 13, 4, 1, 3}}},
-        // A fan with a stall dip crosses p = f/2 three times: 60 - 1.25f at
-        // 240/7, 1.5f - 50 at 50, 170 - 1.25f at 680/7.
         Case{"ThreeCrossingsInOrderAlongTheFan",
-             {{0, 60},
-              {40, 10},
-              {80, 70},
-              {120, 20},
-              {160, 0},
-              {200, 0},
-              {240, 0},
-              {280, 0},
-              {320, 0},
-              {360, 0},
-              {400, 0}},
-             {{0, 0}, {40, 20}, {80, 40}, {120, 60}, {160, 80}, {200, 100}},
+             testing::kStallingFan,
+             testing::kHalfHeatsink,
              6,
              {{240.0 / 7, 120.0 / 7, 0, 0, 1}, {50, 25, 1, 1, 2}, {680.0 / 7, 340.0 / 7, 2, 2, 3}}},
         // Both curves have a corner at (200, 50): four segment pairs reach
