@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/menu_commands.h"
+#include "gui/common/colours.h"
 #include "gui/common/connect.h"
 #include "gui/common/help.h"
 #include "gui/common/menus.h"
@@ -26,9 +27,7 @@ QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text, 
   QLabel* label = makeLabel(parent, name, text, geometry);
   label->setAlignment(Qt::AlignCenter);
   label->setFont(font);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, colour);
-  label->setPalette(p);
+  setFixedColour(label, QPalette::WindowText, colour);
   return label;
 }
 
@@ -109,17 +108,17 @@ TForm1::TForm1(QWidget* parent)
   setCentralWidget(central);
   QFrame* panel = makePanel(central, QStringLiteral("Panel1"), QRect(0, 0, 479, 243), QFrame::Raised);
   centredLabel(panel, QStringLiteral("Label1"), QStringLiteral("Electrical"), QRect(0, 8, 479, 40),
-               pixelFont(QStringLiteral("Arial"), 32, true), Qt::black);
+               pixelFont(QStringLiteral("Arial"), 32, true), fixed_colour::black);
   centredLabel(panel, QStringLiteral("Label2"), QStringLiteral("Calculations"), QRect(0, 50, 479, 40),
-               pixelFont(QStringLiteral("Arial"), 32), Qt::black);
+               pixelFont(QStringLiteral("Arial"), 32), fixed_colour::black);
   QFrame* bevel = makePanel(panel, QStringLiteral("Bevel1"), QRect(100, 100, 279, 100), QFrame::Sunken);
   const QStringList address = publisherAddress();
   for (int i = 0; i < address.size(); ++i) {
     centredLabel(bevel, QStringLiteral("Address%1").arg(i + 1), address[i], QRect(0, 10 + 20 * i, 279, 18),
-                 pixelFont(QStringLiteral("Times New Roman"), 11), Qt::blue);
+                 pixelFont(QStringLiteral("Times New Roman"), 11), fixed_colour::blue);
   }
   centredLabel(panel, QStringLiteral("WebAddress"), publisherWebAddress(), QRect(0, 210, 479, 20),
-               pixelFont(QStringLiteral("Arial"), 12), QColor(0, 0, 128));
+               pixelFont(QStringLiteral("Arial"), 12), fixed_colour::navy);
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

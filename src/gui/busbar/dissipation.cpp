@@ -11,6 +11,7 @@
 #include "gui/busbar/bar_fields.h"
 #include "gui/busbar/bar_inputs.h"
 #include "gui/busbar/units.h"
+#include "gui/common/colours.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -31,9 +32,7 @@ QLabel* panelHeading(QWidget* parent, const QString& name, const QString& text, 
   f.setBold(true);
   f.setUnderline(true);
   heading->setFont(f);
-  QPalette p = heading->palette();
-  p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  heading->setPalette(p);
+  setFixedColour(heading, QPalette::WindowText, fixed_colour::navy);
   return heading;
 }
 

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "core/common/numtext.h"
+#include "gui/common/colours.h"
 #include "gui/common/events.h"
 #include "gui/common/services.h"
 
@@ -89,9 +90,10 @@ void TNumberEdit::updateColour() {
   const bool negative = value_ < 0;
   if (negative == shownNegative_) return;
   shownNegative_ = negative;
-  QPalette p = palette();
-  p.setColor(QPalette::Text, value_ < 0 ? QColor(Qt::red) : QColor(Qt::black));
-  setPalette(p);
+  if (negative)
+    setFixedColour(this, QPalette::Text, fixed_colour::red);
+  else
+    clearColour(this, QPalette::Text);
 }
 
 void TNumberEdit::onTextChanged(const QString& t) {

@@ -96,7 +96,7 @@ class TNumberEdit : public QLineEdit {
   int maxDecimals_ = -1;
   bool internal_ = false;  // the text is being set by the field itself
   bool pendingOutOfRange_ = false;
-  bool shownNegative_ = false;  // the palette's text colour is black at first
+  bool shownNegative_ = false;  // the text starts in the palette's colour
   QString lastText_;
 };
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "gui/common/colours.h"
 #include "gui/common/number_edit.h"
 
 namespace morvid {
@@ -81,9 +82,7 @@ QFont scaledFont(const QFont& font, double factor) {
 }
 
 void makeWarningLabel(QLabel* label) {
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, Qt::red);
-  label->setPalette(p);
+  setFixedColour(label, QPalette::WindowText, fixed_colour::red);
   QFont f = label->font();
   f.setBold(true);
   label->setFont(f);
@@ -92,10 +91,10 @@ void makeWarningLabel(QLabel* label) {
 void setFieldBackground(QWidget* field, bool red) {
   const QVariant shown = field->property("redBackground");
   if (shown.isValid() && shown.toBool() == red) return;
-  QPalette p = field->palette();
-  // The window colour of a field is white.
-  p.setColor(QPalette::Base, red ? QColor(Qt::red) : QColor(Qt::white));
-  field->setPalette(p);
+  if (red)
+    setFixedColour(field, QPalette::Base, fixed_colour::red);
+  else
+    clearColour(field, QPalette::Base);
   field->setProperty("redBackground", red);
 }
 

@@ -41,7 +41,7 @@ QFont scaledFont(const QFont& font, double factor);
 void makeWarningLabel(QLabel* label);
 
 // Sets a field's background: red for a result over its limit, otherwise the
-// window colour.
+// palette's colour for fields.
 void setFieldBackground(QWidget* field, bool red);
 bool hasRedBackground(const QWidget* field);
 

@@ -9,11 +9,13 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QPalette>
+#include <optional>
 
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
 #include "core/motorstart/startcurves.h"
+#include "gui/common/colours.h"
 #include "gui/common/data_file_dialog.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -129,13 +131,12 @@ void TStartCurrent::makeControls() {
     const char* name;
     const char* text;
     QPoint at;
-    QColor colour;
+    std::optional<QColor> colour;  // none: the window-text colour
   };
-  const QColor windowText = palette().color(QPalette::WindowText);
   const Caption captions[] = {
-      {"CurrentCaption", "Current (%FLC)", QPoint(280, 8), windowText},
-      {"TorqueCaption", "Torque (%FLT)", QPoint(712, 8), windowText},
-      {"SpeedCaption", "Rotor Speed (%)", QPoint(496, 432), windowText},
+      {"CurrentCaption", "Current (%FLC)", QPoint(280, 8), std::nullopt},
+      {"TorqueCaption", "Torque (%FLT)", QPoint(712, 8), std::nullopt},
+      {"SpeedCaption", "Rotor Speed (%)", QPoint(496, 432), std::nullopt},
       {"CurrentLegend", "________ Start Current", QPoint(448, 32), kCurrentColour},
       {"MotorTorqueLegend", "________ Start Torque", QPoint(448, 48), kMotorTorqueColour},
       {"LoadTorqueLegend", "________ Load Torque", QPoint(448, 64), kLoadTorqueColour},
@@ -143,9 +144,7 @@ void TStartCurrent::makeControls() {
   for (const Caption& cap : captions) {
     QLabel* label = makeLabel(c, QLatin1String(cap.name), QLatin1String(cap.text), QRect(cap.at, QSize(10, 16)));
     label->adjustSize();
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, cap.colour);
-    label->setPalette(p);
+    if (cap.colour) setFixedColour(label, QPalette::WindowText, *cap.colour);
     label->raise();
   }
   Graph = makeLabel(c, QStringLiteral("Graph"), QStringLiteral("Graph"), QRect(384, 8, 10, 16));
@@ -292,12 +291,12 @@ void TStartCurrent::UpdateDataTable() {
 }
 
 void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
-  const QColor windowText = palette().color(QPalette::WindowText);
   auto show = [&](QLabel* label, const StarterVerdict& verdict) {
     label->setText(QString::fromStdString(verdict.text));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, verdict.red ? QColor(Qt::red) : windowText);
-    label->setPalette(p);
+    if (verdict.red)
+      setFixedColour(label, QPalette::WindowText, fixed_colour::red);
+    else
+      clearColour(label, QPalette::WindowText);
   };
   show(Label32, v.soft_starter);
   show(Label34, v.star_delta);
@@ -337,7 +336,7 @@ void TStartCurrent::RefreshGraph() {
 }
 
 void TStartCurrent::paintChart(TCanvas& canvas, QSize size) const {
-  drawScreenChart(canvas, size, StarterCurve, palette().color(QPalette::Button));
+  drawScreenChart(canvas, size, StarterCurve, palette());
 }
 
 void TStartCurrent::chooseStarter(std::int32_t mode) {

@@ -1,6 +1,5 @@
 #include "gui/powerfactor/power_factor.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
@@ -10,6 +9,7 @@
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
 #include "core/powerfactor/static_correction.h"
+#include "gui/common/colours.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -26,14 +26,13 @@ constexpr int kPowerFactorHelp = 13;
 
 QString kvarText(long double kvar) { return QString::fromStdString(fixed_text(kvar, 4, 1)); }
 
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
-
-// A field of the chosen method is white; the others take the button face,
-// so the eye finds the inputs that count.
+// A field of the chosen method has the palette's colour for fields; the
+// others take the button face, so the eye finds the inputs that count.
 void paintField(TNumberEdit* field, bool input) {
-  QPalette p = field->palette();
-  p.setColor(QPalette::Base, input ? QColor(Qt::white) : buttonFace());
-  field->setPalette(p);
+  if (input)
+    clearColour(field, QPalette::Base);
+  else
+    setRoleColour(field, QPalette::Base, QPalette::Button);
 }
 
 QLabel* resultPanel(QWidget* parent, const char* name, const QRect& geometry) {
@@ -165,9 +164,7 @@ void TPowerFactor::makeControls() {
   connectGuarded(Exit, &QPushButton::clicked, this, &TPowerFactor::ExitClick);
 }
 
-bool TPowerFactor::paintedAsInput(const TNumberEdit* field) {
-  return field->palette().color(QPalette::Base) == QColor(Qt::white);
-}
+bool TPowerFactor::paintedAsInput(const TNumberEdit* field) { return !hasOwnColour(field, QPalette::Base); }
 
 void TPowerFactor::calculateMethod1() {
   ensureBuilt();

@@ -55,7 +55,7 @@ class TPowerFactor : public TFormBase {
   void method1Click();
   void ExitClick();
 
-  // Whether a field is painted in the window colour (white) rather than the
+  // Whether a field is painted in the palette's colour for fields rather than the
   // button face of a method not chosen.
   static bool paintedAsInput(const TNumberEdit* field);
 
