@@ -48,6 +48,7 @@ class RecordingCanvas : public TCanvas {
   void setPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine) override;
   void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern) override;
   void setFont(const CanvasFont& font) override;
+  void setTextColor(const QColor& color) override { font_.color = color; }
   void setTextBackground(const QColor& color) override { textBackground_ = color; }
   void moveTo(int x, int y) override;
   void lineTo(int x, int y) override;

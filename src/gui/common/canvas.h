@@ -30,6 +30,8 @@ class TCanvas {
   virtual void setPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine) = 0;
   virtual void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern) = 0;
   virtual void setFont(const CanvasFont& font) = 0;
+  // The colour of texts drawn after this, the font staying as it is.
+  virtual void setTextColor(const QColor& color) = 0;
   // Texts drawn after this stand on a box of `color`; an invalid colour (the
   // default) leaves the background as it is.
   virtual void setTextBackground(const QColor& color) = 0;
@@ -51,6 +53,7 @@ class PainterCanvas : public TCanvas {
   void setPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine) override;
   void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern) override;
   void setFont(const CanvasFont& font) override;
+  void setTextColor(const QColor& color) override { font_color_ = color; }
   void setTextBackground(const QColor& color) override;
   void moveTo(int x, int y) override;
   void lineTo(int x, int y) override;

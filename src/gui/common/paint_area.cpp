@@ -23,6 +23,10 @@ QImage TPaintArea::grabDrawing() {
 
 void TPaintArea::paintEvent(QPaintEvent*) { drawOn(*this); }
 
+void TPaintArea::drawOn(TCanvas& canvas) {
+  if (draw_) guard([&] { draw_(canvas, size()); });
+}
+
 void TPaintArea::drawOn(QPaintDevice& device) {
   if (!draw_) return;
   QPainter painter(&device);

@@ -25,6 +25,8 @@ class TPaintArea : public QWidget {
 
   // The area as it would paint now, drawn into an image of its size.
   QImage grabDrawing();
+  // The area's drawing routine run on `canvas` at the area's size.
+  void drawOn(TCanvas& canvas);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

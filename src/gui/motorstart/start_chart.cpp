@@ -91,21 +91,24 @@ void drawStartCurves(TCanvas& canvas, const StartChartFrame& f, const TStartCurv
   drawCurve(canvas, f, curve, &TStartPoint::LoadTorque, kTorqueScaleTop, pens.loadTorque, Drawn::Every);
 }
 
-void drawScreenChart(TCanvas& canvas, QSize size, const TStartCurve& curve, const QColor& face) {
+void drawScreenChart(TCanvas& canvas, QSize size, const TStartCurve& curve, const QPalette& palette) {
   const StartChartFrame f = screenChartFrame(size);
+  const QColor face = palette.color(QPalette::Button);
   canvas.setBrush(face);
   canvas.fillRect(QRect(QPoint(0, 0), size));
 
+  auto onFace = [&](const QColor& fixed) { return shownColour(fixed, face, palette); };
   StartCurvePens pens;
-  pens.current = CurvePen{kCurrentColour, 1, Qt::SolidLine};
-  pens.motorTorque = CurvePen{kMotorTorqueColour, 1, Qt::SolidLine};
-  pens.loadTorque = CurvePen{kLoadTorqueColour, 1, Qt::SolidLine};
+  pens.current = CurvePen{onFace(kCurrentColour), 1, Qt::SolidLine};
+  pens.motorTorque = CurvePen{onFace(kMotorTorqueColour), 1, Qt::SolidLine};
+  pens.loadTorque = CurvePen{onFace(kLoadTorqueColour), 1, Qt::SolidLine};
   drawStartCurves(canvas, f, curve, pens);
 
-  canvas.setPen(Qt::black);
+  canvas.setPen(onFace(fixed_colour::black));
   CanvasFont font;
   font.name = QStringLiteral("MS Sans Serif");
   font.size = 8;
+  font.color = palette.color(QPalette::WindowText);
   canvas.setFont(font);
   canvas.setTextBackground(face);
   drawPolyline(canvas, {QPoint(f.left, 0), QPoint(f.left, f.bottom), QPoint(f.right, f.bottom), QPoint(f.right, 0)});

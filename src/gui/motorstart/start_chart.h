@@ -6,12 +6,14 @@
 // pixels; they differ in the frame's top, pens and captions.
 
 #include <QColor>
+#include <QPalette>
 #include <QSize>
 #include <QVector>
 #include <optional>
 
 #include "core/motorstart/startpoint.h"
 #include "gui/common/chart_axes.h"
+#include "gui/common/colours.h"
 
 namespace morvid {
 
@@ -55,19 +57,22 @@ struct StartCurvePens {
   CurvePen loadTorque;
 };
 
-// The legend colours of the window: red current, blue motor torque, dark
-// green load torque.
-inline const QColor kCurrentColour = QColor(255, 0, 0);
-inline const QColor kMotorTorqueColour = QColor(0, 0, 255);
-inline const QColor kLoadTorqueColour = QColor(0, 128, 0);
+// The colours of the curves and the window's legend: red current, blue
+// motor torque, dark green load torque (as printed; lightened on a dark
+// window).
+inline const QColor kCurrentColour = fixed_colour::red;
+inline const QColor kMotorTorqueColour = fixed_colour::blue;
+inline const QColor kLoadTorqueColour = fixed_colour::darkGreen;
 
 // The three curves, each from the origin (left, bottom) through the 90
 // points; current and motor torque only where they stand above the speed
 // axis, the load torque at every point.
 void drawStartCurves(TCanvas& canvas, const StartChartFrame& f, const TStartCurve& curve, const StartCurvePens& pens);
 
-// The window's chart: the area cleared in `face`, the curves, then the open
-// frame, ticks and labels (black pen, window font, text on `face`).
-void drawScreenChart(TCanvas& canvas, QSize size, const TStartCurve& curve, const QColor& face);
+// The window's chart: the area cleared in the button face, the curves, then
+// the open frame and ticks (black pen) and the labels (window font in the
+// window-text colour, on the button face).  The fixed colours show through
+// shownColour() under `palette`.
+void drawScreenChart(TCanvas& canvas, QSize size, const TStartCurve& curve, const QPalette& palette);
 
 }  // namespace morvid

@@ -182,9 +182,8 @@ void TCoolingFan::makeControls() {
   EHSType = nameField(bevel, "EHSType", QRect(10, 172, 154, 22));
   EHSSize = nameField(bevel, "EHSSize", QRect(10, 200, 154, 22));
 
-  PaintBox1 = new TPaintArea(c, [this](TCanvas& canvas, QSize size) {
-    drawFanChart(canvas, size, FanData(), HSData(), palette().color(QPalette::Button));
-  });
+  PaintBox1 = new TPaintArea(
+      c, [this](TCanvas& canvas, QSize size) { drawFanChart(canvas, size, FanData(), HSData(), palette()); });
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(184, 3, 489, 453);
 

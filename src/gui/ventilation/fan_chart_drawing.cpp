@@ -6,6 +6,7 @@
 #include "core/ventilation/fan_chart.h"
 #include "gui/common/canvas.h"
 #include "gui/common/chart_axes.h"
+#include "gui/common/colours.h"
 
 namespace morvid {
 
@@ -55,12 +56,12 @@ QVector<QPoint> frame(int left, int top, int right, int bottom) {
   return {QPoint(left, top), QPoint(left, bottom), QPoint(right, bottom), QPoint(right, top), QPoint(left, top)};
 }
 
-// Fan in the pen in force, heatsink in red, both stopping where a point
-// cannot be mapped.
-void drawCurves(TCanvas& canvas, const FanChartCurves& curves, int penWidth) {
+// Fan in the pen in force, heatsink in its own colour, both stopping where
+// a point cannot be mapped.
+void drawCurves(TCanvas& canvas, const FanChartCurves& curves, int penWidth, const QColor& heatsinkColour) {
   drawPolyline(canvas, polyline(curves.fan));
   if (curves.stopped && curves.heatsink.empty()) return;
-  canvas.setPen(Qt::red, penWidth);
+  canvas.setPen(heatsinkColour, penWidth);
   drawPolyline(canvas, polyline(curves.heatsink));
 }
 
@@ -73,16 +74,18 @@ CanvasFont reportFont(int size) {
 
 }  // namespace
 
-void drawFanChart(TCanvas& canvas, QSize area, const TFanData& fan, const THSData& heatsink, const QColor& face) {
+void drawFanChart(TCanvas& canvas, QSize area, const TFanData& fan, const THSData& heatsink, const QPalette& palette) {
   // ClearCanvas.
+  const QColor face = palette.color(QPalette::Button);
   canvas.setBrush(face);
   canvas.fillRect(QRect(QPoint(0, 0), area));
 
   // DrawAxis.
   const FanScreenFrame f = fan_screen_frame(area.width(), area.height());
   const ChartTextMetrics m = measureChartText(canvas);
-  canvas.setPen(Qt::black);
+  canvas.setPen(shownColour(fixed_colour::black, face, palette));
   drawPolyline(canvas, frame(f.left, 0, f.right, f.bottom));
+  canvas.setTextColor(palette.color(QPalette::WindowText));
   canvas.setTextBackground(face);
 
   const ChartScale pressure{
@@ -103,7 +106,7 @@ void drawFanChart(TCanvas& canvas, QSize area, const TFanData& fan, const THSDat
   drawLabels(canvas, flow, m);
 
   // DrawFanCurve.
-  drawCurves(canvas, fan_chart_curves(f.mapping(), fan, heatsink), 1);
+  drawCurves(canvas, fan_chart_curves(f.mapping(), fan, heatsink), 1, shownColour(fixed_colour::red, face, palette));
 }
 
 void drawFanReport(TCanvas& canvas, int pageWidth, int pageHeight, const TFanData& fan, const THSData& heatsink,
@@ -136,7 +139,7 @@ void drawFanReport(TCanvas& canvas, int pageWidth, int pageHeight, const TFanDat
 
   // The curves, 5 pixels wide.
   canvas.setPen(Qt::black, 5);
-  drawCurves(canvas, fan_chart_curves(f.mapping(), fan, heatsink), 5);
+  drawCurves(canvas, fan_chart_curves(f.mapping(), fan, heatsink), 5, fixed_colour::red);
 
   // The two name lines.
   const int y1 = f.bottom + 3 * u;

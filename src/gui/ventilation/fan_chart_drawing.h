@@ -7,6 +7,7 @@
 // the heatsink curve in red; neither has axis titles or a legend.
 
 #include <QColor>
+#include <QPalette>
 #include <QSize>
 #include <QString>
 
@@ -16,9 +17,10 @@ namespace morvid {
 
 class TCanvas;
 
-// In the canvas's current font and text colour; `face` (the button face)
-// clears the area and backs the labels.
-void drawFanChart(TCanvas& canvas, QSize area, const TFanData& fan, const THSData& heatsink, const QColor& face);
+// In the canvas's current font and the window-text colour; the button face
+// clears the area and backs the labels.  The black frame and fan curve and
+// the red heatsink curve show through shownColour() under `palette`.
+void drawFanChart(TCanvas& canvas, QSize area, const TFanData& fan, const THSData& heatsink, const QPalette& palette);
 
 // The names the report prints: the texts of the window's read-only fields.
 struct FanReportNames {

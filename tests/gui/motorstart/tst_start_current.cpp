@@ -59,6 +59,13 @@ TLoadData loadOf(const char* percent) {
   return l;
 }
 
+// The application's palette with a light grey button face.
+QPalette lightGrayFace() {
+  QPalette p;
+  p.setColor(QPalette::Button, Qt::lightGray);
+  return p;
+}
+
 QVector<RecordingCanvas::Entry> linesIn(const RecordingCanvas& c, const QColor& colour) {
   QVector<RecordingCanvas::Entry> out;
   for (const auto& e : c.lines())
@@ -506,7 +513,7 @@ class TestStartCurrent : public QObject {
     curve[49].MotorTorque = 150;  // y 195
     curve[49].LoadTorque = -30;   // below the axis: y 429
     RecordingCanvas c;
-    drawScreenChart(c, QSize(505, 449), curve, QColor(Qt::lightGray));
+    drawScreenChart(c, QSize(505, 449), curve, lightGrayFace());
     // Cleared first.
     QCOMPARE(c.entries()[1].op, RecordingCanvas::Op::Fill);
     QCOMPARE(c.entries()[1].rect, QRect(0, 0, 505, 449));
@@ -560,7 +567,7 @@ class TestStartCurrent : public QObject {
       }
     }
     RecordingCanvas c;
-    drawScreenChart(c, QSize(505, 449), curve, QColor(Qt::lightGray));
+    drawScreenChart(c, QSize(505, 449), curve, lightGrayFace());
     QCOMPARE(linesIn(c, kCurrentColour).size(), 40);
     QCOMPARE(linesIn(c, kCurrentColour).back().at, QPoint(28 + 40 * 444 / 100, 260));
     QCOMPARE(linesIn(c, kMotorTorqueColour).size(), 40);

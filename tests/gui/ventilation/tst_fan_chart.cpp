@@ -23,6 +23,13 @@ namespace {
 
 const QColor kFace(0xEF, 0xEF, 0xEF);
 
+// The application's palette with that button face.
+QPalette screenPalette() {
+  QPalette p;
+  p.setColor(QPalette::Button, kFace);
+  return p;
+}
+
 TFanData sampleFan() {
   TFanData fan;
   const double flows[] = {0, 100, 200, 300, 400};
@@ -76,7 +83,7 @@ class TestFanChart : public QObject {
  private slots:
   void screenFrameTicksAndLabels() {
     RecordingCanvas c(96);
-    drawFanChart(c, QSize(489, 453), TFanData{}, THSData{}, kFace);
+    drawFanChart(c, QSize(489, 453), TFanData{}, THSData{}, screenPalette());
     const auto& entries = c.entries();
     // ClearCanvas: the whole area in the button face.
     QCOMPARE(entries[1].op, Op::Fill);
@@ -112,7 +119,7 @@ class TestFanChart : public QObject {
 
   void screenCurves() {
     RecordingCanvas c(96);
-    drawFanChart(c, QSize(489, 453), sampleFan(), sampleHeatsink(), kFace);
+    drawFanChart(c, QSize(489, 453), sampleFan(), sampleHeatsink(), screenPalette());
     const QVector<QPair<QPoint, QPoint>> black = linesIn(c, Qt::black, 1);
     const QVector<QPair<QPoint, QPoint>> fan = black.mid(22);
     // Every point joined, rows 5 to 10 at (0, 0) back at the origin.
@@ -132,14 +139,14 @@ class TestFanChart : public QObject {
     TFanData fan = sampleFan();
     fan.AirFlow[2] = 1e300;
     RecordingCanvas c(96);
-    drawFanChart(c, QSize(489, 453), fan, sampleHeatsink(), kFace);
+    drawFanChart(c, QSize(489, 453), fan, sampleHeatsink(), screenPalette());
     QCOMPARE(linesIn(c, Qt::black, 1).size(), 22 + 1);
     QVERIFY(linesIn(c, Qt::red, 1).isEmpty());
 
     THSData hs = sampleHeatsink();
     hs.AirPress[4] = std::numeric_limits<float>::quiet_NaN();
     RecordingCanvas c2(96);
-    drawFanChart(c2, QSize(489, 453), sampleFan(), hs, kFace);
+    drawFanChart(c2, QSize(489, 453), sampleFan(), hs, screenPalette());
     QCOMPARE(linesIn(c2, Qt::black, 1).size(), 22 + 10);
     QCOMPARE(linesIn(c2, Qt::red, 1).size(), 2);
   }
