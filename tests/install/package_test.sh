@@ -89,15 +89,15 @@ if [ "$release" = release ]; then
     mkdir -p "$out/x-$program"
     dpkg-deb -x "$deb" "$out/x-$program"
     elf="$out/x-$program/usr/bin/$program"
-    readelf -h "$elf" | grep -q "Type:.*DYN" || fail "$program is not position-independent"
-    readelf -d "$elf" | grep -q "FLAGS_1.*PIE" || fail "$program is not a PIE"
-    readelf -l "$elf" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
-    readelf -d "$elf" | grep -q -e BIND_NOW -e "FLAGS.* NOW" || fail "$program does not bind at start"
-    readelf --dyn-syms "$elf" | grep -q __stack_chk_fail || fail "$program has no stack protector"
-    readelf --dyn-syms "$elf" | grep -q "__[a-z0-9_]*_chk" || fail "$program has no fortified functions"
-    ! readelf -S "$elf" | grep -q -e "\.comment" -e "\.symtab" || fail "$program is not stripped as dh_strip does"
+    readelf -W -h "$elf" | grep -q "Type:.*DYN" || fail "$program is not position-independent"
+    readelf -W -d "$elf" | grep -q "FLAGS_1.*PIE" || fail "$program is not a PIE"
+    readelf -W -l "$elf" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
+    readelf -W -d "$elf" | grep -q -e BIND_NOW -e "FLAGS.* NOW" || fail "$program does not bind at start"
+    readelf -W --dyn-syms "$elf" | grep -q __stack_chk_fail || fail "$program has no stack protector"
+    readelf -W --dyn-syms "$elf" | grep -q "__[a-z0-9_]*_chk" || fail "$program has no fortified functions"
+    ! readelf -W -S "$elf" | grep -q -e "\.comment" -e "\.symtab" || fail "$program is not stripped as dh_strip does"
   done
-  lintian --fail-on error,warning -E -I -L +pedantic --no-tag-display-limit "$gui" "$cli" >"$out/lintian.log" 2>&1 || {
+  lintian --fail-on error,warning -E -I -L +pedantic --tag-display-limit 0 "$gui" "$cli" >"$out/lintian.log" 2>&1 || {
     cat "$out/lintian.log"
     fail "lintian"
   }
