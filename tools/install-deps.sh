@@ -4,7 +4,8 @@
 # check need (desktop-file-utils and appstream check the installed menu entry
 # and metainfo, dpkg-dev builds and reads the .debs, lintian checks them);
 # with "package", also what building the .debs needs; with "screenshots", what
-# tools/screenshots.sh needs.  Safe to run again: packages
+# tools/screenshots.sh needs (adwaita-qt6 gives the dark style of the dark
+# screenshot).  Safe to run again: packages
 # already present are left as they are.
 set -eu
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 fonts-liberation2 \
@@ -13,7 +14,7 @@ if [ "${1:-}" = package ]; then
   packages="$packages dpkg-dev lintian"
 fi
 if [ "${1:-}" = screenshots ]; then
-  packages="$packages xvfb xauth xdotool imagemagick"
+  packages="$packages xvfb xauth xdotool imagemagick adwaita-qt6"
 fi
 if [ "${1:-}" = test ]; then
   packages="$packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format clang libclang-rt-14-dev \

@@ -4,7 +4,8 @@
 # (build-pkg/, or the build folder given) into a temporary folder, lets the
 # settings file name the installed example files as the ones last used, opens
 # the windows from the keyboard and saves each one as a PNG in
-# data/screenshots/.  Run it again after a change to a window shown there.
+# data/screenshots/, the motor starting window again under the dark
+# Adwaita-Dark style.  Run it again after a change to a window shown there.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build-pkg}
@@ -50,6 +51,18 @@ xdotool windowfocus --sync "$main"
 xdotool key --delay 100 alt+b Right Right Right Right Return
 fan=$(window "^Cooling Fan$")
 shoot "$fan" "$2" cooling-fan.png
+xdotool key --delay 100 alt Down Up Return
+xdotool windowfocus --sync "$main"
+xdotool key --delay 100 alt+b e
+wait "$pid"
+# The same motor starting window under a dark colour scheme (README).
+"$1" -style Adwaita-Dark &
+pid=$!
+main=$(window "Morvid Calculations$")
+xdotool windowfocus --sync "$main"
+xdotool key --delay 100 alt+b Right Right Right Return
+start=$(window "Motor Start Current")
+shoot "$start" "$2" motor-starting-dark.png
 xdotool key --delay 100 alt Down Up Return
 xdotool windowfocus --sync "$main"
 xdotool key --delay 100 alt+b e
