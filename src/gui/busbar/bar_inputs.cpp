@@ -27,7 +27,7 @@ TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::func
   // clang-format off
   addFieldRow(this, columns, 12, {.caption = {"Label1", QStringLiteral("Width (mm)")}, .name = "ddwidth",
       .value = kSeedWidth, .decimals = 1, .hint = layout.widthHelp ? QStringLiteral("Busbar Width") : QString(),
-      .helpContext = help_topic::kBusbarWidth}).into(Label1, ddwidth);
+      .helpContext = layout.widthHelp ? help_topic::kBusbarWidth : 0}).into(Label1, ddwidth);
   addFieldRow(this, columns, 42, {.caption = {"Label2", QStringLiteral("Thickness (mm)")}, .name = "ddthickness",
       .value = kSeedThickness, .decimals = 1, .hint = QStringLiteral("Busbar Thickness"), .helpContext = 3})
       .into(Label2, ddthickness);

@@ -18,8 +18,9 @@ class TNumberEdit;
 struct BarInputsLayout {
   QRect geometry{};  // of the panel in its window
   QRect warning{};   // of the warning line in the panel
-  // Whether the width field has the "Busbar Width" hint, as the other
-  // dimensions have theirs.  Its help topic is the width's in every window.
+  // Whether the width field has the "Busbar Width" hint and help topic 2, as
+  // the other dimensions have theirs.  Without, F1 there opens the window's
+  // topic.
   bool widthHelp = true;
 };
 

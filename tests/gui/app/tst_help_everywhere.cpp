@@ -114,17 +114,16 @@ class TestHelpEverywhere : public QObject {
       for (QWidget* control : controls) {
         const QString what = describe(control);
         HelpTarget target;
-        if (control != window && control->isEnabled()) {
-          control->setFocus(Qt::TabFocusReason);
-          if (QApplication::focusWidget() != control) continue;  // a read-only field that passes the focus on
+        if (control != window && control->isEnabled()) control->setFocus(Qt::TabFocusReason);
+        if (control != window && QApplication::focusWidget() == control) {
           f->services.clear();
           QTest::keyClick(control, Qt::Key_F1);
           QVERIFY2(f->services.helpTopics.size() == 1, qPrintable(what + QStringLiteral(": F1 opened nothing")));
           target = {f->services.helpTopics[0].second, f->services.helpSections[0]};
           ++pressed;
         } else {
-          // A control disabled now (an inactive group) or the window itself:
-          // what F1 would open once it holds the focus.
+          // The window itself, or a control that cannot hold the focus now
+          // (one of an inactive group): what F1 would open once it does.
           target = effectiveHelpTarget(control);
         }
         QVERIFY2(target.topic != 0, qPrintable(what + QStringLiteral(": no topic")));
@@ -136,6 +135,7 @@ class TestHelpEverywhere : public QObject {
       }
       window->hide();
     }
+    // The walk reached the controls themselves, not only their windows.
     QVERIFY(pressed > 100);
   }
 
