@@ -150,6 +150,9 @@ void TPowerFactor::makeControls() {
     setHelpSection(m.group, m.section);
     setHelpSection(m.choice, m.section);
   }
+  // Fields with a topic of their own stop the search for a section there.
+  for (TNumberEdit* f : {magcurrent, suppvolt}) setHelpSection(f, QStringLiteral("method-1"));
+  for (TNumberEdit* f : {motor_rate, motor_eff, motor_pf}) setHelpSection(f, QStringLiteral("method-2"));
 
   // The initial state: Method 1 chosen; the Method 2 group disabled; the
   // Method 3 group enabled though its fields wear the button face, so they
