@@ -40,4 +40,16 @@ done
 dpkg-deb -x "$deb" "$out/root"
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$out/root/usr/bin/morvid" --version) || fail "morvid --version from the package"
 [ "$got" = "morvid $version" ] || fail "morvid --version from the package printed '$got'"
+
+# The Python package comes as a package of its own when the build made it.
+if [ -f "$build/python/morvid/__init__.py" ]; then
+  pydeb="$out/python3-morvid_${version}_$(dpkg --print-architecture).deb"
+  [ -f "$pydeb" ] || fail "no $(basename "$pydeb") among: $(ls "$out")"
+  dpkg-deb -f "$pydeb" Depends | grep -q "python3 (>=" || fail "python3-morvid does not depend on python3"
+  pycontents=$(dpkg-deb --contents "$pydeb" | awk '{ print $6 }')
+  dir='^\./usr/lib/python3(\.[0-9]+)?/dist-packages/morvid'
+  echo "$pycontents" | grep -Eq "$dir/__init__\.py$" || fail "python3-morvid lacks morvid/__init__.py"
+  echo "$pycontents" | grep -Eq "$dir/_core\..*\.so$" || fail "python3-morvid lacks morvid/_core"
+  if echo "$contents" | grep -q dist-packages; then fail "the morvid package holds the Python package too"; fi
+fi
 echo "packaged and checked $(basename "$deb")"
