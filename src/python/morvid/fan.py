@@ -6,6 +6,8 @@ from ._commands import record_of
 from ._core import Fan, Heatsink
 from .results import Result
 
+Fan.__module__ = __name__
+
 __all__ = ["Fan", "read", "show", "operating_point"]
 
 

@@ -5,6 +5,8 @@ from ._commands import record_of
 from ._core import Heatsink
 from .results import Result
 
+Heatsink.__module__ = __name__
+
 __all__ = ["Heatsink", "read", "show"]
 
 

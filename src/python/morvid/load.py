@@ -5,6 +5,8 @@ from ._commands import record_of
 from ._core import Load
 from .results import Result
 
+Load.__module__ = __name__
+
 __all__ = ["Load", "read", "show"]
 
 

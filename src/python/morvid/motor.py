@@ -6,6 +6,8 @@ from ._commands import record_of
 from ._core import Load, Motor
 from .results import Result
 
+Motor.__module__ = __name__
+
 __all__ = ["Motor", "read", "show", "start", "STARTERS"]
 
 #: Every starter start() takes: direct on line, star/delta, soft starters
