@@ -1,6 +1,5 @@
 #include <pybind11/stl.h>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "cli/calculators.h"
@@ -80,19 +79,7 @@ py::list describe_calculators() {
 py::object calculate(std::size_t index, const std::vector<std::string>& texts) {
   const cli::Calculator& calc = calculator_at(index);
   if (texts.size() != calc.params.size()) throw py::value_error("wrong number of inputs for " + calc.name);
-  // The command line refuses a choice it does not know before anything is
-  // calculated; so does the module.
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const cli::Param& p = calc.params[i];
-    if (p.choices.empty()) continue;
-    if (std::find(p.choices.begin(), p.choices.end(), texts[i]) == p.choices.end())
-      throw cli::InputError(p.name, "'" + texts[i] + "' is not one of " + p.limits);
-  }
-  return document([&] {
-    const cli::Inputs inputs(calc, texts);
-    return std::vector<cli::Table>{
-        cli::Table{.name = "", .columns = calc.columns, .rows = {calc.compute(inputs)}, .record = true}};
-  });
+  return document([&] { return std::vector<cli::Table>{cli::result_table(calc, texts)}; });
 }
 
 }  // namespace
@@ -116,7 +103,7 @@ void bind_calculations(py::module_& m) {
       // The records are copied while the lock is held: another thread may
       // change them during the calculation.
       [](TMotorData motor, TLoadData load, const std::string& starter) {
-        const std::int32_t mode = cli::parse_starter(starter);
+        const auto mode = cli::parse_starter(starter);
         return document([&] { return cli::motor_start_tables(motor, load, mode); });
       },
       py::arg("motor"), py::arg("load"), py::arg("starter"));

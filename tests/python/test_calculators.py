@@ -2,7 +2,9 @@
 """The busbar, cable and power factor functions and the converters give
 exactly what morvid-cli prints with --format json for the same inputs."""
 
+import copy
 import inspect
+import pickle
 
 import pytest
 from conftest import cli_json
@@ -78,6 +80,7 @@ def test_fields_read_as_attributes_and_items():
     # to_dict() gives a copy: changing it changes no result.
     r.to_dict()["copper"] = 0
     assert r.copper != 0
+    assert copy.deepcopy(r) == r and pickle.loads(pickle.dumps(r)) == r
 
 
 @pytest.mark.parametrize(

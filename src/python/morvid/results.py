@@ -26,6 +26,10 @@ class Result:
         self._data = data
 
     def __getattr__(self, name):
+        # Private and special names are never fields (copy and pickle look
+        # for them before the slots are set).
+        if name.startswith("_"):
+            raise AttributeError(name)
         try:
             return _wrap(self._data[name])
         except KeyError:
@@ -99,6 +103,8 @@ class Table:
         return numpy.array(values)
 
     def __getattr__(self, name):
+        if name.startswith("_"):
+            raise AttributeError(name)
         try:
             return self.column(name)
         except KeyError as e:
