@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <pybind11/embed.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "cli/records.h"
