@@ -93,10 +93,8 @@ QString key(QPalette::ColorRole role) { return QString::number(static_cast<int>(
 void applyOwnColours(QWidget* widget) {
   const QVariantMap own = widget->property(kOwnColours).toMap();
   const QPalette natural = QApplication::palette(widget);
-  // An empty palette: every role not set below follows the widget's own.
-  QPalette shown;
-  shown.setResolveMask(0);
-  QPalette reference = natural;  // as the widget will show it
+  // Roles set on the widget by others stay as they are.
+  QPalette shown = widget->palette();
   // Backgrounds first, so a fixed text is judged against the background it
   // will stand on.
   for (const bool backgrounds : {true, false}) {
@@ -104,11 +102,14 @@ void applyOwnColours(QWidget* widget) {
       const auto role = static_cast<QPalette::ColorRole>(it.key().toInt());
       if (isBackgroundRole(role) != backgrounds) continue;
       const QVariant& value = it.value();
-      const QColor colour = value.metaType().id() == QMetaType::QColor
-                                ? shownColour(value.value<QColor>(), reference.color(partner(role)), natural)
-                                : natural.color(static_cast<QPalette::ColorRole>(value.toInt()));
+      QColor colour;
+      if (value.metaType().id() == QMetaType::QColor)
+        colour = shownColour(value.value<QColor>(), shown.color(partner(role)), natural);
+      else if (value.metaType().id() == QMetaType::Int)
+        colour = natural.color(static_cast<QPalette::ColorRole>(value.toInt()));
+      else
+        colour = natural.color(role);  // given back to the palette
       shown.setColor(role, colour);
-      reference.setColor(role, colour);
     }
   }
   // Setting the palette announces a palette change of its own, which must
@@ -139,12 +140,13 @@ void keepOwnColours(QWidget* widget) {
   widget->installEventFilter(keeper);
 }
 
+// A role once given a colour of its own keeps following the palette through
+// here after it is cleared (an invalid value), as the widget's palette still
+// holds it as set.
 void setOwn(QWidget* widget, QPalette::ColorRole role, const QVariant& value) {
   QVariantMap own = widget->property(kOwnColours).toMap();
-  if (value.isValid())
-    own.insert(key(role), value);
-  else
-    own.remove(key(role));
+  if (!value.isValid() && !own.contains(key(role))) return;
+  own.insert(key(role), value.isValid() ? value : QVariant(false));
   widget->setProperty(kOwnColours, own);
   keepOwnColours(widget);
   applyOwnColours(widget);
@@ -163,7 +165,8 @@ void setRoleColour(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRol
 void clearColour(QWidget* widget, QPalette::ColorRole role) { setOwn(widget, role, QVariant()); }
 
 bool hasOwnColour(const QWidget* widget, QPalette::ColorRole role) {
-  return widget->property(kOwnColours).toMap().contains(key(role));
+  const QVariant value = widget->property(kOwnColours).toMap().value(key(role));
+  return value.isValid() && value.metaType().id() != QMetaType::Bool;
 }
 
 }  // namespace morvid
