@@ -40,8 +40,16 @@ const std::array<BulkPfKey, 7>& bulk_pf_keys();
 // of the window.
 BulkPfDefaults load_bulk_pf_defaults(const IniFile& ini, std::vector<std::string>& problems);
 
-// Writes the seven keys in order; the first failure stops the sequence
-// (RunError "Unable to write to MORVID.INI").
+// The keys to write and their texts, in order.  A value the window could not
+// use is left out, so the file keeps what it held: one whose text would not
+// read back as a finite number, the four supply inputs when the required
+// correction fails on them, the costs when the saving then fails on them.
+// The next opening thus never meets a value that failed.
+std::vector<IniEntry> bulk_pf_entries_to_save(const BulkPfDefaults& values);
+
+// Writes those keys in one replacement of the file, so a crash leaves all
+// old or all new values (RunError "Unable to write to MORVID.INI: ..." when
+// it cannot be written).
 void save_bulk_pf_defaults(const IniFile& ini, const BulkPfDefaults& values);
 
 }  // namespace morvid
