@@ -134,7 +134,8 @@ std::optional<std::string> IniFile::read_problem() const {
   try {
     read_whole_file(path_);
   } catch (const std::exception& e) {
-    return name_ + " cannot be read (" + reason_of(e) + "); the settings it holds are not used, and it is left as it is";
+    return name_ + " cannot be read (" + reason_of(e) +
+           "); the settings it holds are not used, and it is left as it is";
   }
   return std::nullopt;
 }

@@ -257,8 +257,7 @@ TEST(IniFile, TwoWritersLoseNoUpdate) {
     for (int k = 0; k < kKeys; ++k)
       EXPECT_EQ(ini.read_string("Writer " + std::to_string(w), "key" + std::to_string(k), "lost"), std::to_string(k))
           << w << "/" << k;
-  for (const auto& e : std::filesystem::directory_iterator(dir.file("")))
-    EXPECT_EQ(e.path().filename(), "MORVID.INI");
+  for (const auto& e : std::filesystem::directory_iterator(dir.file(""))) EXPECT_EQ(e.path().filename(), "MORVID.INI");
 }
 
 }  // namespace

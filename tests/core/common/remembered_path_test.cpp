@@ -35,8 +35,8 @@ TEST(RememberedPath, ALongPathIsKeptWhole) {
 TEST(RememberedPath, EveryCharacterIsKept) {
   TempDir dir;
   const IniFile settings(dir.file("MORVID.INI"));
-  const std::string paths[] = {"/home/u/pump.mot ", " /home/u/pump.mot", "\t/a b/\t", "\"/q.mot\"", "\"/q.mot",
-                               "/q.mot\"",          "/x/\"\"",            " ",         "/a=b;c[d].mot"};
+  const std::string paths[] = {"/home/u/pump.mot ", " /home/u/pump.mot", "\t/a b/\t", "\"/q.mot\"",   "\"/q.mot",
+                               "/q.mot\"",          "/x/\"\"",           " ",         "/a=b;c[d].mot"};
   for (const std::string& path : paths) {
     write_remembered_path(settings, kLoadFileKey, path);
     EXPECT_EQ(read_remembered_path(settings, kLoadFileKey), path) << "[" << path << "]";
