@@ -22,6 +22,7 @@ const std::array<BulkPfKey, 7>& bulk_pf_keys() {
 
 BulkPfDefaults load_bulk_pf_defaults(const IniFile& ini, std::vector<std::string>& problems) {
   BulkPfDefaults values;
+  if (auto problem = ini.read_problem()) problems.push_back(*problem);
   for (const BulkPfKey& k : bulk_pf_keys()) {
     const std::string text = ini.read_string(kBulkPfSection, k.key, k.fallback);
     long double v = 0;
@@ -54,8 +55,8 @@ std::vector<IniEntry> bulk_pf_entries_to_save(const BulkPfDefaults& values) {
     readable.push_back(ok);
     if (ok) stored.*k.field = back;
   }
-  const RequiredCorrection required = required_correction(stored.supply_voltage, stored.supply_current,
-                                                          stored.init_pf, stored.target_pf);
+  const RequiredCorrection required =
+      required_correction(stored.supply_voltage, stored.supply_current, stored.init_pf, stored.target_pf);
   bool costs_fail = false;
   if (!required.fault) {
     CorrectedSupplyInput in;

@@ -37,7 +37,8 @@ const std::array<BulkPfKey, 7>& bulk_pf_keys();
 // Reads the seven keys.  A value that is not a number does not stop the
 // reading: its key keeps the default, and a message naming the key and the
 // text is added to `problems`, so a damaged file can never lock the user out
-// of the window.
+// of the window.  A file that is there but cannot be read is reported the same
+// way, with the system's reason, and every key keeps its default.
 BulkPfDefaults load_bulk_pf_defaults(const IniFile& ini, std::vector<std::string>& problems);
 
 // The keys to write and their texts, in order.  A value the window could not
