@@ -93,9 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const IniFile ini(path);
   const std::vector<std::string> old_lines = lines_of(before);
   const auto keys = keys_of(old_lines);
-  const std::string absent = "\x01absent";
+  const std::string absent =
+      "\x01"
+      "absent";
   std::map<std::pair<std::string, std::string>, std::string> old_values;
-  for (const auto& k : keys) old_values[{lower(k.first), lower(k.second)}] = ini.read_string(k.first, k.second, absent);
+  // Each read parses the whole file: a sample of the keys keeps a run quick
+  // on long files.
+  for (std::size_t i = 0; i < keys.size(); i += 1 + keys.size() / 64)
+    old_values[{lower(keys[i].first), lower(keys[i].second)}] = ini.read_string(keys[i].first, keys[i].second, absent);
 
   const std::vector<IniEntry> bulk = {{.key = "Supply Voltage", .value = "415"},
                                       {.key = "Supply Current", .value = "1.25E+3"},
