@@ -170,7 +170,9 @@ TEST(ParseNumber, CommaOutsideWholeGroupsOfThreeIsNoNumber) {
   for (const Case& c : cases) {
     long double v = -1;
     EXPECT_EQ(parse_number(c.text, v, true), c.number) << c.text;
-    if (c.number) EXPECT_EQ(v, c.value) << c.text;
+    if (c.number) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
     EXPECT_EQ(classify_number_text(c.text, v), c.number ? TextState::Number : TextState::Invalid) << c.text;
   }
 }
