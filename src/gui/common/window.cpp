@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -34,11 +33,7 @@ TFormBase::TFormBase(QWidget* parent)
   layout->addWidget(client_);
   setSizeGripEnabled(false);
 
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] {
-    if (const int topic = currentHelpContext()) openHelpTopic(topic);
-  });
+  installHelpKey(this);
 }
 
 TFormBase::~TFormBase() {
