@@ -9,6 +9,7 @@
 
 #include "gui/common/colours.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/radio_group.h"
 
 namespace morvid {
 
@@ -50,6 +51,7 @@ QRadioButton* makeRadioButton(QWidget* parent, const QString& name, const QStrin
   auto* button = new QRadioButton(text, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
+  keepTabStopOnChoice(parent);
   return button;
 }
 
