@@ -211,7 +211,7 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       "from 1 to 90 for the starter, in percent of full-load current and torque, and the three starter verdicts.");
   start->callback([&ctx, &motor_path, &load_path, &starter] {
     ctx.action = [&ctx, &motor_path, &load_path, &starter] {
-      const std::int32_t mode = parse_starter(starter);
+      const Starter mode = parse_starter(starter);
       write_tables(ctx.out, motor_start_tables(motor_path, load_path, mode), format_of(ctx.format));
       return kExitOk;
     };
