@@ -10,7 +10,7 @@
 #include "core/motorstart/motordata.h"
 #include "core/motorstart/units.h"
 #include "core/ventilation/airflow_records.h"
-#include "core/ventilation/operating_point.h"
+#include "core/ventilation/ventilation_model.h"
 
 namespace morvid::cli {
 
@@ -225,9 +225,10 @@ std::vector<Table> heatsink_tables(const std::string& path) {
 }
 
 std::vector<Table> operating_point_tables(const std::string& fan_path, const std::string& heatsink_path) {
-  const TFanData fan = read_data_file<TFanData>(fan_path);
-  const THSData heatsink = read_data_file<THSData>(heatsink_path);
-  const OperatingPoint op = find_operating_point(fan, heatsink);
+  VentilationModel model;
+  model.fan = read_data_file<TFanData>(fan_path);
+  model.heatsink = read_data_file<THSData>(heatsink_path);
+  const OperatingPoint op = model.operating_point();
 
   const auto flow = [](long double v) { return Cell::of(static_cast<double>(v)); };
   Row summary = {Cell::integer(static_cast<long>(op.fan_points)),
