@@ -49,8 +49,9 @@ const char* unit_name(std::int32_t index, bool current, bool load) {
 
 }  // namespace
 
-std::vector<Table> motor_tables(const std::string& path) {
-  const TMotorData m = read_data_file<TMotorData>(path);
+std::vector<Table> motor_tables(const std::string& path) { return motor_tables(read_data_file<TMotorData>(path)); }
+
+std::vector<Table> motor_tables(const TMotorData& m) {
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Manufacturer"),
                           text_column("model", "Model"),
@@ -80,8 +81,9 @@ std::vector<Table> motor_tables(const std::string& path) {
   return {plate, points};
 }
 
-std::vector<Table> load_tables(const std::string& path) {
-  const TLoadData l = read_data_file<TLoadData>(path);
+std::vector<Table> load_tables(const std::string& path) { return load_tables(read_data_file<TLoadData>(path)); }
+
+std::vector<Table> load_tables(const TLoadData& l) {
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Manufacturer"),
                           text_column("model", "Model"),
@@ -116,9 +118,13 @@ Starter parse_starter(const std::string& text) {
 }
 
 std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter) {
+  return motor_start_tables(read_data_file<TMotorData>(motor_path), read_data_file<TLoadData>(load_path), starter);
+}
+
+std::vector<Table> motor_start_tables(const TMotorData& m, const TLoadData& l, Starter starter) {
   MotorStartModel model;
-  model.motor = read_data_file<TMotorData>(motor_path);
-  model.load = read_data_file<TLoadData>(load_path);
+  model.motor = m;
+  model.load = l;
   model.starter = starter;
   // The motor and load as the window loads them from their records.
   model.motor_values_from_record();
@@ -204,8 +210,9 @@ std::string crossing_statement(std::size_t count) {
 
 }  // namespace
 
-std::vector<Table> fan_tables(const std::string& path) {
-  const TFanData f = read_data_file<TFanData>(path);
+std::vector<Table> fan_tables(const std::string& path) { return fan_tables(read_data_file<TFanData>(path)); }
+
+std::vector<Table> fan_tables(const TFanData& f) {
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Fan Manufacturer"), text_column("model", "Fan Model"),
                           text_column("size", "Fan Size"), text_column("voltage", "Fan Voltage")},
@@ -214,8 +221,9 @@ std::vector<Table> fan_tables(const std::string& path) {
   return {plate, airflow_points(f.AirFlow, f.AirPress)};
 }
 
-std::vector<Table> heatsink_tables(const std::string& path) {
-  const THSData h = read_data_file<THSData>(path);
+std::vector<Table> heatsink_tables(const std::string& path) { return heatsink_tables(read_data_file<THSData>(path)); }
+
+std::vector<Table> heatsink_tables(const THSData& h) {
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Heat Sink Manufacturer"),
                           text_column("model", "Heat Sink Model"), text_column("length", "Heat Sink Length")},
@@ -225,9 +233,13 @@ std::vector<Table> heatsink_tables(const std::string& path) {
 }
 
 std::vector<Table> operating_point_tables(const std::string& fan_path, const std::string& heatsink_path) {
+  return operating_point_tables(read_data_file<TFanData>(fan_path), read_data_file<THSData>(heatsink_path));
+}
+
+std::vector<Table> operating_point_tables(const TFanData& fan, const THSData& heatsink) {
   VentilationModel model;
-  model.fan = read_data_file<TFanData>(fan_path);
-  model.heatsink = read_data_file<THSData>(heatsink_path);
+  model.fan = fan;
+  model.heatsink = heatsink;
   const OperatingPoint op = model.operating_point();
 
   const auto flow = [](long double v) { return Cell::of(static_cast<double>(v)); };

@@ -69,6 +69,12 @@ void TEditLoadData::makeControls() {
 
   Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(212, 345, 80, 28));
 
+  // The rest of the editor opens the same topic, which covers the whole load.
+  setHelpContext(this, kLoadTorqueHelpTopic);
+  for (QWidget* w : {LoadType, LoadManufact, LoadModel, LoadRate}) setHelpSection(w, QStringLiteral("names"));
+  setHelpSection(torqueColumn_, QStringLiteral("points"));
+  setHelpSection(LTorqueUnits, QStringLiteral("units"));
+
   connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditLoadData::LTorqueUnitsClick);
   connectGuarded(Button1, &QPushButton::clicked, this, &TEditLoadData::Button1Click);
 }
