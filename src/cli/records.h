@@ -4,6 +4,7 @@
 // file, the starting calculation of a motor against a load, and the
 // operating point of a fan on a heatsink.  A file error names the file.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,17 @@
 #include "cli/table.h"
 
 namespace morvid::cli {
+
+enum class DataFile { Motor, Load, Fan, Heatsink };
+
+// A file this many times its record's size or more is read from its first
+// bytes, as any longer file is, but is most likely no data file of the kind.
+inline constexpr std::size_t kOversizeFactor = 4;
+
+// A warning naming a file `kOversizeFactor` or more times the size of its
+// kind's record; "" otherwise (a file that cannot be sized is left to the
+// read, which reports it).
+std::string oversize_warning(const std::string& path, DataFile kind);
 
 // Every field of the motor file, reserved bytes left out: the name plate
 // ("plate") and the ten data points ("points").
