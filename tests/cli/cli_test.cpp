@@ -1153,5 +1153,42 @@ TEST(Program, ExitCodesAndStreams) {
   }
 }
 
+// Output that cannot be written fails the program with a message, as for
+// cat: a full disk never passes for a result.
+TEST(Program, AFullDiskIsAnErrorAndTheVersionIsPrinted) {
+  testing::TempDir dir;
+  const std::string rows = dir.file("rows.csv");
+  {
+    std::ofstream file(rows);
+    file << "width,thickness\n";
+    for (int i = 0; i < 100000; ++i) file << 10 + i % 90 << ",5\n";
+  }
+  const struct {
+    std::string args;
+    int code;
+    const char* out;  // standard output and error, together
+  } cases[] = {
+      {"busbar rating >/dev/full", 1, "morvid-cli: write error: No space left on device\n"},
+      {"busbar rating --batch " + rows + " >/dev/full", 1, "morvid-cli: write error: No space left on device\n"},
+      {"busbar rating --batch " + rows + " --format text >/dev/full", 1,
+       "morvid-cli: write error: No space left on device\n"},
+      {"convert --list >/dev/full", 1, "morvid-cli: write error: No space left on device\n"},
+      {"--version", 0, "morvid-cli " MORVID_VERSION_TEXT "\n"},
+      {"-V", 0, "morvid-cli " MORVID_VERSION_TEXT "\n"},
+  };
+  for (const auto& c : cases) {
+    // Standard error to the pipe first, then standard output where the case says.
+    const std::string command = std::string(MORVID_CLI_PROGRAM) + " 2>&1 " + c.args;
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    std::array<char, 4096> buf{};
+    for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
+    const int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
+    EXPECT_EQ(out, c.out) << c.args;
+  }
+}
+
 }  // namespace
 }  // namespace morvid
