@@ -2,22 +2,22 @@
 # Installs the Debian packages the build needs (librsvg2-bin renders the
 # icon's PNG sizes); with "test", also those the tests, benchmarks and format
 # check need (desktop-file-utils and appstream check the installed menu entry
-# and metainfo, dpkg-dev builds and reads the .deb); with "package", also
-# what building the .deb needs; with "screenshots", what
+# and metainfo, dpkg-dev builds and reads the .debs, lintian checks them);
+# with "package", also what building the .debs needs; with "screenshots", what
 # tools/screenshots.sh needs.  Safe to run again: packages
 # already present are left as they are.
 set -eu
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 fonts-liberation2 \
   libfontconfig-dev libcli11-dev nlohmann-json3-dev librsvg2-bin"
 if [ "${1:-}" = package ]; then
-  packages="$packages dpkg-dev"
+  packages="$packages dpkg-dev lintian"
 fi
 if [ "${1:-}" = screenshots ]; then
   packages="$packages xvfb xauth xdotool imagemagick"
 fi
 if [ "${1:-}" = test ]; then
   packages="$packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format clang libclang-rt-14-dev \
-    xvfb xauth xdotool poppler-utils desktop-file-utils appstream dpkg-dev"
+    xvfb xauth xdotool poppler-utils desktop-file-utils appstream dpkg-dev lintian man-db"
 fi
 missing=""
 for p in $packages; do
