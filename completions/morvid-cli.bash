@@ -8,9 +8,25 @@ _morvid_cli_help() {
     "$1" "${@:2}" --help 2>/dev/null
 }
 
+# File names, through bash-completion's helper where it is loaded.
+_morvid_cli_files() {
+    if declare -F _filedir >/dev/null; then
+        _filedir
+    else
+        COMPREPLY=($(compgen -f -- "$1"))
+    fi
+}
+
 _morvid_cli() {
     local cur prev words cword
-    _init_completion -n = || return
+    if declare -F _init_completion >/dev/null; then
+        _init_completion -n = || return
+    else
+        words=("${COMP_WORDS[@]}")
+        cword=$COMP_CWORD
+        cur=${words[cword]}
+        prev=${words[cword - 1]}
+    fi
 
     # The command words given so far (at most a group and a command).
     local -a path=()
@@ -42,7 +58,7 @@ _morvid_cli() {
                 return
             fi
             if [[ $line =~ FILE|(--(motor|load|fan|heatsink|settings)\ ) ]]; then
-                _filedir
+                _morvid_cli_files "$value"
                 return
             fi
             if [[ $line =~ ^\ \ (-[A-Za-z],)?--[a-z-]+\ [A-Z] ]]; then
@@ -61,7 +77,7 @@ _morvid_cli() {
     fi
     # A command that takes a data file as its argument.
     if grep -q ' FILE REQUIRED\| FILE ' <<<"$(sed -n '/^Positionals:/,/^$/p' <<<"$help")"; then
-        _filedir
+        _morvid_cli_files "$cur"
     fi
 } &&
     complete -F _morvid_cli morvid-cli
