@@ -1123,6 +1123,22 @@ TEST(DataFiles, NamesAreShownWithControlBytesEscaped) {
             "CX");  // JSON escapes it itself
 }
 
+TEST(Convert, TextKeepsTheSignificantDigitsOfSmallResults) {
+  const struct {
+    std::vector<std::string> args;
+    const char* result;  // as text output shows it
+  } cases[] = {
+      {{"convert", "0.000001", "mm", "m"}, "1E-9"},
+      {{"convert", "0.001", "mm", "m"}, "1E-6"},
+      {{"convert", "1000", "mm", "m"}, "1.0000"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = cli(c.args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(text_value(r.out, "Result"), c.result) << c.args[1];
+  }
+}
+
 // --- the program as a process -----------------------------------------------------
 
 TEST(Program, ExitCodesAndStreams) {

@@ -223,7 +223,7 @@ TEST(DamagedRecords, TheFirstFieldThatIsNoNumberIsNamed) {
   }
   TLoadData l;
   EXPECT_FALSE(damaged_field(l).has_value());
-  l.DemandTorque[7] = "1,5";
+  l.DemandTorque[7] = "1x5";
   ASSERT_TRUE(damaged_field(l).has_value());
   EXPECT_EQ(damaged_field(l)->field, "Torque at 70 % speed");
 }
