@@ -163,18 +163,7 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
           ctx.err << "morvid-cli: " << failed << (failed == 1 ? " row" : " rows") << " failed\n";
         return failed > 0 ? kExitFailed : kExitOk;
       }
-      const Inputs inputs(calc, texts);
-      inputs.check_choices();
-      Table t{.name = "", .columns = calc.columns, .rows = {calc.compute(inputs)}, .record = true};
-      // The units in force are part of the result: its numbers mean nothing
-      // without them.
-      for (std::size_t i = 0; i < calc.params.size(); ++i) {
-        const std::string& name = calc.params[i].name;
-        if (name != "units" && name != "temperature") continue;
-        t.columns.push_back({.key = name, .heading = name == "units" ? "Units" : "Temperature scale", .display = {}});
-        t.rows[0].push_back(Cell::of(texts[i]));
-      }
-      write_tables(ctx.out, {t}, format);
+      write_tables(ctx.out, {result_table(calc, texts)}, format);
       return kExitOk;
     };
   });

@@ -489,6 +489,21 @@ std::vector<std::string> cable_size_names() {
   return names;
 }
 
+Table result_table(const Calculator& calc, const std::vector<std::string>& texts) {
+  const Inputs inputs(calc, texts);
+  inputs.check_choices();
+  Table t{.name = "", .columns = calc.columns, .rows = {calc.compute(inputs)}, .record = true};
+  // The units in force are part of the result: its numbers mean nothing
+  // without them.
+  for (std::size_t i = 0; i < calc.params.size(); ++i) {
+    const std::string& name = calc.params[i].name;
+    if (name != "units" && name != "temperature") continue;
+    t.columns.push_back({.key = name, .heading = name == "units" ? "Units" : "Temperature scale", .display = {}});
+    t.rows[0].push_back(Cell::of(texts[i]));
+  }
+  return t;
+}
+
 const std::vector<Calculator>& calculators() {
   static const std::vector<Calculator> all = {busbar_rating(), busbar_dissipation(), busbar_voltage_drop(),
                                               cable_rating(),  cable_voltage_drop(), pf_motor(),

@@ -309,15 +309,16 @@ std::vector<Table> select_table(std::vector<Table> tables, const std::string& na
   throw InputError("table", "no table '" + name + "' in this output: " + names);
 }
 
+nlohmann::ordered_json json_document(const std::vector<Table>& tables) {
+  if (tables.size() == 1) return json_table(tables[0]);
+  nlohmann::ordered_json o = nlohmann::ordered_json::object();
+  for (const Table& t : tables) o[t.name] = json_table(t);
+  return o;
+}
+
 void write_tables(std::ostream& out, const std::vector<Table>& tables, Format format) {
   if (format == Format::Json) {
-    if (tables.size() == 1) {
-      out << json_table(tables[0]).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-      return;
-    }
-    nlohmann::ordered_json o = nlohmann::ordered_json::object();
-    for (const Table& t : tables) o[t.name] = json_table(t);
-    out << o.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << json_document(tables).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     return;
   }
   bool first = true;

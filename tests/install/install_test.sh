@@ -82,6 +82,15 @@ for f in motor-7.5kw-4-pole.mot:288 centrifugal-pump.lod:168 belt-conveyor.lod:1
   [ "$size" -eq "${f#*:}" ] || fail "${f%:*} has $size bytes"
 done
 
+# The Python package, when the build made it, where Debian's Python finds it.
+if [ -f "$build/python/morvid/__init__.py" ]; then
+  found=""
+  for d in "$usr"/lib/python3/dist-packages/morvid "$usr"/lib/python3.*/dist-packages/morvid; do
+    [ -f "$d/__init__.py" ] && [ -f "$d/motor.py" ] && ls "$d"/_core.*.so >/dev/null 2>&1 && found=$d
+  done
+  [ -n "$found" ] || fail "the morvid Python package is not installed"
+fi
+
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/morvid" --version) || fail "installed morvid --version failed"
 [ "$out" = "morvid $version" ] || fail "installed morvid --version printed '$out'"
 echo "installed and checked in $dest"

@@ -104,4 +104,17 @@ if [ "$release" = release ]; then
   }
   cat "$out/lintian.log"
 fi
+
+# The Python package comes as a package of its own when the build made it.
+if [ -f "$build/python/morvid/__init__.py" ]; then
+  py="$out/python3-morvid_${version}_$arch.deb"
+  [ -f "$py" ] || fail "no $(basename "$py") among: $(ls "$out")"
+  [ "$(dpkg-deb -f "$py" Section)" = python ] || fail "section of python3-morvid"
+  dpkg-deb -f "$py" Depends | grep -q "python3 (>=" || fail "python3-morvid does not depend on python3"
+  dir='^\./usr/lib/python3(\.[0-9]+)?/dist-packages/morvid'
+  contents "$py" | grep -Eq "$dir/__init__\.py$" || fail "python3-morvid lacks morvid/__init__.py"
+  contents "$py" | grep -Eq "$dir/_core\..*\.so$" || fail "python3-morvid lacks morvid/_core"
+  contents "$py" | grep -qx ./usr/share/doc/python3-morvid/copyright || fail "python3-morvid lacks its copyright file"
+  ! contents "$gui" | grep -q dist-packages || fail "the morvid package holds the Python package too"
+fi
 echo "packaged and checked $(basename "$gui") and $(basename "$cli")"

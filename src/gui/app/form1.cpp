@@ -12,6 +12,7 @@
 #include "gui/app/menu_commands.h"
 #include "gui/common/connect.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/menus.h"
 #include "gui/common/publisher.h"
 #include "gui/common/widgets.h"
@@ -122,6 +123,10 @@ TForm1::TForm1(QWidget* parent)
                pixelFont(QStringLiteral("Arial"), 12), QColor(0, 0, 128));
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  // F1 here opens the introduction at its tour of this menu.
+  setHelpContext(this, help_topic::kIntroduction, QStringLiteral("menu"));
+  installHelpKey(this);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/radio_group.h"
 #include "gui/common/widgets.h"
 
@@ -21,7 +22,7 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
   setObjectName(QStringLiteral("CableRating"));
   setWindowTitle(QStringLiteral("PVC Cable Rating"));
   setClientSize(352, 295);
-  setHelpContext(this, 19);
+  setHelpContext(this, help_topic::kCableRating);
 
   buildControls([this] { makeControls(); });
 }
@@ -29,7 +30,7 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
 void TCableRating::makeControls() {
   Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(16, 8, 120, 16));
   CableSize = makeSizeList(client(), QRect(16, 26, 120, 218), 16);
-  setHelpContext(CableSize, 21);
+  setHelpContext(CableSize, help_topic::kCableSize, QStringLiteral("size"));
 
   amb_temp = new TRadioGroup(client(), QStringLiteral("amb_temp"), QStringLiteral("Ambient temperature"),
                              {QStringLiteral("30 Degrees C (86F)"), QStringLiteral("45 Degrees C (113F)"),
@@ -51,6 +52,7 @@ void TCableRating::makeControls() {
   Current_rate->setObjectName(QStringLiteral("Current_rate"));
   Current_rate->setGeometry(152, 216, 100, 22);
   Current_rate->setReadOnly(true);
+  setHelpSection(Current_rate, QStringLiteral("rating"));
 
   ExitButton = makeButton(client(), QStringLiteral("ExitButton"), QStringLiteral("Exit"), QRect(16, 258, 75, 25));
 
