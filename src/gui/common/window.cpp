@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/help.h"
 #include "gui/common/services.h"
 
@@ -24,6 +25,7 @@ TFormBase::TFormBase(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)) {
   client_->setObjectName(QStringLiteral("ClientArea"));
+  makeAccessibleFrame(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

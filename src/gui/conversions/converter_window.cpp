@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -73,6 +74,9 @@ void TConverterWindow::makeControls() {
   InputGroup->setItemIndex(info.start_from);
   OutputGroup->setItemIndex(info.start_to);
 
+  nameValueFields();
+  connect(InputGroup, &TRadioGroup::clicked, this, &TConverterWindow::nameValueFields);
+  connect(OutputGroup, &TRadioGroup::clicked, this, &TConverterWindow::nameValueFields);
   connectGuarded(InputGroup, &TRadioGroup::clicked, this, &TConverterWindow::runConvertHandler);
   connectGuarded(OutputGroup, &TRadioGroup::clicked, this, &TConverterWindow::runConvertHandler);
   const auto onUserFocusChange = [this] {
@@ -111,6 +115,16 @@ void TConverterWindow::convert() {
   output_->setValue(r.output);
   if (fromUnit_) fromUnit_->setText(QString::fromLatin1(r.input_mark.c_str()));
   if (toUnit_) toUnit_->setText(QString::fromLatin1(r.output_mark.c_str()));
+}
+
+void TConverterWindow::nameValueFields() {
+  const auto& units = converter_info(design_.kind).units;
+  const auto unitName = [&](const TRadioGroup& group) {
+    const int i = group.itemIndex();
+    return i >= 0 && i < static_cast<int>(units.size()) ? QString::fromLatin1(units[i].caption) : QString();
+  };
+  setAccessibleCaption(input_, QStringLiteral("From ") + unitName(*InputGroup));
+  setAccessibleCaption(output_, QStringLiteral("To ") + unitName(*OutputGroup));
 }
 
 void TConverterWindow::inputKeyUp(int key) {
