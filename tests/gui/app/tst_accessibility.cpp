@@ -10,6 +10,7 @@
 
 #include "gui/app/application.h"
 #include "gui/busbar/bb_rating.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/help_viewer.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/radio_group.h"
@@ -51,6 +52,30 @@ class TestAccessibility : public QObject {
   Q_OBJECT
 
  private slots:
+  void captionsAsNames_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Width (mm)"
+                           << "Width (mm)";
+    QTest::newRow("mnemonic") << "E&xit"
+                              << "Exit";
+    QTest::newRow("drawn ampersand") << "Volts && Amps"
+                                     << "Volts & Amps";
+    QTest::newRow("trailing colon") << "Model:"
+                                    << "Model";
+    QTest::newRow("padded") << "Width (inches)     "
+                            << "Width (inches)";
+    QTest::newRow("two lines") << "DOL\nCurrent"
+                               << "DOL Current";
+    QTest::newRow("mnemonic at the end") << "Odd&"
+                                         << "Odd";
+  }
+  void captionsAsNames() {
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QCOMPARE(captionAsName(caption), name);
+  }
+
   // Every control that can take the focus, in every window the program
   // makes, has a name a reader can say: not empty, no mnemonic ampersand,
   // no trailing colon.
