@@ -2,7 +2,9 @@
 # Installs the Debian packages the build needs (librsvg2-bin renders the
 # icon's PNG sizes); with "test", also those the tests, benchmarks and format
 # check need (desktop-file-utils and appstream check the installed menu entry
-# and metainfo, dpkg-dev builds and reads the .deb); with "package", also
+# and metainfo, dpkg-dev builds and reads the .deb; at-spi2-core,
+# python3-pyatspi and dbus-daemon's dbus-run-session let the screen reader
+# test read the program over a private accessibility bus); with "package", also
 # what building the .deb needs; with "screenshots", what
 # tools/screenshots.sh needs.  Safe to run again: packages
 # already present are left as they are.
@@ -17,7 +19,7 @@ if [ "${1:-}" = screenshots ]; then
 fi
 if [ "${1:-}" = test ]; then
   packages="$packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format clang libclang-rt-14-dev \
-    xvfb xauth xdotool poppler-utils desktop-file-utils appstream dpkg-dev"
+    xvfb xauth xdotool poppler-utils desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-daemon"
 fi
 missing=""
 for p in $packages; do
