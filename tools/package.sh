@@ -1,15 +1,23 @@
 #!/bin/sh
-# Builds the Debian package of the program: a Release build in build-pkg/
-# installed into the package by CPack, its library dependencies worked out by
-# dpkg-shlibdeps.  Install it with
-#   sudo apt-get install ./build-pkg/morvid_<version>_<arch>.deb
+# Builds the Debian packages of the program: a Release build in build-pkg/
+# with Debian's hardening flags, installed into one package per component by
+# CPack (morvid, the desktop program; morvid-cli, the command-line tool), the
+# library dependencies worked out by dpkg-shlibdeps.  Install them with
+#   sudo apt-get install ./build-pkg/morvid_<version>_<arch>.deb ./build-pkg/morvid-cli_<version>_<arch>.deb
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh package
 launcher=""
 command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+# The flags a Debian package build uses (fortified functions, strong stack
+# protector, read-only relocations bound at start, position-independent
+# executables); the build type adds -O2.
+export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
 # shellcheck disable=SC2086
 cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DMORVID_TESTS=OFF -DMORVID_BENCH=OFF $launcher
+  -DCMAKE_STRIP="$PWD/tools/strip-binary.sh" -DMORVID_TESTS=OFF -DMORVID_BENCH=OFF $launcher
 cmake --build build-pkg
 (cd build-pkg && cpack -G DEB)

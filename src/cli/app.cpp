@@ -122,8 +122,7 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
         if (failed > 0) ctx.err << "morvid-cli: " << failed << (failed == 1 ? " row" : " rows") << " failed\n";
         return failed > 0 ? kExitFailed : kExitOk;
       }
-      Table t{.name = "", .columns = calc.columns, .rows = {calc.compute(Inputs(calc, texts))}, .record = true};
-      write_tables(ctx.out, {t}, format);
+      write_tables(ctx.out, {result_table(calc, texts)}, format);
       return kExitOk;
     };
   });

@@ -449,6 +449,15 @@ std::vector<std::string> cable_size_names() {
   return names;
 }
 
+Table result_table(const Calculator& calc, const std::vector<std::string>& texts) {
+  for (std::size_t i = 0; i < calc.params.size() && i < texts.size(); ++i) {
+    const Param& p = calc.params[i];
+    if (!p.choices.empty() && std::find(p.choices.begin(), p.choices.end(), texts[i]) == p.choices.end())
+      throw InputError(p.name, "'" + texts[i] + "' is not one of " + p.limits);
+  }
+  return Table{.name = "", .columns = calc.columns, .rows = {calc.compute(Inputs(calc, texts))}, .record = true};
+}
+
 const std::vector<Calculator>& calculators() {
   static const std::vector<Calculator> all = {busbar_rating(), busbar_dissipation(), busbar_voltage_drop(),
                                               cable_rating(),  cable_voltage_drop(), pf_motor(),

@@ -72,6 +72,11 @@ class Calculator {
 
 const std::vector<Calculator>& calculators();
 
+// One calculation as its command prints it (and the Python module returns
+// it): the result row as a record.  A choice the calculator does not know is
+// an InputError before anything is calculated.
+Table result_table(const Calculator& calc, const std::vector<std::string>& texts);
+
 // The cable sizes as the tables name them, without their aligning blanks.
 std::vector<std::string> cable_size_names();
 

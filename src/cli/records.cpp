@@ -65,8 +65,9 @@ long double field_value(const std::string& text) {
 
 }  // namespace
 
-std::vector<Table> motor_tables(const std::string& path) {
-  const TMotorData m = read_data_file<TMotorData>(path);
+std::vector<Table> motor_tables(const std::string& path) { return motor_tables(read_data_file<TMotorData>(path)); }
+
+std::vector<Table> motor_tables(const TMotorData& m) {
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Manufacturer"),
                           text_column("model", "Model"),
@@ -96,8 +97,9 @@ std::vector<Table> motor_tables(const std::string& path) {
   return {plate, points};
 }
 
-std::vector<Table> load_tables(const std::string& path) {
-  const TLoadData l = read_data_file<TLoadData>(path);
+std::vector<Table> load_tables(const std::string& path) { return load_tables(read_data_file<TLoadData>(path)); }
+
+std::vector<Table> load_tables(const TLoadData& l) {
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Manufacturer"),
                           text_column("model", "Model"),
@@ -135,7 +137,10 @@ std::vector<Table> motor_start_tables(const std::string& motor_path, const std::
                                       std::int32_t starter) {
   const TMotorData m = read_data_file<TMotorData>(motor_path);
   const TLoadData l = read_data_file<TLoadData>(load_path);
+  return motor_start_tables(m, l, starter);
+}
 
+std::vector<Table> motor_start_tables(const TMotorData& m, const TLoadData& l, std::int32_t starter) {
   // The motor editor as the window loads it from the record: the currents
   // as its fields read the record texts, then the full-load values.
   std::array<long double, 10> dol_current{};
@@ -227,8 +232,9 @@ std::string crossing_statement(std::size_t count) {
 
 }  // namespace
 
-std::vector<Table> fan_tables(const std::string& path) {
-  const TFanData f = read_data_file<TFanData>(path);
+std::vector<Table> fan_tables(const std::string& path) { return fan_tables(read_data_file<TFanData>(path)); }
+
+std::vector<Table> fan_tables(const TFanData& f) {
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Fan Manufacturer"), text_column("model", "Fan Model"),
                           text_column("size", "Fan Size"), text_column("voltage", "Fan Voltage")},
@@ -237,8 +243,9 @@ std::vector<Table> fan_tables(const std::string& path) {
   return {plate, airflow_points(f.AirFlow, f.AirPress)};
 }
 
-std::vector<Table> heatsink_tables(const std::string& path) {
-  const THSData h = read_data_file<THSData>(path);
+std::vector<Table> heatsink_tables(const std::string& path) { return heatsink_tables(read_data_file<THSData>(path)); }
+
+std::vector<Table> heatsink_tables(const THSData& h) {
   Table plate{.name = "plate",
               .columns = {text_column("manufacturer", "Heat Sink Manufacturer"),
                           text_column("model", "Heat Sink Model"), text_column("length", "Heat Sink Length")},
@@ -250,6 +257,10 @@ std::vector<Table> heatsink_tables(const std::string& path) {
 std::vector<Table> operating_point_tables(const std::string& fan_path, const std::string& heatsink_path) {
   const TFanData fan = read_data_file<TFanData>(fan_path);
   const THSData heatsink = read_data_file<THSData>(heatsink_path);
+  return operating_point_tables(fan, heatsink);
+}
+
+std::vector<Table> operating_point_tables(const TFanData& fan, const THSData& heatsink) {
   const OperatingPoint op = find_operating_point(fan, heatsink);
 
   const auto flow = [](long double v) { return Cell::of(static_cast<double>(v)); };

@@ -9,22 +9,33 @@
 #include <vector>
 
 #include "cli/table.h"
+#include "core/motorstart/loaddata.h"
+#include "core/motorstart/motordata.h"
+#include "core/ventilation/airflow_records.h"
 
 namespace morvid::cli {
+
+// Each command on a data file comes twice: for the file at a path, and for
+// a record already read (the Python module passes records its scripts built
+// or changed).
 
 // Every field of the motor file, reserved bytes left out: the name plate
 // ("plate") and the ten data points ("points").
 std::vector<Table> motor_tables(const std::string& path);
+std::vector<Table> motor_tables(const TMotorData& motor);
 
 // Every field of the load file: "plate" and "points".
 std::vector<Table> load_tables(const std::string& path);
+std::vector<Table> load_tables(const TLoadData& load);
 
 // Every field of the fan file: "plate" (the four names) and "points" (the
 // eleven flows in m3/h and pressures in Pa).
 std::vector<Table> fan_tables(const std::string& path);
+std::vector<Table> fan_tables(const TFanData& fan);
 
 // Every field of the heatsink file: "plate" (the three names) and "points".
 std::vector<Table> heatsink_tables(const std::string& path);
+std::vector<Table> heatsink_tables(const THSData& heatsink);
 
 // Where the fan curve crosses the heatsink curve, both as the cooling fan
 // chart joins their points: "operating_point" (the points joined, how many
@@ -32,6 +43,7 @@ std::vector<Table> heatsink_tables(const std::string& path);
 // the curves do not cross within the points given) and "crossings" (each
 // with the points of the two segments it lies on).
 std::vector<Table> operating_point_tables(const std::string& fan_path, const std::string& heatsink_path);
+std::vector<Table> operating_point_tables(const TFanData& fan, const THSData& heatsink);
 
 // The starter mode for "dol", "star-delta", "soft:200" .. "soft:600" (steps
 // of 50), "auto:50", "auto:65" or "auto:80"; InputError otherwise.
@@ -43,5 +55,6 @@ std::int32_t parse_starter(const std::string& text);
 // 1 to 90, reshaped for the starter) and "verdicts" (the three starters).
 std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path,
                                       std::int32_t starter);
+std::vector<Table> motor_start_tables(const TMotorData& motor, const TLoadData& load, std::int32_t starter);
 
 }  // namespace morvid::cli

@@ -195,15 +195,16 @@ void TableWriter::finish() {
   if (format_ == Format::Text) write_aligned(out_, shape_, text_rows_, text_columns_);
 }
 
+nlohmann::ordered_json json_document(const std::vector<Table>& tables) {
+  if (tables.size() == 1) return json_table(tables[0]);
+  nlohmann::ordered_json o = nlohmann::ordered_json::object();
+  for (const Table& t : tables) o[t.name] = json_table(t);
+  return o;
+}
+
 void write_tables(std::ostream& out, const std::vector<Table>& tables, Format format) {
   if (format == Format::Json) {
-    if (tables.size() == 1) {
-      out << json_table(tables[0]).dump(2) << '\n';
-      return;
-    }
-    nlohmann::ordered_json o = nlohmann::ordered_json::object();
-    for (const Table& t : tables) o[t.name] = json_table(t);
-    out << o.dump(2) << '\n';
+    out << json_document(tables).dump(2) << '\n';
     return;
   }
   bool first = true;

@@ -6,6 +6,7 @@
 // do (see Display).
 
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,12 @@ class TableWriter {
 // CSV) or become the members of one JSON object.  Text leaves out a table
 // without rows; CSV writes its header row, JSON an empty array.
 void write_tables(std::ostream& out, const std::vector<Table>& tables, Format format);
+
+// The JSON document of the tables as --format json writes it: one table's
+// object or array, or an object of several tables by name.  The Python
+// module hands the same document to scripts, so both give the same keys and
+// numbers.
+nlohmann::ordered_json json_document(const std::vector<Table>& tables);
 
 // One CSV field, quoted when it holds a comma, quote or line break.
 std::string csv_field(const std::string& text);

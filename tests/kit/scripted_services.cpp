@@ -69,6 +69,7 @@ void ScriptedServices::clear() {
   documentsBegun.clear();
   documentsEnded.clear();
   helpTopics.clear();
+  helpSections.clear();
   helpContentsShown.clear();
   modalShown.clear();
   lastCanvas.reset();
@@ -116,7 +117,10 @@ std::unique_ptr<PrintJob> ScriptedServices::beginDocument(const QString& title) 
   return std::make_unique<RecordingJob>(*this, title);
 }
 
-void ScriptedServices::helpTopic(const QString& helpFile, int topic) { helpTopics.append({helpFile, topic}); }
+void ScriptedServices::helpTopic(const QString& helpFile, int topic, const QString& section) {
+  helpTopics.append({helpFile, topic});
+  helpSections << section;
+}
 
 void ScriptedServices::helpContents(const QString& helpFile) { helpContentsShown << helpFile; }
 

@@ -30,6 +30,7 @@ class ScriptedServices : public Services {
   int printerSetups = 0;
   QStringList documentsBegun, documentsEnded;
   QList<QPair<QString, int>> helpTopics;  // (help file, topic)
+  QStringList helpSections;               // the section of each topic opened
   QStringList helpContentsShown;          // help files
   QList<QPointer<QDialog>> modalShown;
 
@@ -60,7 +61,7 @@ class ScriptedServices : public Services {
   std::optional<QString> saveFileName(const FileDialogOptions& options) override;
   bool printerSetup() override;
   std::unique_ptr<PrintJob> beginDocument(const QString& title) override;
-  void helpTopic(const QString& helpFile, int topic) override;
+  void helpTopic(const QString& helpFile, int topic, const QString& section) override;
   void helpContents(const QString& helpFile) override;
   int showModal(QDialog& window) override;
 

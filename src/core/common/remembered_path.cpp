@@ -12,10 +12,30 @@ void write_remembered_path(const IniFile& settings, const RememberedPathKey& whe
   settings.write_string(where.section, where.key, path);
 }
 
+namespace {
+
+// The kernel's and the devices' file systems: a file dialog listing them
+// reads files such as /proc/kmsg that block for ever.
+bool inside_system_tree(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) resolved = folder;
+  for (const std::filesystem::path& p : {folder.lexically_normal(), resolved.lexically_normal()}) {
+    auto first = p.begin();
+    if (first == p.end() || *first != "/") continue;
+    if (++first == p.end()) continue;
+    if (*first == "proc" || *first == "sys" || *first == "dev") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string dialog_folder(const std::string& remembered, const std::string& fallback) {
   if (remembered.empty()) return fallback;
   const std::filesystem::path folder = std::filesystem::path(remembered).parent_path();
-  return folder.empty() ? fallback : folder.string();
+  if (folder.empty() || inside_system_tree(folder)) return fallback;
+  return folder.string();
 }
 
 }  // namespace morvid

@@ -25,7 +25,8 @@ std::string read_remembered_path(const IniFile& settings, const RememberedPathKe
 void write_remembered_path(const IniFile& settings, const RememberedPathKey& where, const std::string& path);
 
 // The folder a file dialog starts in: that of the remembered file when it
-// names one, else `fallback`.
+// names one outside /proc, /sys and /dev (also through links), else
+// `fallback`.
 std::string dialog_folder(const std::string& remembered, const std::string& fallback);
 
 }  // namespace morvid

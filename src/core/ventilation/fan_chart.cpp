@@ -1,5 +1,6 @@
 #include "core/ventilation/fan_chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/common/chart_mapping.h"
@@ -51,11 +52,13 @@ FanChartMapping FanReportFrame::mapping() const {
       .left = left, .flow_span = flow_span, .bottom = bottom, .pressure_span = static_cast<long double>(bottom - top)};
 }
 
-FanReportFrame fan_report_frame(int page_width, int page_height) {
+FanReportFrame fan_report_frame(int page_width, int page_height, int name_line_height) {
   FanReportFrame f;
   f.line_unit = page_height / 60;
   f.top = 6 * f.line_unit;
   f.bottom = f.top + static_cast<int>(std::trunc(0.8L * page_width));
+  const int below_chart = 3 * f.line_unit + (4 * f.line_unit) / 3 + name_line_height;
+  f.bottom = std::max(f.top, std::min(f.bottom, page_height - below_chart));
   f.left = page_width / 10;
   f.right = static_cast<int>(std::trunc(0.95L * page_width));
   f.pressure_step = (f.bottom - f.top) / 10;

@@ -49,11 +49,14 @@ struct FanScreenFrame {
 };
 FanScreenFrame fan_screen_frame(int width, int height);
 
-// The printed chart on a page of PW by PH device pixels.
+// The printed chart on a page of PW by PH device pixels.  The chart is 0.8 PW
+// high, unless the two name lines below it (the lower one at bottom + 3 u +
+// 4 u div 3, name_line_height high) would then leave the page, as on a
+// landscape page: then the chart ends where they still fit.
 struct FanReportFrame {
   int line_unit = 0;          // u = PH div 60
   int top = 0;                // 6 u
-  int bottom = 0;             // top + integer part of 0.8 PW
+  int bottom = 0;             // top + integer part of 0.8 PW, or less (above)
   int left = 0;               // PW div 10
   int right = 0;              // integer part of 0.95 PW
   int pressure_step = 0;      // e = (bottom - top) div 10
@@ -61,7 +64,7 @@ struct FanReportFrame {
   long double flow_span = 0;  // 0.95 PW - left, uncut
   FanChartMapping mapping() const;
 };
-FanReportFrame fan_report_frame(int page_width, int page_height);
+FanReportFrame fan_report_frame(int page_width, int page_height, int name_line_height = 0);
 
 // The two curves in drawing order: move to the first point of each, then a
 // line to every further one.  The fan joins all eleven points; the heatsink

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/publisher.h"
 #include "gui/common/widgets.h"
 
@@ -15,6 +17,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TFormBase(parent) {
   setWindowTitle(QStringLiteral("About Morvid"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setClientSize(298, 216);
+  setHelpContext(this, help_topic::kIntroduction, QStringLiteral("about"));
 
   QFrame* panel = makePanel(client(), QStringLiteral("Panel1"), QRect(8, 8, 282, 161), QFrame::Raised);
   ProductName =

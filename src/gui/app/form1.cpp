@@ -13,6 +13,7 @@
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/menus.h"
 #include "gui/common/publisher.h"
 #include "gui/common/widgets.h"
@@ -124,6 +125,10 @@ TForm1::TForm1(QWidget* parent)
                pixelFont(QStringLiteral("Arial"), 12), QColor(0, 0, 128));
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  // F1 here opens the introduction at its tour of this menu.
+  setHelpContext(this, help_topic::kIntroduction, QStringLiteral("menu"));
+  installHelpKey(this);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

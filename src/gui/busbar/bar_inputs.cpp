@@ -7,6 +7,8 @@
 #include "gui/busbar/units.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
+#include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/rows.h"
 #include "gui/common/widgets.h"
@@ -25,7 +27,7 @@ TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::func
   // clang-format off
   addFieldRow(this, columns, 12, {.caption = {"Label1", QStringLiteral("Width (mm)")}, .name = "ddwidth",
       .value = kSeedWidth, .decimals = 1, .hint = layout.widthHelp ? QStringLiteral("Busbar Width") : QString(),
-      .helpContext = layout.widthHelp ? 2 : 0}).into(Label1, ddwidth);
+      .helpContext = layout.widthHelp ? help_topic::kBusbarWidth : 0}).into(Label1, ddwidth);
   addFieldRow(this, columns, 42, {.caption = {"Label2", QStringLiteral("Thickness (mm)")}, .name = "ddthickness",
       .value = kSeedThickness, .decimals = 1, .hint = QStringLiteral("Busbar Thickness"), .helpContext = 3})
       .into(Label2, ddthickness);
@@ -48,6 +50,8 @@ TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::func
   MetricCheckBox2 =
       makeCheckBox(this, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"), QRect(252, 153, 80, 20));
   MetricCheckBox2->setChecked(true);
+  setHelpSection(MetricCheckBox1, QStringLiteral("metric"));
+  setHelpSection(MetricCheckBox2, QStringLiteral("celsius"));
 
   Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), layout.warning);
   makeWarningLabel(Label9);

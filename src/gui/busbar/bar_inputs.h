@@ -19,7 +19,8 @@ struct BarInputsLayout {
   QRect geometry{};  // of the panel in its window
   QRect warning{};   // of the warning line in the panel
   // Whether the width field has the "Busbar Width" hint and help topic 2, as
-  // the other dimensions have theirs.
+  // the other dimensions have theirs.  Without, F1 there opens the window's
+  // topic.
   bool widthHelp = true;
 };
 

@@ -17,6 +17,7 @@
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/rows.h"
 #include "gui/common/widgets.h"
@@ -68,6 +69,8 @@ void TBBRating::makeControls() {
   MetricCheckBox2 =
       makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"), QRect(170, 107, 66, 20));
   MetricCheckBox2->setChecked(true);
+  setHelpSection(MetricCheckBox1, QStringLiteral("metric"));
+  setHelpSection(MetricCheckBox2, QStringLiteral("celsius"));
 
   constexpr RowColumns results{.captionX = 256, .captionWidth = 100, .fieldX = 360, .fieldWidth = 90};
   // clang-format off
@@ -82,6 +85,8 @@ void TBBRating::makeControls() {
   makeResultField(CuRating);
 
   Exit = makeButton(panel, QStringLiteral("Exit"), QStringLiteral("E&xit"), QRect(360, 232, 90, 26));
+  // The controls without a topic of their own open the busbar windows' one.
+  setHelpContext(this, help_topic::kBusbarWindows, QStringLiteral("rating"));
 
   for (TNumberEdit* f : {bwidth, bthickness, bAmbTemp}) {
     connectGuarded(f, &TNumberEdit::keyReleased, this, &TBBRating::KeyUp);

@@ -17,6 +17,7 @@
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/rows.h"
 #include "gui/common/widgets.h"
@@ -53,10 +54,12 @@ void TbbVoltDrop::makeControls() {
   // clang-format off
   addFieldRow(panel, results, 252, {.caption = {"Label5", QStringLiteral("Aluminium")}, .name = "AlDissipation",
       .value = 4.7L, .decimals = 3, .unit = {"Label7", QStringLiteral("Volts")},
-      .hint = QStringLiteral("Votage Drop in Aluminium Busbar"), .helpContext = 9}).into(Label5, AlDissipation, Label7);
+      .hint = QStringLiteral("Votage Drop in Aluminium Busbar"), .helpContext = 9,
+      .helpSection = QStringLiteral("voltage-drop")}).into(Label5, AlDissipation, Label7);
   addFieldRow(panel, results, 284, {.caption = {"Label6", QStringLiteral("Copper")}, .name = "CuDissipation",
       .value = 3.1L, .decimals = 3, .unit = {"Label8", QStringLiteral("Volts")},
-      .hint = QStringLiteral("Voltage Drop in Copper Busbar"), .helpContext = 10}).into(Label6, CuDissipation, Label8);
+      .hint = QStringLiteral("Voltage Drop in Copper Busbar"), .helpContext = 10,
+      .helpSection = QStringLiteral("voltage-drop")}).into(Label6, CuDissipation, Label8);
   // clang-format on
   makeResultField(AlDissipation);
   makeResultField(CuDissipation);
@@ -75,6 +78,9 @@ void TbbVoltDrop::makeControls() {
   ThreePhase->setToolTip(QStringLiteral("Voltage Drop on Three phase circuit."));
 
   Button1 = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(530, 334, 90, 28));
+  // The controls without a topic of their own open the busbar windows' one.
+  setHelpContext(this, help_topic::kBusbarWindows, QStringLiteral("voltage-drop"));
+  for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase}) setHelpSection(b, QStringLiteral("circuit"));
 
   for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase})
     connectGuarded(b, &QRadioButton::clicked, this, &TbbVoltDrop::ThreePhaseClick);

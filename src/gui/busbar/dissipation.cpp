@@ -15,6 +15,7 @@
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/rows.h"
 #include "gui/common/widgets.h"
@@ -68,25 +69,31 @@ void TDissipation::makeControls() {
   panelHeading(power, QStringLiteral("Label13"), QStringLiteral("Busbar Power Dissipation"), 322);
   addFieldRow(power, results, 56, {.caption = {"Label5", QStringLiteral("Aluminium")}, .name = "AlDissipation",
       .value = 4.7L, .decimals = 2, .unit = {"Label7", QStringLiteral("Watts")},
-      .hint = QStringLiteral("Power dissipated in Aluminium Busbar"), .helpContext = 9})
+      .hint = QStringLiteral("Power dissipated in Aluminium Busbar"), .helpContext = 9,
+      .helpSection = QStringLiteral("dissipation")})
       .into(Label5, AlDissipation, Label7);
   addFieldRow(power, results, 96, {.caption = {"Label6", QStringLiteral("Copper")}, .name = "CuDissipation",
       .value = 3.1L, .decimals = 2, .unit = {"Label8", QStringLiteral("Watts")},
-      .hint = QStringLiteral("Power Dissipated in Copper Busbar"), .helpContext = 10})
+      .hint = QStringLiteral("Power Dissipated in Copper Busbar"), .helpContext = 10,
+      .helpSection = QStringLiteral("dissipation")})
       .into(Label6, CuDissipation, Label8);
 
   // Bottom left: the time constants, in seconds (no unit shown).
   QFrame* thermal = makePanel(panel, QStringLiteral("Panel3"), QRect(8, 270, 322, 150), QFrame::Sunken);
   panelHeading(thermal, QStringLiteral("Label14"), QStringLiteral("Thermal Time Constant"), 322);
   addFieldRow(thermal, results, 56, {.caption = {"Label11", QStringLiteral("Aluminium")}, .name = "AlTimeConst",
-      .value = 4.7L, .decimals = 2, .helpContext = 9}).into(Label11, AlTimeConst);
+      .value = 4.7L, .decimals = 2, .helpContext = 9, .helpSection = QStringLiteral("time-constant")})
+      .into(Label11, AlTimeConst);
   addFieldRow(thermal, results, 96, {.caption = {"Label12", QStringLiteral("Copper")}, .name = "CuTimeConst",
-      .value = 3.1L, .decimals = 2, .helpContext = 10}).into(Label12, CuTimeConst);
+      .value = 3.1L, .decimals = 2, .helpContext = 10, .helpSection = QStringLiteral("time-constant")})
+      .into(Label12, CuTimeConst);
   // clang-format on
   for (TNumberEdit* f : {AlDissipation, CuDissipation, AlTimeConst, CuTimeConst}) makeResultField(f);
   inputs->setResults({AlDissipation, CuDissipation});
 
   Button1 = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(294, 430, 90, 28));
+  // The controls without a topic of their own open the busbar windows' one.
+  setHelpContext(this, help_topic::kBusbarWindows, QStringLiteral("dissipation"));
 
   // Tab from the last input lands on Exit, whose key release recalculates
   // like the inputs'; the unit boxes come after it.

@@ -12,6 +12,7 @@
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/rows.h"
 #include "gui/common/widgets.h"
@@ -30,17 +31,17 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
 void TCabVoltDrop::makeControls() {
   Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(12, 8, 110, 16));
   CableSize = makeSizeList(client(), QRect(12, 26, 110, 160), 13);
-  setHelpContext(CableSize, 21);
+  setHelpContext(CableSize, help_topic::kCableSize, QStringLiteral("size"));
   nameAfterCaption(CableSize, Label1);
 
   constexpr RowColumns rows{.captionX = 138, .captionWidth = 110, .fieldX = 250, .fieldWidth = 88};
   // clang-format off
   addFieldRow(client(), rows, 26, {.caption = {"Label2", QStringLiteral("Cable Length (M)")}, .name = "cablength",
-      .value = 1, .decimals = 2}).into(Label2, cablength);
+      .value = 1, .decimals = 2, .helpSection = QStringLiteral("length")}).into(Label2, cablength);
   addFieldRow(client(), rows, 58, {.caption = {"Label3", QStringLiteral("Current (Amp)")}, .name = "cabCurrent",
-      .value = 10, .decimals = 2}).into(Label3, cabCurrent);
+      .value = 10, .decimals = 2, .helpSection = QStringLiteral("current")}).into(Label3, cabCurrent);
   addFieldRow(client(), rows, 110, {.caption = {"Label4", QStringLiteral("Voltage Drop (mV)")}, .name = "VoltDrop",
-      .value = 0, .decimals = 2}).into(Label4, VoltDrop);
+      .value = 0, .decimals = 2, .helpSection = QStringLiteral("drop")}).into(Label4, VoltDrop);
   // clang-format on
   makeResultField(VoltDrop);
 
@@ -56,6 +57,10 @@ void TCabVoltDrop::makeControls() {
   ThreePhase->setToolTip(QStringLiteral("Voltage Drop on Three phase circuit."));
 
   ExitButton = makeButton(client(), QStringLiteral("ExitButton"), QStringLiteral("Exit"), QRect(12, 240, 75, 25));
+  // The cable size topic also explains the drop: each control opens it at
+  // its own section.
+  setHelpContext(this, help_topic::kCableSize, QStringLiteral("voltage-drop"));
+  for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase}) setHelpSection(b, QStringLiteral("circuit"));
 
   const auto calculate = [this] { guard([&] { CableSizeClick(); }); };
   const auto keyUp = [this](int key) { guard([&] { CableSizeKeyUp(key); }); };

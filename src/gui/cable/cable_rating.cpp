@@ -13,6 +13,7 @@
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/radio_group.h"
 #include "gui/common/widgets.h"
 
@@ -22,7 +23,7 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
   setObjectName(QStringLiteral("CableRating"));
   setWindowTitle(QStringLiteral("PVC Cable Rating"));
   setClientSize(352, 295);
-  setHelpContext(this, 19);
+  setHelpContext(this, help_topic::kCableRating);
 
   buildControls([this] { makeControls(); });
 }
@@ -30,7 +31,7 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
 void TCableRating::makeControls() {
   Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(16, 8, 120, 16));
   CableSize = makeSizeList(client(), QRect(16, 26, 120, 218), 16);
-  setHelpContext(CableSize, 21);
+  setHelpContext(CableSize, help_topic::kCableSize, QStringLiteral("size"));
   nameAfterCaption(CableSize, Label1);
 
   amb_temp = new TRadioGroup(client(), QStringLiteral("amb_temp"), QStringLiteral("Ambient temperature"),
@@ -53,6 +54,7 @@ void TCableRating::makeControls() {
   Current_rate->setObjectName(QStringLiteral("Current_rate"));
   Current_rate->setGeometry(152, 216, 100, 22);
   Current_rate->setReadOnly(true);
+  setHelpSection(Current_rate, QStringLiteral("rating"));
   nameAfterCaption(Current_rate, Label2);
 
   ExitButton = makeButton(client(), QStringLiteral("ExitButton"), QStringLiteral("Exit"), QRect(16, 258, 75, 25));

@@ -1,6 +1,7 @@
 #include "gui/common/help.h"
 
 #include <QFile>
+#include <QShortcut>
 #include <QVariant>
 #include <QWidget>
 
@@ -14,6 +15,7 @@ QString& helpFileStore() {
   return name;
 }
 constexpr const char* kHelpContext = "helpContext";
+constexpr const char* kHelpSection = "helpSection";
 }  // namespace
 
 const QString& helpFile() { return helpFileStore(); }
@@ -24,15 +26,36 @@ void setHelpContext(QWidget* widget, int context) { widget->setProperty(kHelpCon
 
 int helpContext(const QWidget* widget) { return widget->property(kHelpContext).toInt(); }
 
-int effectiveHelpContext(const QWidget* widget) {
-  for (const QWidget* w = widget; w; w = w->parentWidget()) {
-    if (const int c = helpContext(w)) return c;
-    if (w->isWindow()) break;
-  }
-  return 0;
+int effectiveHelpContext(const QWidget* widget) { return effectiveHelpTarget(widget).topic; }
+
+void setHelpSection(QWidget* widget, const QString& anchor) { widget->setProperty(kHelpSection, anchor); }
+
+void setHelpContext(QWidget* widget, int context, const QString& anchor) {
+  setHelpContext(widget, context);
+  setHelpSection(widget, anchor);
 }
 
-void openHelpTopic(int topic) { services().helpTopic(helpFile(), topic); }
+HelpTarget effectiveHelpTarget(const QWidget* widget) {
+  HelpTarget target;
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (target.section.isEmpty()) target.section = w->property(kHelpSection).toString();
+    if ((target.topic = helpContext(w))) return target;
+    if (w->isWindow()) break;
+  }
+  return {};
+}
+
+void installHelpKey(QWidget* window) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+  key->setContext(Qt::WindowShortcut);
+  QObject::connect(key, &QShortcut::activated, window, [window] {
+    const QWidget* focus = window->focusWidget();
+    const HelpTarget target = effectiveHelpTarget(focus ? focus : window);
+    if (target.topic) openHelpTopic(target.topic, target.section);
+  });
+}
+
+void openHelpTopic(int topic, const QString& section) { services().helpTopic(helpFile(), topic, section); }
 
 bool isBuiltinHelp(const QString& fileName) {
   QString bare = fileName;

@@ -49,14 +49,16 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser
   resize(kHelpSize);
 }
 
-void THelpViewer::showTopic(int topic) {
+void THelpViewer::showTopic(int topic, const QString& anchor) {
   const QString res = helpTopicResource(topic);
   if (res.isEmpty()) {
     browser_->setHtml(QStringLiteral("<h2>Help topic %1</h2><p>There is no help for this topic. "
                                      "See the <a href=\"contents.html\">contents</a>.</p>")
                           .arg(topic));
   } else {
-    browser_->setSource(QUrl(QStringLiteral("qrc") + res));
+    QUrl url(QStringLiteral("qrc") + res);
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    browser_->setSource(url);
   }
   present();
 }

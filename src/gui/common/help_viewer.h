@@ -14,7 +14,8 @@ class THelpViewer : public QWidget {
  public:
   explicit THelpViewer(QWidget* parent = nullptr);
 
-  void showTopic(int topic);
+  // Topic N, scrolled to its section `anchor` (empty: the top).
+  void showTopic(int topic, const QString& anchor = QString());
   void showContents();
   QTextBrowser* browser() const { return browser_; }
 

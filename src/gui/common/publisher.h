@@ -11,6 +11,7 @@ inline QStringList publisherAddress() {
           QStringLiteral("Coalbrook Road, Ironbridge"), QStringLiteral("Shropshire TF8 7DX")};
 }
 
-inline QString publisherWebAddress() { return QStringLiteral("www.morvid-calculations.example"); }
+// Set with the publisher's other addresses in the top CMakeLists.txt.
+inline QString publisherWebAddress() { return QStringLiteral(MORVID_WEB_ADDRESS); }
 
 }  // namespace morvid

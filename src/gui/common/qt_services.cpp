@@ -131,8 +131,8 @@ THelpViewer* QtServices::viewer(const QString& helpFile) {
   return viewer_;
 }
 
-void QtServices::helpTopic(const QString& helpFile, int topic) {
-  if (THelpViewer* v = viewer(helpFile)) v->showTopic(topic);
+void QtServices::helpTopic(const QString& helpFile, int topic, const QString& section) {
+  if (THelpViewer* v = viewer(helpFile)) v->showTopic(topic, section);
 }
 
 void QtServices::helpContents(const QString& helpFile) {

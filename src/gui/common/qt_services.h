@@ -52,7 +52,7 @@ class QtServices : public Services {
   std::optional<QString> saveFileName(const FileDialogOptions& options) override;
   bool printerSetup() override;
   std::unique_ptr<PrintJob> beginDocument(const QString& title) override;
-  void helpTopic(const QString& helpFile, int topic) override;
+  void helpTopic(const QString& helpFile, int topic, const QString& section) override;
   void helpContents(const QString& helpFile) override;
   int showModal(QDialog& window) override;
 

@@ -41,6 +41,7 @@ RowWidgets addFieldRow(QWidget* parent, const RowColumns& columns, int y, const 
         field = makeNumberEdit(parent, QLatin1String(row.name), geometry, row.decimals, row.value);
         if (!row.hint.isEmpty()) field->setToolTip(row.hint);
         if (row.helpContext) setHelpContext(field, row.helpContext);
+        if (!row.helpSection.isEmpty()) setHelpSection(field, row.helpSection);
         return field;
       },
       row.unit);

@@ -40,8 +40,9 @@ struct FieldRow {
   long double value = 0;
   int decimals = 0;
   RowLabel unit{};
-  QString hint{};       // the field's tool tip
-  int helpContext = 0;  // the field's help topic (0: none)
+  QString hint{};         // the field's tool tip
+  int helpContext = 0;    // the field's help topic (0: none)
+  QString helpSection{};  // the anchor F1 opens in the topic (empty: its top)
 };
 
 struct RowWidgets {

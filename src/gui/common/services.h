@@ -61,8 +61,9 @@ class Services {
   // a clear message when there is no usable printer or it cannot begin.
   virtual std::unique_ptr<PrintJob> beginDocument(const QString& title) = 0;
 
-  // Help: topic N of the named help file, or its contents.
-  virtual void helpTopic(const QString& helpFile, int topic) = 0;
+  // Help: topic N of the named help file, opened at the named section (an
+  // anchor of the topic; empty: its top), or the file's contents.
+  virtual void helpTopic(const QString& helpFile, int topic, const QString& section) = 0;
   virtual void helpContents(const QString& helpFile) = 0;
 
   // Shows the window modally and returns when it is closed.

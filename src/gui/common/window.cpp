@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "gui/common/accessibility.h"
@@ -32,11 +31,7 @@ TFormBase::TFormBase(QWidget* parent)
   layout->addWidget(client_);
   setSizeGripEnabled(false);
 
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] {
-    if (const int topic = currentHelpContext()) openHelpTopic(topic);
-  });
+  installHelpKey(this);
 }
 
 TFormBase::~TFormBase() {

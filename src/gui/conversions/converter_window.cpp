@@ -7,6 +7,7 @@
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
+#include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/radio_group.h"
 #include "gui/common/widgets.h"
@@ -29,6 +30,7 @@ TConverterWindow::TConverterWindow(const ConverterDesign& design, QWidget* paren
   setClientSize(width, 64 + groupHeight);
   setSizeable(design.sizeable);
   if (design.fixedPosition) setScreenPosition(design.position);
+  setHelpContext(this, design.helpTopic);
   buildControls([this] { makeControls(); });
 }
 
@@ -73,6 +75,11 @@ void TConverterWindow::makeControls() {
                                 QRect(200, 52, 180, groupHeight));
   InputGroup->setItemIndex(info.start_from);
   OutputGroup->setItemIndex(info.start_to);
+
+  setHelpSection(input_, QStringLiteral("input"));
+  setHelpSection(output_, QStringLiteral("output"));
+  setHelpSection(InputGroup, QStringLiteral("units"));
+  setHelpSection(OutputGroup, QStringLiteral("units"));
 
   nameValueFields();
   connect(InputGroup, &TRadioGroup::clicked, this, &TConverterWindow::nameValueFields);

@@ -26,6 +26,7 @@ struct ConverterDesign {
   const char* caption;
   const char* inputName;
   const char* outputName;
+  int helpTopic;  // about the units, their factors and the precision shown
   Output output = Output::DisplayOnly;
   bool sizeable = false;
   bool convertOnInputClick = false;

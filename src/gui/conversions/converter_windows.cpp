@@ -1,5 +1,7 @@
 #include "gui/conversions/converter_windows.h"
 
+#include "gui/common/help_topics.h"
+
 namespace morvid {
 
 namespace {
@@ -10,29 +12,34 @@ const ConverterDesign kLinDesign{.kind = Converter::Length,
                                  .name = "LinConvert",
                                  .caption = "Linear Conversions",
                                  .inputName = "LinInput",
-                                 .outputName = "LinOutput"};
+                                 .outputName = "LinOutput",
+                                 .helpTopic = help_topic::kLengthConversions};
 const ConverterDesign kAreaDesign{.kind = Converter::Area,
                                   .name = "AreaConvert",
                                   .caption = " Area Conversions",
                                   .inputName = "AreaInput",
                                   .outputName = "AreaOutput",
+                                  .helpTopic = help_topic::kAreaConversions,
                                   .convertOnInputClick = true};
 const ConverterDesign kVolDesign{.kind = Converter::Volume,
                                  .name = "VolConvert",
                                  .caption = " Volume Conversions",
                                  .inputName = "VolumeInput",
                                  .outputName = "VolumeOutput",
+                                 .helpTopic = help_topic::kVolumeConversions,
                                  .convertOnInputClick = true};
 const ConverterDesign kMassDesign{.kind = Converter::Mass,
                                   .name = "MassConvert",
                                   .caption = " Mass Conversions",
                                   .inputName = "MassInput",
-                                  .outputName = "MassOutput"};
+                                  .outputName = "MassOutput",
+                                  .helpTopic = help_topic::kMassConversions};
 const ConverterDesign kTorqueDesign{.kind = Converter::Torque,
                                     .name = "TorqueConvert",
                                     .caption = "Torque Conversions",
                                     .inputName = "TorqueInput",
                                     .outputName = "TorqueOutput",
+                                    .helpTopic = help_topic::kTorqueConversions,
                                     .output = Out::Editable,
                                     .sizeable = true};
 const ConverterDesign kPressureDesign{.kind = Converter::Pressure,
@@ -40,6 +47,7 @@ const ConverterDesign kPressureDesign{.kind = Converter::Pressure,
                                       .caption = "Pressure Conversions",
                                       .inputName = "PressureInput",
                                       .outputName = "PressureOutput",
+                                      .helpTopic = help_topic::kPressureConversions,
                                       .output = Out::ReadOnly,
                                       .sizeable = true};
 const ConverterDesign kFlowDesign{.kind = Converter::Flow,
@@ -47,6 +55,7 @@ const ConverterDesign kFlowDesign{.kind = Converter::Flow,
                                   .caption = "Flow Conversions",
                                   .inputName = "FlowInput",
                                   .outputName = "FlowOutput",
+                                  .helpTopic = help_topic::kFlowConversions,
                                   .output = Out::ReadOnly,
                                   .sizeable = true,
                                   .fixedPosition = true,

@@ -72,6 +72,12 @@ void TEditLoadData::makeControls() {
 
   Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(212, 345, 80, 28));
 
+  // The rest of the editor opens the same topic, which covers the whole load.
+  setHelpContext(this, kLoadTorqueHelpTopic);
+  for (QWidget* w : {LoadType, LoadManufact, LoadModel, LoadRate}) setHelpSection(w, QStringLiteral("names"));
+  setHelpSection(torqueColumn_, QStringLiteral("points"));
+  setHelpSection(LTorqueUnits, QStringLiteral("units"));
+
   connect(torqueColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { LTorqueUnitsClick(); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
 }

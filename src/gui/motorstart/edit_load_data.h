@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/motorstart/loaddata.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/window.h"
 
 class QLineEdit;
@@ -15,8 +16,8 @@ class TNumberEdit;
 class TPointColumn;
 struct MotorRatings;
 
-// The help topic of the load torque and its units.
-inline constexpr int kLoadTorqueHelpTopic = 1706;
+// The help topic of the load torque, its units and the load editor.
+inline constexpr int kLoadTorqueHelpTopic = help_topic::kLoadData;
 
 // The load data editor: the torque the driven machine demands at ten speeds
 // and four lines naming it.  It owns the program's one load record; a unit

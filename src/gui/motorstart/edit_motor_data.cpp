@@ -11,6 +11,7 @@
 #include "gui/common/accessibility.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/point_table.h"
 #include "gui/common/record_text.h"
@@ -66,7 +67,7 @@ void TEditMotorData::makeControls() {
   SelectHP = makeRadioButton(capacity, QStringLiteral("SelectHP"), QStringLiteral("HP"), QRect(156, 28, 50, 18));
   SelectKW->setChecked(true);
   for (QWidget* w : {static_cast<QWidget*>(Power), static_cast<QWidget*>(SelectKW), static_cast<QWidget*>(SelectHP)})
-    setHelpContext(w, 1701);
+    setHelpContext(w, help_topic::kStartCurrent, QStringLiteral("power"));
 
   QLabel* frequency = makeLabel(c, QStringLiteral("Label4"), QStringLiteral("Line Frequency"), QRect(8, 144, 120, 16));
   freq = makeTextField(c, "freq", QStringLiteral("50"), QRect(130, 140, 40, 22));
@@ -137,6 +138,14 @@ void TEditMotorData::makeControls() {
   setHelpContext(MTorqueUnits, 1705);
 
   Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(406, 485, 80, 28));
+
+  // The controls without a long-standing topic open the editor's own.
+  setHelpContext(this, help_topic::kMotorData);
+  for (QWidget* w : {static_cast<QWidget*>(MotorMan), static_cast<QWidget*>(MotorMod)})
+    setHelpSection(w, QStringLiteral("names"));
+  setHelpSection(speed, QStringLiteral("poles"));
+  setHelpSection(currentColumn_, QStringLiteral("points"));
+  setHelpSection(torqueColumn_, QStringLiteral("points"));
 
   connect(currentColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { MCurrentUnitsClick(); }); });
   connect(torqueColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { MCurrentUnitsClick(); }); });

@@ -513,6 +513,6 @@ void TStartCurrent::Exit1Click() { close(); }
 
 void TStartCurrent::Contents1Click() { services().helpContents(kHelpFile); }
 
-void TStartCurrent::Introduction1Click() { services().helpTopic(kHelpFile, kIntroductionTopic); }
+void TStartCurrent::Introduction1Click() { services().helpTopic(kHelpFile, kIntroductionTopic, QString()); }
 
 }  // namespace morvid

@@ -1,5 +1,7 @@
 #include "gui/motorstart/start_report.h"
 
+#include <algorithm>
+
 #include "gui/common/canvas.h"
 #include "gui/common/chart_axes.h"
 #include "gui/motorstart/start_chart.h"
@@ -43,8 +45,8 @@ void drawStartReport(TCanvas& canvas, int pageWidth, int pageHeight, const TStar
   const int LH = PH / 60;
   const int X1 = PW / 10, X2 = PW / 3, X3 = PW / 2;
   const int top = 8 * LH;
-  const int bottom = top + static_cast<int>(PW * 0.8L);
   const int right = static_cast<int>(PW * 0.95L);
+  const int s = (4 * LH) / 3;
   auto centred = [&](int y, const QString& t) { canvas.textOut(PW / 2 - canvas.textWidth(t) / 2, y, t); };
 
   canvas.setPen(Qt::black, 6);
@@ -54,6 +56,11 @@ void drawStartReport(TCanvas& canvas, int pageWidth, int pageHeight, const TStar
   centred(5 * LH, text.chartTitle);
 
   canvas.setFont(times(12));
+  // The chart is 0.8 of the page width high, which on a landscape page would
+  // push the speed axis and the four name lines off its lower edge: there
+  // the chart ends where the lowest line still fits.
+  const int belowChart = 7 * LH + 2 * s + 2 * LH + canvas.textHeight(QStringLiteral("Load"));
+  const int bottom = std::max(top, std::min(top + static_cast<int>(PW * 0.8L), PH - belowChart));
   PrintAxis(canvas, X1, bottom, top, right);
 
   StartCurvePens pens;
@@ -65,7 +72,6 @@ void drawStartReport(TCanvas& canvas, int pageWidth, int pageHeight, const TStar
 
   canvas.setFont(times(12));
   const int y = bottom + 7 * LH;
-  const int s = (4 * LH) / 3;
   canvas.textOut(X1, y, QStringLiteral("Motor          :"));
   canvas.textOut(X2, y, text.motorManufacturer);
   canvas.textOut(X3, y, text.motorModel);

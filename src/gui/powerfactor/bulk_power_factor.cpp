@@ -11,6 +11,8 @@
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
+#include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/publisher.h"
 #include "gui/common/report.h"
@@ -111,6 +113,17 @@ void TBulkPowerFactor::makeControls() {
 
   Print = makeButton(c, QStringLiteral("Print"), QStringLiteral("Print"), QRect(404, 316, 90, 28));
   Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("&Exit"), QRect(508, 316, 90, 28));
+
+  setHelpContext(this, help_topic::kBulkCorrection);
+  const QList<std::pair<QList<QWidget*>, QString>> sections = {
+      {{SuppVolt, SuppCurrent}, QStringLiteral("supply")},
+      {{InitPwrFact, TargPwrFact}, QStringLiteral("power-factors")},
+      {{PFCorrection, CorrCurrent, CorrLoad, LoadPwr}, QStringLiteral("required")},
+      {{Cap_Used, CorrPF, CorrLineAmp, CorrLoad1}, QStringLiteral("capacitor")},
+      {{AnnCostKVA, PenCostKVA, InsCostKVA, AnnSaving, PayBack}, QStringLiteral("savings")},
+      {{Print}, QStringLiteral("report")}};
+  for (const auto& [controls, section] : sections)
+    for (QWidget* control : controls) setHelpSection(control, section);
 
   const QList<QWidget*> tabOrder = {SuppVolt,   SuppCurrent, InitPwrFact, TargPwrFact, Cap_Used,
                                     AnnCostKVA, PenCostKVA,  InsCostKVA,  Print,       Button1};

@@ -14,6 +14,7 @@
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/rows.h"
 #include "gui/common/widgets.h"
@@ -21,8 +22,6 @@
 namespace morvid {
 
 namespace {
-
-constexpr int kPowerFactorHelp = 13;
 
 QString kvarText(long double kvar) { return QString::fromStdString(fixed_text(kvar, 4, 1)); }
 
@@ -117,7 +116,7 @@ void TPowerFactor::makeControls() {
 
   for (TNumberEdit* f : {magcurrent, suppvolt, motor_rate, motor_eff, motor_pf}) {
     f->setActOnEnter(true);
-    setHelpContext(f, kPowerFactorHelp);
+    setHelpContext(f, help_topic::kPowerFactor);
   }
 
   Memo1 = note(c, "Memo1",
@@ -139,6 +138,24 @@ void TPowerFactor::makeControls() {
   Method3 = makeRadioButton(c, QStringLiteral("Method3"), QStringLiteral("Use Table"), QRect(240, 440, 100, 22));
   Method1->setChecked(true);
   Exit = makeButton(c, QStringLiteral("Exit"), QStringLiteral("Exit"), QRect(438, 438, 90, 26));
+
+  // The rest of the window opens the same topic, each method at its own
+  // section: a field finds the section of its group.
+  setHelpContext(this, help_topic::kPowerFactor, QStringLiteral("static"));
+  const struct {
+    QGroupBox* group;
+    QRadioButton* choice;
+    QString section;
+  } methods[] = {{GroupBox1, Method1, QStringLiteral("method-1")},
+                 {GroupBox2, Method2, QStringLiteral("method-2")},
+                 {GroupBox3, Method3, QStringLiteral("method-3")}};
+  for (const auto& m : methods) {
+    setHelpSection(m.group, m.section);
+    setHelpSection(m.choice, m.section);
+  }
+  // Fields with a topic of their own stop the search for a section there.
+  for (TNumberEdit* f : {magcurrent, suppvolt}) setHelpSection(f, QStringLiteral("method-1"));
+  for (TNumberEdit* f : {motor_rate, motor_eff, motor_pf}) setHelpSection(f, QStringLiteral("method-2"));
 
   // The initial state: Method 1 chosen; the Method 2 group disabled; the
   // Method 3 group enabled though its fields wear the button face, so they

@@ -8,14 +8,15 @@
 #include <string>
 
 #include "core/ventilation/airflow_records.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/record_text.h"
 
 namespace morvid {
 
 // Help topics of the cooling fan window and its two editors.
-inline constexpr int kCoolingFanHelp = 1801;
-inline constexpr int kFanDataHelp = 1802;
-inline constexpr int kHeatsinkDataHelp = 1803;
+inline constexpr int kCoolingFanHelp = help_topic::kCoolingFan;
+inline constexpr int kFanDataHelp = help_topic::kFanData;
+inline constexpr int kHeatsinkDataHelp = help_topic::kHeatsinkData;
 
 TFanData& FanData();
 THSData& HSData();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "gui/common/accessibility.h"
@@ -78,6 +79,12 @@ void TAirflowEditor::makeControls() {
   Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
                        QRect(d.clientWidth - 100, d.clientHeight - 40, 90, 28));
   connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+
+  for (QLineEdit* field : names_) setHelpSection(field, QStringLiteral("names"));
+  for (TPointColumn* points : {flow_, pressure_}) {
+    setHelpSection(points, QStringLiteral("points"));
+    setHelpSection(points->unitList(), QStringLiteral("units"));
+  }
 
   // Names first, then the flows and pressures row by row, then Exit.
   QList<QWidget*> order;

@@ -108,12 +108,11 @@ void drawFanChart(TCanvas& canvas, QSize area, const TFanData& fan, const THSDat
 
 void drawFanReport(TCanvas& canvas, int pageWidth, int pageHeight, const TFanData& fan, const THSData& heatsink,
                    const FanReportNames& names) {
-  const FanReportFrame f = fan_report_frame(pageWidth, pageHeight);
-  const int u = f.line_unit;
-
+  const int u = pageHeight / 60;
   canvas.setFont(reportFont(18));
   canvas.textOut(pageWidth / 4, 3 * u, QStringLiteral("    ") + kFanReportTitle + QStringLiteral(" "));
   canvas.setFont(reportFont(12));
+  const FanReportFrame f = fan_report_frame(pageWidth, pageHeight, canvas.textHeight(QStringLiteral("Heatsink")));
 
   // PrintAxis.
   const ChartTextMetrics m = measureChartText(canvas);

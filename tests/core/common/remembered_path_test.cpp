@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -34,6 +35,22 @@ TEST(RememberedPath, DialogStartsInTheFolderOfTheLastFile) {
   EXPECT_EQ(dialog_folder("/data/motors/a.mot", "/home/u"), "/data/motors");
   EXPECT_EQ(dialog_folder("", "/home/u"), "/home/u");
   EXPECT_EQ(dialog_folder("a.mot", "/home/u"), "/home/u");
+}
+
+// A save that named a file in the kernel's folders must never send the next
+// dialog there: listing /proc reads files that block.
+TEST(RememberedPath, DialogNeverStartsInTheSystemsFolders) {
+  for (const char* remembered : {"/proc/a.mot", "/proc/self/fd/a.mot", "/sys/kernel/a.fan", "/dev/a.hs",
+                                 "/dev/shm/a.lod", "//proc/a.mot", "/tmp/../proc/a.mot", "/proc/./a.mot"})
+    EXPECT_EQ(dialog_folder(remembered, "/home/u"), "/home/u") << remembered;
+  EXPECT_EQ(dialog_folder("/processes/a.mot", "/home/u"), "/processes");
+  EXPECT_EQ(dialog_folder("/home/u/dev/a.mot", "/home/x"), "/home/u/dev");
+
+  // A link that leads there counts as there.
+  TempDir dir;
+  const std::filesystem::path link = dir.file("kernel");
+  std::filesystem::create_directory_symlink("/proc", link);
+  EXPECT_EQ(dialog_folder((link / "a.mot").string(), "/home/u"), "/home/u");
 }
 
 }  // namespace

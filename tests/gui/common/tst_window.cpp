@@ -316,7 +316,7 @@ class TestWindow : public QObject {
     modal.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&modal));
 
-    qt.helpTopic(QStringLiteral("MORVID.HLP"), 19);
+    qt.helpTopic(QStringLiteral("MORVID.HLP"), 19, QString());
     auto* viewer = modal.findChild<THelpViewer*>();
     QVERIFY(viewer && viewer->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(viewer));

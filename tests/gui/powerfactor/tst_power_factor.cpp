@@ -233,16 +233,26 @@ class TestPowerFactor : public QObject {
     QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
   }
 
-  void f1OpensTopic13OnTheMethodFields() {
+  // Topic 13 everywhere in the window, each method's controls at that
+  // method's section.
+  void f1OpensTopic13AtTheMethodsSection() {
     showActive();
     w->motor_eff->setFocus();  // disabled group: no focus
     w->suppvolt->setFocus();
     QTest::keyClick(w->suppvolt, Qt::Key_F1);
     QCOMPARE(s->helpTopics.size(), 1);
     QCOMPARE(s->helpTopics[0].second, 13);
+    QCOMPARE(s->helpSections[0], QStringLiteral("method-1"));
     w->MotorRate1->setFocus();
     QTest::keyClick(w->MotorRate1, Qt::Key_F1);
-    QCOMPARE(s->helpTopics.size(), 1);
+    w->Method2->setFocus();
+    QTest::keyClick(w->Method2, Qt::Key_F1);
+    w->Exit->setFocus();
+    QTest::keyClick(w->Exit, Qt::Key_F1);
+    QCOMPARE(s->helpTopics.size(), 4);
+    for (const auto& [file, topic] : s->helpTopics) QCOMPARE(topic, 13);
+    QCOMPARE(s->helpSections.mid(1),
+             (QStringList{QStringLiteral("method-3"), QStringLiteral("method-2"), QStringLiteral("static")}));
   }
 
   void exitHidesAndKeepsEverything() {

@@ -1,0 +1,38 @@
+#pragma once
+
+// The compiled part of the morvid Python package (morvid._core).  It holds
+// no calculation of its own: every result is the document the command-line
+// tool prints with --format json, built by the same code (cli/), and handed
+// to Python as plain dicts and lists; the package's Python side wraps them
+// for attribute access.
+
+#include <pybind11/pybind11.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/table.h"
+
+namespace morvid::python {
+
+// The exception classes, made once by the module and kept for the
+// translator.
+struct Exceptions {
+  pybind11::object error;        // morvid.Error, the base of the three below
+  pybind11::object input;        // morvid.InputError, also a ValueError
+  pybind11::object calculation;  // morvid.CalculationError, also an ArithmeticError
+  pybind11::object file;         // morvid.FileError, also an OSError
+};
+
+// Raises the Python exception for the C++ one being handled, with the
+// program's message; a file error gets the path it was about.
+[[noreturn]] void raise_file_error(int code, const std::string& message, const std::string& path);
+
+// The tables as dicts and lists, exactly as their JSON document reads.
+pybind11::object to_python(const std::vector<cli::Table>& tables);
+
+void bind_exceptions(pybind11::module_& m);
+void bind_calculations(pybind11::module_& m);
+void bind_records(pybind11::module_& m);
+
+}  // namespace morvid::python

@@ -1,0 +1,54 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Motor data files and motor starting (morvid-cli motor)."""
+
+from . import _core
+from ._commands import record_of
+from ._core import Load, Motor
+from .results import Result
+
+Motor.__module__ = __name__
+
+__all__ = ["Motor", "read", "show", "start", "STARTERS"]
+
+#: Every starter start() takes: direct on line, star/delta, soft starters
+#: limiting the current to 200 .. 600 % of full-load current, and
+#: autotransformers tapped at 50, 65 or 80 % of line voltage.
+STARTERS = ("dol", "star-delta", *(f"soft:{limit}" for limit in range(200, 601, 50)), "auto:50", "auto:65", "auto:80")
+
+
+def read(path):
+    """The motor record of a .mot file; FileError with the program's message when it cannot be read."""
+    return Motor.read(path)
+
+
+def show(file):
+    """Every field of a motor data file (a path or a Motor), as ``morvid-cli motor show FILE``."""
+    return Result(record_of(file, Motor).to_dict())
+
+
+def start(*, motor, load, starter="star-delta"):
+    """The start of a motor against its load, as ``morvid-cli motor start``.
+
+    motor: the motor, a .mot path or a Motor record
+    load: the load, a .lod path or a Load record
+    starter: one of STARTERS: "dol", "star-delta", "soft:200" .. "soft:600"
+        (current limit in % of full-load current, steps of 50), "auto:50",
+        "auto:65" or "auto:80" (autotransformer tap in % of line voltage)
+
+    Returns a Result with:
+        motor: full_load_torque (N m), full_load_current (A), line_frequency
+            (Hz), the starter and its state at 90 % speed (starter_end)
+        start_table: the ten data speeds: speed (%), current (% FLC),
+            motor_torque and load_torque (% FLT), least_current (% FLC) and
+            least_voltage (% V)
+        curve: every percent of speed from 1 to 90 for the starter: speed,
+            current, motor_torque, load_torque (lists, or numpy arrays with
+            ``r.curve.array("current")``)
+        verdicts: soft starter, star/delta and autotransformer, each with its
+            verdict text and whether it is suitable
+
+    Raises FileError for a file that cannot be read, InputError for an
+    unknown starter or a number text that is none, CalculationError for a
+    floating-point fault.
+    """
+    return Result(_core.motor_start(record_of(motor, Motor), record_of(load, Load), starter))

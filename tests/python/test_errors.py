@@ -1,0 +1,84 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Each kind of failure raises its Python exception with the program's
+message, and nothing is printed."""
+
+import pytest
+from conftest import cli_failure, example
+
+import morvid
+
+
+def test_exception_kinds():
+    assert issubclass(morvid.FileError, OSError) and issubclass(morvid.FileError, morvid.Error)
+    assert issubclass(morvid.InputError, ValueError) and issubclass(morvid.InputError, morvid.Error)
+    assert issubclass(morvid.CalculationError, ArithmeticError) and issubclass(morvid.CalculationError, morvid.Error)
+
+
+@pytest.mark.parametrize("kind", ["motor", "load", "fan", "heatsink"])
+def test_missing_file(kind, tmp_path):
+    path = tmp_path / "none"
+    with pytest.raises(morvid.FileError) as raised:
+        getattr(morvid, kind).read(path)
+    assert str(raised.value) == "File not found"
+    assert raised.value.filename == str(path)
+    message, code = cli_failure(kind, "show", path)
+    assert message == f"morvid-cli: {path}: File not found" and code == 1
+
+
+def test_short_file_and_unwritable_folder(tmp_path):
+    short = tmp_path / "short.mot"
+    short.write_bytes(example("motor-7.5kw-4-pole.mot").read_bytes()[:100])
+    with pytest.raises(morvid.FileError, match="^Read beyond end of file$"):
+        morvid.motor.start(motor=short, load=example("centrifugal-pump.lod"))
+    with pytest.raises(morvid.FileError, match="^Read beyond end of file$"):
+        morvid.motor.Motor.from_bytes(b"\0" * 100)
+    with pytest.raises(morvid.FileError) as raised:
+        morvid.load.Load().write(tmp_path / "no folder" / "x.lod")
+    assert raised.value.filename == str(tmp_path / "no folder" / "x.lod")
+
+
+# (call, exception, message as morvid-cli gives it after "--option: ", field)
+INPUT_FAULTS = [
+    (lambda: morvid.busbar.rating(width="abc"), "'abc' is not a valid floating point value", "width"),
+    (lambda: morvid.busbar.rating(ambient=91), "Number out of range (0 to 90)", "ambient"),
+    (lambda: morvid.cable.rating(size="17 mm"), "'17 mm' is not a cable size of the tables", "size"),
+    (lambda: morvid.pf.motor(method="table", rating=30, poles=5), "Motor poles must be 2, 4, 6, 8, 10 or 12", "poles"),
+    (lambda: morvid.busbar.voltage_drop(circuit="two-phase"), "'two-phase' is not one of", "circuit"),
+    (lambda: morvid.convert(1, "furlong", "m"), "Unknown unit 'furlong'", "FROM"),
+    (lambda: morvid.convert(1, "kg", "m"), "'kg' and 'm' belong to different converters", "TO"),
+    (
+        lambda: morvid.motor.start(
+            motor=example("motor-7.5kw-4-pole.mot"), load=example("centrifugal-pump.lod"), starter="soft:325"
+        ),
+        "Unknown starter 'soft:325'",
+        "starter",
+    ),
+]
+
+
+@pytest.mark.parametrize("call,message,field", INPUT_FAULTS, ids=[f[2] + ":" + f[1][:20] for f in INPUT_FAULTS])
+def test_input_faults(call, message, field):
+    with pytest.raises(morvid.InputError) as raised:
+        call()
+    assert message in str(raised.value)
+    assert raised.value.field == field
+
+
+def test_wrong_argument_types():
+    with pytest.raises(TypeError):
+        morvid.busbar.rating(width=True)
+    with pytest.raises(TypeError):
+        morvid.busbar.rating(widht=10)
+
+
+def test_calculation_fault_is_an_arithmetic_error():
+    with pytest.raises(morvid.CalculationError, match="^Floating point division by zero$"):
+        morvid.busbar.dissipation(width=0, thickness=0)
+
+
+def test_nothing_is_printed(capfd):
+    morvid.busbar.rating()
+    morvid.motor.start(motor=example("motor-7.5kw-4-pole.mot"), load=example("belt-conveyor.lod"), starter="dol")
+    with pytest.raises(morvid.FileError):
+        morvid.motor.read("/nonexistent/x.mot")
+    assert capfd.readouterr() == ("", "")
