@@ -146,7 +146,7 @@ void TConverterWindow::showEvent(QShowEvent* event) {
   // with the window's activation, which the focus handlers ignore, so the
   // conversion is made here.
   input_->setFocus(Qt::OtherFocusReason);
-  guard([this] { runConvertHandler(); });
+  guardShowing([this] { runConvertHandler(); });
 }
 
 }  // namespace morvid

@@ -46,17 +46,22 @@ constexpr int kWindowHelpTopic = 1701;
 constexpr int kIntroductionTopic = 1023;
 
 struct DataFileKind {
-  const char* filter;
+  const char* openFilter;
+  const char* saveFilter;
   const char* defaultExt;
 };
-// Shown as "Motor Data (*.mot *.MOT)": the dialogs list both cases.
-constexpr DataFileKind kMotorFiles{.filter = "Motor Data (*.mot)|*.mot", .defaultExt = "mot"};
-constexpr DataFileKind kLoadFiles{.filter = "Load Data (*.lod)|*.lod", .defaultExt = "lod"};
+// Shown as "Motor Data (*.mot *.MOT)": the dialogs list both cases.  The load
+// file's two dialogs have captions of their own, which differ in one letter.
+constexpr DataFileKind kMotorFiles{
+    .openFilter = "Motor Data (*.mot)|*.mot", .saveFilter = "Motor Data (*.mot)|*.mot", .defaultExt = "mot"};
+constexpr DataFileKind kLoadFiles{
+    .openFilter = "Load Data (*.lod)|*.lod", .saveFilter = "Load data (*.lod)|*.lod", .defaultExt = "lod"};
 
 FileDialogOptions dialogFor(const DataFileKind& kind, const std::string& lastUsed, bool save) {
   FileDialogOptions o =
-      dataFileDialog(save ? QStringLiteral("Save As") : QStringLiteral("Open"), QLatin1String(kind.filter),
-                     QLatin1String(kind.defaultExt), QFile::decodeName(QByteArray::fromStdString(lastUsed)));
+      dataFileDialog(save ? QStringLiteral("Save As") : QStringLiteral("Open"),
+                     QLatin1String(save ? kind.saveFilter : kind.openFilter), QLatin1String(kind.defaultExt),
+                     QFile::decodeName(QByteArray::fromStdString(lastUsed)));
   o.overwritePrompt = save;
   return o;
 }
@@ -152,6 +157,8 @@ void TStartCurrent::makeControls() {
   for (const Caption& cap : captions) {
     QLabel* label = makeLabel(c, QLatin1String(cap.name), QLatin1String(cap.text), QRect(cap.at, QSize(10, 16)));
     label->adjustSize();
+    // Whole on the window even where the face runs wider than planned.
+    if (label->geometry().right() >= c->width()) label->move(c->width() - label->width(), label->y());
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, cap.colour);
     label->setPalette(p);
@@ -384,8 +391,8 @@ void TStartCurrent::FormRefresh() {
 void TStartCurrent::showEvent(QShowEvent* event) {
   TFormBase::showEvent(event);
   if (!motor_ || !load_) return;
-  guard([&] { FormRefresh(); });
-  guard([&] { FormCreate(); });
+  guardShowing([&] { FormRefresh(); });
+  guardShowing([&] { FormCreate(); });
 }
 
 void TStartCurrent::paintEvent(QPaintEvent* event) {
