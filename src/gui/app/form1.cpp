@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/menu_commands.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
@@ -47,6 +48,7 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("  Morvid Calculations"));
+  makeAccessibleFrame(this);
 
   QMenuBar* bar = menuBar();
   bar->setNativeMenuBar(false);

@@ -13,7 +13,9 @@
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
+#include "core/motorstart/chart_description.h"
 #include "core/motorstart/startcurves.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/data_file_dialog.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -31,6 +33,13 @@
 namespace morvid {
 
 namespace {
+
+// The chart as a screen reader tells it; the title and the verdicts change
+// apart (a starter chosen, a record loaded), and each change calls this.
+void describeStartChart(QWidget* chart, const QLabel& title, const TStartTable& table) {
+  describeDrawing(chart, QStringLiteral("Starting chart"),
+                  QString::fromStdString(starting_chart_description(title.text().toStdString(), table)));
+}
 
 const QString kHelpFile = QStringLiteral("Morvid.Hlp");
 constexpr int kWindowHelpTopic = 1701;
@@ -309,6 +318,7 @@ void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
   show(Label32, v.soft_starter);
   show(Label34, v.star_delta);
   show(Label33, v.autotransformer);
+  describeStartChart(PaintBox1, *Graph, StartTable);
 }
 
 void TStartCurrent::ShowMotorDataPlate() {
@@ -352,6 +362,7 @@ void TStartCurrent::chooseStarter(std::int32_t mode) {
   StarterMode = mode;
   Graph->setText(QString::fromStdString(starter_title(mode)));
   Graph->adjustSize();
+  describeStartChart(PaintBox1, *Graph, StartTable);
   DrawGraph();
 }
 
