@@ -99,7 +99,7 @@ TForm1::TForm1(QWidget* parent)
   // Every command runs inside the guard, after setting its help file.
   for (const MenuCommand& command : menuCommands()) {
     if (!command.run) continue;
-    connectGuarded(this->*command.item, &QAction::triggered, this, [this, command] {
+    connectGuarded(findChild<QAction*>(QLatin1String(command.item)), &QAction::triggered, this, [this, command] {
       if (!command.helpFile.isEmpty()) setHelpFile(command.helpFile);
       command.run(*this);
     });
