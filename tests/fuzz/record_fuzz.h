@@ -1,7 +1,10 @@
 #pragma once
 
-// Any bytes decode without a fault, and a decoded record encodes to bytes
-// that decode to the same record (reserved bytes and string tails included).
+// Any bytes decode without a fault, and encoding the decoded record gives
+// back the very bytes read, reserved bytes and string tails included: a
+// record opened and saved unchanged leaves its file as it was.  The one
+// allowed change is a string's length byte above its capacity (a damaged
+// file), which reads as the capacity.
 
 #include <array>
 #include <cstdint>
@@ -13,14 +16,26 @@
 namespace morvid::fuzz {
 
 template <class R>
+std::array<std::uint8_t, R::kFileSize> round_trip(std::span<const std::uint8_t, R::kFileSize> in) {
+  return encode_record(decode_record(in, std::type_identity<R>{}));
+}
+
+template <class R>
 int check_record(const std::uint8_t* data, std::size_t size) {
   if (size < R::kFileSize) return 0;
   const std::span<const std::uint8_t, R::kFileSize> in(data, R::kFileSize);
-  const R first = decode_record(in, std::type_identity<R>{});
-  const std::array<std::uint8_t, R::kFileSize> bytes = encode_record(first);
-  const R second = decode_record(std::span<const std::uint8_t, R::kFileSize>(bytes), std::type_identity<R>{});
-  const std::array<std::uint8_t, R::kFileSize> again = encode_record(second);
-  if (std::memcmp(bytes.data(), again.data(), bytes.size()) != 0) std::abort();
+  const std::array<std::uint8_t, R::kFileSize> out = round_trip<R>(in);
+  for (std::size_t p = 0; p < R::kFileSize; ++p) {
+    if (out[p] == in[p]) continue;
+    // Only a length byte may change, and only down to its capacity: with any
+    // larger value there the bytes must come back the same.
+    if (out[p] > in[p]) std::abort();
+    std::array<std::uint8_t, R::kFileSize> probe = out;
+    probe[p] = 0xFF;
+    if (round_trip<R>(std::span<const std::uint8_t, R::kFileSize>(probe)) != out) std::abort();
+  }
+  // What was written reads back as written.
+  if (round_trip<R>(std::span<const std::uint8_t, R::kFileSize>(out)) != out) std::abort();
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "core/common/errors.h"
 
+#include <system_error>
+
 namespace morvid {
 
 namespace {
@@ -18,7 +20,12 @@ const char* float_message(FloatError::Kind kind) {
 
 FloatError::FloatError(Kind kind) : RunError(float_message(kind)), kind_(kind) {}
 
-InOutError::InOutError(int code) : RunError(message_for(code)), code_(code) {}
+InOutError::InOutError(int code, int system_errno) : RunError(message_for(code)), code_(code), errno_(system_errno) {}
+
+std::string InOutError::reason() const {
+  if (errno_ == 0) return what();
+  return std::error_code(errno_, std::generic_category()).message();
+}
 
 std::string InOutError::message_for(int code) {
   switch (code) {
@@ -34,6 +41,8 @@ std::string InOutError::message_for(int code) {
       return "Read beyond end of file";
     case kDiskFull:
       return "Disk full";
+    case kNotRegularFile:
+      return "Not a data file: a device, FIFO or socket";
     default:
       return "I/O error " + std::to_string(code);
   }

@@ -33,8 +33,14 @@ class ConvertError : public RunError {
 // Data-file input/output failure with its classic code and message.
 class InOutError : public RunError {
  public:
-  explicit InOutError(int code);
+  // `system_errno`, when the failure came from the system, gives the
+  // system's own wording of the reason, see reason().
+  explicit InOutError(int code, int system_errno = 0);
   int code() const noexcept { return code_; }
+  int system_errno() const noexcept { return errno_; }
+  // The system's reason ("Permission denied", "No space left on device"),
+  // or the classic message when the failure did not come from the system.
+  std::string reason() const;
   static std::string message_for(int code);
 
   // The codes that have their own message.
@@ -44,9 +50,12 @@ class InOutError : public RunError {
   static constexpr int kInvalidFilename = 123;
   static constexpr int kReadBeyondEnd = 100;
   static constexpr int kDiskFull = 101;
+  // A FIFO, device or socket where a data file was expected.
+  static constexpr int kNotRegularFile = 1000;
 
  private:
   int code_;
+  int errno_;
 };
 
 }  // namespace morvid

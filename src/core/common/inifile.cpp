@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "core/common/errors.h"
@@ -75,16 +76,31 @@ std::optional<std::string> key_of(const std::string& text) {
   return lower(trim(t.substr(0, eq)));
 }
 
+// A text editor may start the file with the UTF-8 byte-order mark; it is not
+// part of the first line, and a write keeps it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::optional<std::string> load(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return read_whole_file(path);
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+std::string without_mark(const std::string& data) {
+  return data.starts_with(kByteOrderMark) ? data.substr(kByteOrderMark.size()) : data;
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+std::string reason_of(const std::exception& e) {
+  if (const auto* io = dynamic_cast<const InOutError*>(&e)) return io->reason();
+  if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) return fs->code().message();
+  return e.what();
 }
 
 bool has_break(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
@@ -100,7 +116,7 @@ std::string IniFile::read_string(const std::string& section, const std::string& 
   const std::string want_section = lower(trim(section));
   const std::string want_key = lower(trim(key));
   bool in_section = false;
-  for (const Line& line : split_lines(*data)) {
+  for (const Line& line : split_lines(without_mark(*data))) {
     if (auto s = section_of(line.text)) {
       in_section = *s == want_section;
       continue;
@@ -113,24 +129,27 @@ std::string IniFile::read_string(const std::string& section, const std::string& 
   return fallback;
 }
 
-void IniFile::write_string(const std::string& section, const std::string& key, const std::string& value) const {
-  if (has_break(section) || has_break(key) || has_break(value)) {
-    throw RunError("Cannot write to " + name_ + ": a line break in the value of " + section + "/" + key +
-                   " would corrupt the file");
+std::optional<std::string> IniFile::read_problem() const {
+  if (!exists(path_)) return std::nullopt;
+  try {
+    read_whole_file(path_);
+  } catch (const std::exception& e) {
+    return name_ + " cannot be read (" + reason_of(e) +
+           "); the settings it holds are not used, and it is left as it is";
   }
-  if (trim(key).empty() || key.find('=') != std::string::npos || section.find(']') != std::string::npos) {
-    throw RunError("Cannot write to " + name_ + ": invalid section or key name");
-  }
-  // A file that exists but cannot be read must not be replaced by one holding
-  // only the new key.
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(path_, ec);
-  const auto loaded = load(path_);
-  if (exists && !loaded) throw RunError("Unable to write to " + name_);
-  const std::string existing = loaded.value_or(std::string());
-  std::vector<Line> lines = split_lines(existing);
-  const std::string eol = lines.empty() || lines.front().eol.empty() ? "\n" : lines.front().eol;
+  return std::nullopt;
+}
 
+void IniFile::write_string(const std::string& section, const std::string& key, const std::string& value) const {
+  write_strings(section, {{.key = key, .value = value}});
+}
+
+namespace {
+
+// Sets one key in the lines of the file, in place when it is there, else at
+// the end of its section, else in a new section at the end.
+void set_key(std::vector<Line>& lines, const std::string& section, const std::string& key, const std::string& value,
+             const std::string& eol) {
   const std::string want_section = lower(trim(section));
   const std::string want_key = lower(trim(key));
   const std::string new_line = key + "=" + value;
@@ -164,18 +183,40 @@ void IniFile::write_string(const std::string& section, const std::string& key, c
     lines.push_back({"[" + section + "]", eol});
     lines.push_back({new_line, eol});
   }
+}
 
-  std::string out;
-  out.reserve(existing.size() + new_line.size() + 16);
-  for (const Line& l : lines) out += l.text + l.eol;
+}  // namespace
 
+void IniFile::write_strings(const std::string& section, const std::vector<IniEntry>& entries) const {
+  for (const IniEntry& e : entries) {
+    if (has_break(section) || has_break(e.key) || has_break(e.value)) {
+      throw RunError("Cannot write to " + name_ + ": a line break in the value of " + section + "/" + e.key +
+                     " would corrupt the file");
+    }
+    if (trim(e.key).empty() || e.key.find('=') != std::string::npos || section.find(']') != std::string::npos) {
+      throw RunError("Cannot write to " + name_ + ": invalid section or key name");
+    }
+  }
   try {
     const auto folder = std::filesystem::path(path_).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);
-    const auto* p = reinterpret_cast<const std::uint8_t*>(out.data());
-    write_record(path_, std::span<const std::uint8_t>(p, out.size()));
-  } catch (const std::exception&) {
-    throw RunError("Unable to write to " + name_);
+    // Read, change and replace under the folder's lock: another running copy
+    // of the program saving at the same moment neither loses these keys nor
+    // has its own lost.  A file that exists but cannot be read is never
+    // replaced by one holding only the new keys.
+    update_file(path_, [&](const std::optional<std::string>& old) {
+      const std::string existing = old.value_or(std::string());
+      const bool marked = existing.starts_with(kByteOrderMark);
+      std::vector<Line> lines = split_lines(marked ? existing.substr(kByteOrderMark.size()) : existing);
+      const std::string eol = lines.empty() || lines.front().eol.empty() ? "\n" : lines.front().eol;
+      for (const IniEntry& e : entries) set_key(lines, section, e.key, e.value, eol);
+      std::string out(marked ? kByteOrderMark : std::string_view());
+      out.reserve(existing.size() + 64 * entries.size());
+      for (const Line& l : lines) out += l.text + l.eol;
+      return out;
+    });
+  } catch (const std::exception& e) {
+    throw RunError("Unable to write to " + name_ + ": " + reason_of(e));
   }
 }
 

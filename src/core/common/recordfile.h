@@ -8,6 +8,8 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -18,12 +20,27 @@ namespace morvid {
 // Reads the first `size` bytes of the file.  A longer file is fine; a shorter
 // one is "Read beyond end of file".  Nothing is returned on failure, so a
 // caller that decodes only a successful read never holds a half record.
+// Only a regular file is read: a FIFO, device or socket is refused at once
+// (kNotRegularFile) rather than waited on, a folder is "File access denied".
 std::vector<std::uint8_t> read_record(const std::string& path, std::size_t size);
 
+// The whole content of a regular file, refused as read_record refuses.
+std::string read_whole_file(const std::string& path);
+
 // Replaces the file with `bytes`.  The data are written to a temporary file
-// beside the target, flushed, and renamed over it, so a failed save leaves the
-// old file whole.
+// in the same folder, flushed, renamed over the file and the folder flushed,
+// so a failed or killed save leaves the old file whole and a finished one
+// survives a power cut.  A symbolic link is kept: the file it points to is
+// replaced.  Saves into one folder by this and other running programs take
+// turns, and each removes the temporary files of earlier killed saves.
 void write_record(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Read-modify-write of a whole file as one step: `update` gets the current
+// content (nothing when there is no file) and returns the new one, while no
+// other save into the folder can come in between, so no update is lost.  A
+// file that exists but cannot be read is an InOutError and stays as it is.
+using FileUpdate = std::function<std::string(const std::optional<std::string>& old)>;
+void update_file(const std::string& path, const FileUpdate& update);
 
 // A data file holding one record of type R.  R gives its file size as
 // `R::kFileSize`, and two functions found beside it:

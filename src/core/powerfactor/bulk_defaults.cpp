@@ -1,6 +1,9 @@
 #include "core/powerfactor/bulk_defaults.h"
 
+#include <cmath>
+
 #include "core/common/numtext.h"
+#include "core/powerfactor/bulk_correction.h"
 
 namespace morvid {
 
@@ -19,6 +22,7 @@ const std::array<BulkPfKey, 7>& bulk_pf_keys() {
 
 BulkPfDefaults load_bulk_pf_defaults(const IniFile& ini, std::vector<std::string>& problems) {
   BulkPfDefaults values;
+  if (auto problem = ini.read_problem()) problems.push_back(*problem);
   for (const BulkPfKey& k : bulk_pf_keys()) {
     const std::string text = ini.read_string(kBulkPfSection, k.key, k.fallback);
     long double v = 0;
@@ -32,10 +36,53 @@ BulkPfDefaults load_bulk_pf_defaults(const IniFile& ini, std::vector<std::string
   return values;
 }
 
-void save_bulk_pf_defaults(const IniFile& ini, const BulkPfDefaults& values) {
+namespace {
+
+bool is_supply_input(long double BulkPfDefaults::*field) {
+  return field == &BulkPfDefaults::init_pf || field == &BulkPfDefaults::target_pf ||
+         field == &BulkPfDefaults::supply_voltage || field == &BulkPfDefaults::supply_current;
+}
+
+}  // namespace
+
+std::vector<IniEntry> bulk_pf_entries_to_save(const BulkPfDefaults& values) {
+  // The calculations run on the values as they will read back from the file.
+  BulkPfDefaults stored = values;
+  std::vector<bool> readable;
   for (const BulkPfKey& k : bulk_pf_keys()) {
-    ini.write_string(kBulkPfSection, k.key, fixed_text(values.*k.field, k.precision, k.decimals));
+    long double back = 0;
+    const bool ok = parse_number(fixed_text(values.*k.field, k.precision, k.decimals), back) && std::isfinite(back);
+    readable.push_back(ok);
+    if (ok) stored.*k.field = back;
   }
+  const RequiredCorrection required =
+      required_correction(stored.supply_voltage, stored.supply_current, stored.init_pf, stored.target_pf);
+  bool costs_fail = false;
+  if (!required.fault) {
+    CorrectedSupplyInput in;
+    in.V = stored.supply_voltage;
+    in.I = stored.supply_current;
+    in.pf1 = stored.init_pf;
+    in.pf2 = stored.target_pf;
+    in.capacitor_kvar = required.kvar.value_or(0);
+    in.annual_cost_kva = stored.annual_cost_kva;
+    in.penalty_cost_kva = stored.penalty_cost_kva;
+    in.installation_cost_kva = stored.installation_cost_kva;
+    costs_fail = corrected_supply(in).fault.has_value();
+  }
+  std::vector<IniEntry> entries;
+  for (std::size_t i = 0; i < bulk_pf_keys().size(); ++i) {
+    const BulkPfKey& k = bulk_pf_keys()[i];
+    if (!readable[i]) continue;
+    if (is_supply_input(k.field) ? required.fault.has_value() : costs_fail) continue;
+    entries.push_back({.key = k.key, .value = fixed_text(values.*k.field, k.precision, k.decimals)});
+  }
+  return entries;
+}
+
+void save_bulk_pf_defaults(const IniFile& ini, const BulkPfDefaults& values) {
+  const std::vector<IniEntry> entries = bulk_pf_entries_to_save(values);
+  if (!entries.empty()) ini.write_strings(kBulkPfSection, entries);
 }
 
 }  // namespace morvid

@@ -37,11 +37,20 @@ const std::array<BulkPfKey, 7>& bulk_pf_keys();
 // Reads the seven keys.  A value that is not a number does not stop the
 // reading: its key keeps the default, and a message naming the key and the
 // text is added to `problems`, so a damaged file can never lock the user out
-// of the window.
+// of the window.  A file that is there but cannot be read is reported the same
+// way, with the system's reason, and every key keeps its default.
 BulkPfDefaults load_bulk_pf_defaults(const IniFile& ini, std::vector<std::string>& problems);
 
-// Writes the seven keys in order; the first failure stops the sequence
-// (RunError "Unable to write to MORVID.INI").
+// The keys to write and their texts, in order.  A value the window could not
+// use is left out, so the file keeps what it held: one whose text would not
+// read back as a finite number, the four supply inputs when the required
+// correction fails on them, the costs when the saving then fails on them.
+// The next opening thus never meets a value that failed.
+std::vector<IniEntry> bulk_pf_entries_to_save(const BulkPfDefaults& values);
+
+// Writes those keys in one replacement of the file, so a crash leaves all
+// old or all new values (RunError "Unable to write to MORVID.INI: ..." when
+// it cannot be written).
 void save_bulk_pf_defaults(const IniFile& ini, const BulkPfDefaults& values);
 
 }  // namespace morvid

@@ -28,10 +28,11 @@
 namespace morvid {
 
 struct RecordFileKind {
-  QString openTitle;  // the open dialog's caption
-  QString saveTitle;  // the save dialog's caption
-  QString filter;     // "Motor Data (*.mot)|*.mot"
-  QString extension;  // without the dot
+  QString openTitle;   // the open dialog's caption
+  QString saveTitle;   // the save dialog's caption
+  QString openFilter;  // "Motor Data (*.mot)|*.mot"
+  QString saveFilter;  // the same but where a kind's save caption differs
+  QString extension;   // without the dot
   RememberedPathKey remembered;
   // The save dialog proposes the file last used (else only its folder).
   bool saveProposesLastFile = false;
@@ -114,7 +115,8 @@ class RecordFileSlot {
 
  private:
   FileDialogOptions dialog(const QString& title, bool save) const {
-    FileDialogOptions o = dataFileDialog(title, kind_.filter, kind_.extension, displayPath(path_));
+    FileDialogOptions o =
+        dataFileDialog(title, save ? kind_.saveFilter : kind_.openFilter, kind_.extension, displayPath(path_));
     o.overwritePrompt = save;
     if (save && kind_.saveProposesLastFile) o.fileName = displayPath(path_);
     return o;

@@ -9,6 +9,8 @@
 #include <QPalette>
 
 #include "core/common/remembered_path.h"
+#include "core/motorstart/chart_description.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -28,21 +30,31 @@ namespace morvid {
 
 namespace {
 
+// The chart as a screen reader tells it; the title and the verdicts change
+// apart (a starter chosen, a record loaded), and each change calls this.
+void describeStartChart(QWidget* chart, const QLabel& title, const TStartTable& table) {
+  describeDrawing(chart, QStringLiteral("Starting chart"),
+                  QString::fromStdString(starting_chart_description(title.text().toStdString(), table)));
+}
+
 const QString kHelpFile = QStringLiteral("Morvid.Hlp");
 constexpr int kWindowHelpTopic = 1701;
 constexpr int kIntroductionTopic = 1023;
 
-// Shown as "Motor Data (*.mot *.MOT)": the dialogs list both cases.
+// Shown as "Motor Data (*.mot *.MOT)": the dialogs list both cases.  The load
+// file's two dialogs have captions of their own, which differ in one letter.
 const RecordFileKind kMotorFiles{.openTitle = QStringLiteral("Open"),
                                  .saveTitle = QStringLiteral("Save As"),
-                                 .filter = QStringLiteral("Motor Data (*.mot)|*.mot"),
+                                 .openFilter = QStringLiteral("Motor Data (*.mot)|*.mot"),
+                                 .saveFilter = QStringLiteral("Motor Data (*.mot)|*.mot"),
                                  .extension = QStringLiteral("mot"),
                                  .remembered = kMotorFileKey,
                                  .saveProposesLastFile = false,
                                  .clearWithoutRememberedFile = true};
 const RecordFileKind kLoadFiles{.openTitle = QStringLiteral("Open"),
                                 .saveTitle = QStringLiteral("Save As"),
-                                .filter = QStringLiteral("Load Data (*.lod)|*.lod"),
+                                .openFilter = QStringLiteral("Load Data (*.lod)|*.lod"),
+                                .saveFilter = QStringLiteral("Load data (*.lod)|*.lod"),
                                 .extension = QStringLiteral("lod"),
                                 .remembered = kLoadFileKey,
                                 .saveProposesLastFile = false,
@@ -132,6 +144,8 @@ void TStartCurrent::makeControls() {
   for (const Caption& cap : captions) {
     QLabel* label = makeLabel(c, QLatin1String(cap.name), QLatin1String(cap.text), QRect(cap.at, QSize(10, 16)));
     label->adjustSize();
+    // Whole on the window even where the face runs wider than planned.
+    if (label->geometry().right() >= c->width()) label->move(c->width() - label->width(), label->y());
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, cap.colour);
     label->setPalette(p);
@@ -251,6 +265,7 @@ void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
   show(verdictSoftStarter, v.soft_starter);
   show(verdictStarDelta, v.star_delta);
   show(verdictAutotransformer, v.autotransformer);
+  describeStartChart(PaintBox1, *Graph, model_.start_table);
 }
 
 void TStartCurrent::ShowMotorDataPlate() {
@@ -293,6 +308,7 @@ void TStartCurrent::chooseStarter(Starter starter) {
   model_.starter = starter;
   Graph->setText(QString::fromStdString(starter_title(starter_mode(starter))));
   Graph->adjustSize();
+  describeStartChart(PaintBox1, *Graph, model_.start_table);
   DrawGraph();
 }
 
@@ -318,8 +334,8 @@ void TStartCurrent::FormRefresh() {
 void TStartCurrent::showEvent(QShowEvent* event) {
   TFormBase::showEvent(event);
   if (!motor_ || !load_) return;
-  guard([&] { FormRefresh(); });
-  guard([&] { FormCreate(); });
+  guardShowing([&] { FormRefresh(); });
+  guardShowing([&] { FormCreate(); });
 }
 
 void TStartCurrent::paintEvent(QPaintEvent* event) {

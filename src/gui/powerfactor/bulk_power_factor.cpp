@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/powerfactor/bulk_correction.h"
@@ -147,6 +150,12 @@ void writePowerFactors(const PfNormalised& pf, TNumberEdit* existing, TNumberEdi
   if (pf.pf2_set) target->setValue(pf.pf2);
 }
 
+// Hides each field whose result is missing.
+void hideMissing(std::initializer_list<std::pair<TNumberEdit*, const std::optional<long double>&>> results) {
+  for (const auto& [field, result] : results)
+    if (!result) field->setVisible(false);
+}
+
 }  // namespace
 
 void TBulkPowerFactor::CalculatePF() {
@@ -158,7 +167,12 @@ void TBulkPowerFactor::CalculatePF() {
   if (r.line_current) CorrCurrent->setValue(*r.line_current);
   if (r.load_kva) CorrLoad->setValue(*r.load_kva);
   if (r.load_kw) LoadPwr->setValue(*r.load_kw);
-  if (r.fault) throw *r.fault;
+  if (r.fault) {
+    // A result the failed calculation did not reach would belong to other
+    // inputs than those shown.
+    hideMissing({{PFCorrection, r.kvar}, {CorrCurrent, r.line_current}, {CorrLoad, r.load_kva}, {LoadPwr, r.load_kw}});
+    throw *r.fault;
+  }
   if (!r.pf.valid) return;
   for (TNumberEdit* f : {PFCorrection, CorrCurrent, CorrLoad, LoadPwr}) f->setVisible(true);
 }
@@ -184,12 +198,22 @@ void TBulkPowerFactor::CalculateCorrectedPF() {
   if (r.load_kva) CorrLoad1->setValue(*r.load_kva);
   if (r.load_kva)
     for (TNumberEdit* f : {CorrLineAmp, CorrLoad1, CorrPF}) f->setVisible(true);
-  if (r.annual_saving) AnnSaving->setValue(*r.annual_saving);
+  if (r.annual_saving) {
+    AnnSaving->setValue(*r.annual_saving);
+    AnnSaving->setVisible(true);
+  }
   if (r.payback) {
     PayBack->setValue(*r.payback);
     PayBack->setVisible(*r.payback > 0);
   }
-  if (r.fault) throw *r.fault;
+  if (r.fault) {
+    hideMissing({{CorrLineAmp, r.line_current},
+                 {CorrPF, r.power_factor},
+                 {CorrLoad1, r.load_kva},
+                 {AnnSaving, r.annual_saving},
+                 {PayBack, r.payback}});
+    throw *r.fault;
+  }
 }
 
 void TBulkPowerFactor::prepareFromMenu() {

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 
 #include "core/common/remembered_path.h"
+#include "core/ventilation/chart_description.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/menus.h"
@@ -45,14 +47,16 @@ QLineEdit* nameField(QWidget* parent, const char* name, const QRect& geometry) {
 
 const RecordFileKind kFanFiles{.openTitle = QStringLiteral("Load Fan Data"),
                                .saveTitle = QStringLiteral("Save Fan Data"),
-                               .filter = QStringLiteral("Fan Data|*.fan"),
+                               .openFilter = QStringLiteral("Fan Data|*.fan"),
+                               .saveFilter = QStringLiteral("Fan Data|*.fan"),
                                .extension = QStringLiteral("fan"),
                                .remembered = kFanFileKey,
                                .saveProposesLastFile = true,
                                .clearWithoutRememberedFile = false};
 const RecordFileKind kHeatsinkFiles{.openTitle = QStringLiteral("Load Heatsink"),
                                     .saveTitle = QStringLiteral("Save Heatsink"),
-                                    .filter = QStringLiteral("HeatSink Data|*.hs"),
+                                    .openFilter = QStringLiteral("HeatSink Data|*.hs"),
+                                    .saveFilter = QStringLiteral("HeatSink Data|*.hs"),
                                     .extension = QStringLiteral("hs"),
                                     .remembered = kHeatsinkFileKey,
                                     .saveProposesLastFile = true,
@@ -116,14 +120,22 @@ void TCoolingFan::makeControls() {
 
   QWidget* c = client();
   QFrame* bevel = makePanel(c, QStringLiteral("Bevel1"), QRect(4, 3, 174, 453), QFrame::Sunken);
-  makeLabel(bevel, QStringLiteral("StaticText1"), QStringLiteral("Fan Manufacturer"), QRect(10, 14, 154, 16));
+  QLabel* fanMaker =
+      makeLabel(bevel, QStringLiteral("StaticText1"), QStringLiteral("Fan Manufacturer"), QRect(10, 14, 154, 16));
   EFanManufacturer = nameField(bevel, "EFanManufacturer", QRect(10, 32, 154, 22));
-  makeLabel(bevel, QStringLiteral("StaticText2"), QStringLiteral("Fan Model"), QRect(10, 66, 154, 16));
+  nameAfterCaption(EFanManufacturer, fanMaker);
+  QLabel* fanModel =
+      makeLabel(bevel, QStringLiteral("StaticText2"), QStringLiteral("Fan Model"), QRect(10, 66, 154, 16));
   EFanModel = nameField(bevel, "EFanModel", QRect(10, 84, 154, 22));
+  nameAfterCaption(EFanModel, fanModel);
+  // One caption over the three heatsink fields: each is named for its line.
   makeLabel(bevel, QStringLiteral("StaticText3"), QStringLiteral("Heatsink"), QRect(10, 126, 154, 16));
   EHSManufacturer = nameField(bevel, "EHSManufacturer", QRect(10, 144, 154, 22));
   EHSType = nameField(bevel, "EHSType", QRect(10, 172, 154, 22));
   EHSSize = nameField(bevel, "EHSSize", QRect(10, 200, 154, 22));
+  setAccessibleCaption(EHSManufacturer, QStringLiteral("Heatsink Manufacturer"));
+  setAccessibleCaption(EHSType, QStringLiteral("Heatsink Model"));
+  setAccessibleCaption(EHSSize, QStringLiteral("Heatsink Length"));
 
   PaintBox1 = new TPaintArea(c, [this](TCanvas& canvas, QSize size) {
     drawFanChart(canvas, size, model_.fan, model_.heatsink, palette().color(QPalette::Button));
@@ -162,6 +174,8 @@ void TCoolingFan::PlotFanCurve() {
   EHSManufacturer->setText(textFromRecord(hs.HSMan.str()));
   EHSType->setText(textFromRecord(hs.HSType.str()));
   EHSSize->setText(textFromRecord(hs.HSSize.str()));
+  describeDrawing(PaintBox1, QStringLiteral("Cooling fan chart"),
+                  QString::fromLatin1(fan_chart_description(fan, hs).c_str()));
   // The chart is drawn whole from the records at every paint of its area.
   PaintBox1->update();
 }

@@ -1,6 +1,8 @@
 #include "core/common/inifile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -96,7 +98,7 @@ TEST(IniFile, UnwritableFileReportsAndStaysIntact) {
     ini.write_string("Default", "Load", "l.lod");
     FAIL();
   } catch (const RunError& e) {
-    EXPECT_STREQ(e.what(), "Unable to write to MORVID.INI");
+    EXPECT_STREQ(e.what(), "Unable to write to MORVID.INI: File too large");
   }
   EXPECT_EQ(slurp(ini.path()), before);
 
@@ -159,6 +161,103 @@ TEST(IniFile, AReadOnlyFileIsReportedAndKept) {
   std::filesystem::permissions(dir.file(""), std::filesystem::perms::owner_all);
   EXPECT_EQ(testing::slurp(ini.path()), "[Default]\nMotor=a.mot\n");
   EXPECT_EQ(ini.read_string("Default", "Motor", ""), "a.mot");
+}
+
+}  // namespace
+}  // namespace morvid
+
+namespace morvid {
+namespace {
+
+// Editors on other systems start the file with a byte-order mark: the first
+// section is still found, and a write keeps the mark and adds no second
+// section.
+TEST(IniFile, AByteOrderMarkIsReadPastAndKept) {
+  testing::TempDir dir;
+  IniFile ini(dir.file("MORVID.INI"));
+  const std::string mark = "\xEF\xBB\xBF";
+  testing::spit(ini.path(), mark + "[Bulk Power Factor]\r\nSupply Voltage=690\r\n");
+  EXPECT_EQ(ini.read_string("Bulk Power Factor", "Supply Voltage", "400"), "690");
+  ini.write_string("Bulk Power Factor", "Supply Voltage", "415");
+  ini.write_string("Default", "Motor", "m.mot");
+  EXPECT_EQ(testing::slurp(ini.path()),
+            mark + "[Bulk Power Factor]\r\nSupply Voltage=415\r\n[Default]\r\nMotor=m.mot\r\n");
+}
+
+TEST(IniFile, SeveralKeysGoInOneReplacement) {
+  testing::TempDir dir;
+  IniFile ini(dir.file("MORVID.INI"));
+  testing::spit(ini.path(), "[S]\nb=old\n");
+  ini.write_strings("S", {{.key = "a", .value = "1"}, {.key = "b", .value = "2"}, {.key = "c", .value = "3"}});
+  EXPECT_EQ(testing::slurp(ini.path()), "[S]\nb=2\na=1\nc=3\n");
+  // One bad entry refuses them all.
+  EXPECT_THROW(ini.write_strings("S", {{.key = "a", .value = "9"}, {.key = "b", .value = "x\ny"}}), RunError);
+  EXPECT_EQ(testing::slurp(ini.path()), "[S]\nb=2\na=1\nc=3\n");
+}
+
+// A settings file that is there but cannot be read says why, once asked, and
+// is never replaced; a missing one is no problem.
+TEST(IniFile, AFileThatCannotBeReadSaysWhyAndIsKept) {
+  testing::TempDir dir;
+  EXPECT_FALSE(IniFile(dir.file("MORVID.INI")).read_problem());
+  ASSERT_EQ(::mkfifo(dir.file("MORVID.INI").c_str(), 0600), 0);
+  IniFile ini(dir.file("MORVID.INI"));
+  const auto problem = ini.read_problem();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(*problem,
+            "MORVID.INI cannot be read (Not a data file: a device, FIFO or socket); the settings it holds are not "
+            "used, and it is left as it is");
+  EXPECT_EQ(ini.read_string("Default", "Motor", "none"), "none");
+  try {
+    ini.write_string("Default", "Motor", "m.mot");
+    ADD_FAILURE() << "written";
+  } catch (const RunError& e) {
+    EXPECT_STREQ(e.what(), "Unable to write to MORVID.INI: Not a data file: a device, FIFO or socket");
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(ini.path()));
+
+  if (::geteuid() == 0) return;  // permission bits do not bind root
+  IniFile locked(dir.file("LOCKED.INI"));
+  testing::spit(locked.path(), "[Default]\nMotor=a.mot\n");
+  std::filesystem::permissions(locked.path(), std::filesystem::perms::none);
+  EXPECT_NE(locked.read_problem().value_or("").find("(Permission denied)"), std::string::npos);
+  EXPECT_THROW(locked.write_string("Default", "Load", "l.lod"), RunError);
+  std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(testing::slurp(locked.path()), "[Default]\nMotor=a.mot\n");
+}
+
+// Two running programs writing keys of their own at the same moment: every
+// key of both is there at the end.
+TEST(IniFile, TwoWritersLoseNoUpdate) {
+  testing::TempDir dir;
+  const std::string path = dir.file("MORVID.INI");
+  constexpr int kKeys = 40;
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      int status = 0;
+      try {
+        for (int k = 0; k < kKeys; ++k)
+          IniFile(path).write_string("Writer " + std::to_string(w), "key" + std::to_string(k), std::to_string(k));
+      } catch (...) {
+        status = 1;
+      }
+      ::_exit(status);
+    }
+  }
+  for (pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+  }
+  IniFile ini(path);
+  for (int w = 0; w < 2; ++w)
+    for (int k = 0; k < kKeys; ++k)
+      EXPECT_EQ(ini.read_string("Writer " + std::to_string(w), "key" + std::to_string(k), "lost"), std::to_string(k))
+          << w << "/" << k;
+  for (const auto& e : std::filesystem::directory_iterator(dir.file(""))) EXPECT_EQ(e.path().filename(), "MORVID.INI");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 
 #include "core/common/errors.h"
@@ -91,8 +92,8 @@ TEST(RecordFile, WriteIntoAMissingFolderFails) {
 TEST(RecordFile, ASaveRemovesTemporariesOfEarlierKilledSaves) {
   TempDir dir;
   const std::string target = dir.file("x.mot");
-  const char* strays[] = {"x.mot.tmp358078", "x.mot.tmp7", "x.mot.tmpAb3dE9"};
-  const char* kept[] = {"x.mot.tmp-notes", "x.mot.tmp1234567", "y.mot.tmp358078", "x.mot"};
+  const char* strays[] = {"x.mot.tmp358078", "x.mot.tmp7", "x.mot.tmpAb3dE9", ".morvid-save-Ab3dE9"};
+  const char* kept[] = {"x.mot.tmp-notes", "x.mot.tmp1234567", "y.mot.tmp358078", "x.mot", ".morvid-save-notes"};
   for (const char* name : strays) testing::spit(dir.file(name), "half");
   for (const char* name : kept) testing::spit(dir.file(name), "keep");
   const std::uint8_t bytes[] = {1, 2, 3};
@@ -112,6 +113,95 @@ TEST(RecordFile, ANewFileGetsTheUsualPermissions) {
   struct stat st {};
   ASSERT_EQ(::stat(dir.file("new.lod").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// A FIFO would block the reader until some other program writes to it, and a
+// device may never end: anything but a regular file is refused at once.
+TEST(RecordFile, OnlyRegularFilesAreReadAndNothingBlocks) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("pipe.mot").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"fifo", dir.file("pipe.mot"), "Not a data file: a device, FIFO or socket"},
+      {"endless device", "/dev/zero", "Not a data file: a device, FIFO or socket"},
+      {"empty device", "/dev/null", "Not a data file: a device, FIFO or socket"},
+      {"folder", dir.file(""), "File access denied"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(io_message([&] { read_record(c.path, 4); }), c.message) << c.name;
+    EXPECT_EQ(io_message([&] { read_whole_file(c.path); }), c.message) << c.name;
+  }
+}
+
+// Saving through a symbolic link replaces the file it points to and keeps the
+// link, whether the link is relative, absolute, chained or not yet pointing
+// at a file.
+TEST(RecordFile, ASaveThroughALinkReplacesItsTarget) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("real"));
+  testing::spit(dir.file("real/y.mot"), "old");
+  std::filesystem::create_symlink("real/y.mot", dir.file("relative.mot"));
+  std::filesystem::create_symlink(dir.file("real/y.mot"), dir.file("real/absolute.mot"));
+  std::filesystem::create_symlink("relative.mot", dir.file("chained.mot"));
+  std::filesystem::create_symlink("real/new.mot", dir.file("dangling.mot"));
+  struct Case {
+    const char* link;
+    const char* target;
+  };
+  const Case cases[] = {{"relative.mot", "real/y.mot"},
+                        {"real/absolute.mot", "real/y.mot"},
+                        {"chained.mot", "real/y.mot"},
+                        {"dangling.mot", "real/new.mot"}};
+  std::uint8_t round = 0;
+  for (const Case& c : cases) {
+    const std::uint8_t bytes[] = {'n', 'e', 'w', ++round};
+    write_record(dir.file(c.link), bytes);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file(c.link))) << c.link;
+    EXPECT_EQ(testing::slurp(dir.file(c.target)), std::string("new") + static_cast<char>(round)) << c.link;
+  }
+  for (const auto& e : std::filesystem::directory_iterator(dir.file("real")))
+    EXPECT_EQ(e.path().filename().string().find(".morvid-save"), std::string::npos) << e.path();
+}
+
+// The temporary name does not grow with the file's name: the longest name
+// the system allows can be saved as well as read.
+TEST(RecordFile, TheLongestNameCanBeSaved) {
+  TempDir dir;
+  const long max = ::pathconf(dir.file("").c_str(), _PC_NAME_MAX);
+  ASSERT_GT(max, 20);
+  for (long length : {max - 10, max}) {
+    const std::string path = dir.file(std::string(static_cast<std::size_t>(length - 4), 'm') + ".mot");
+    const std::uint8_t bytes[] = {7, 8};
+    ASSERT_NO_THROW(write_record(path, bytes)) << length;
+    EXPECT_EQ(read_record(path, 2), (std::vector<std::uint8_t>{7, 8})) << length;
+  }
+}
+
+// A read-modify-write sees the current content, and one that fails leaves
+// the file as it was.
+TEST(RecordFile, AnUpdateSeesTheOldContentAndAFailureKeepsIt) {
+  TempDir dir;
+  const std::string path = dir.file("MORVID.INI");
+  update_file(path, [](const std::optional<std::string>& old) {
+    EXPECT_FALSE(old.has_value());
+    return std::string("a");
+  });
+  update_file(path, [](const std::optional<std::string>& old) { return old.value_or("?") + "b"; });
+  EXPECT_EQ(testing::slurp(path), "ab");
+  EXPECT_THROW(update_file(path, [](const std::optional<std::string>&) -> std::string { throw RunError("no"); }),
+               RunError);
+  EXPECT_EQ(testing::slurp(path), "ab");
+
+  ASSERT_EQ(::mkfifo(dir.file("fifo.ini").c_str(), 0600), 0);
+  EXPECT_EQ(io_message([&] { update_file(dir.file("fifo.ini"), [](const auto&) { return std::string("x"); }); }),
+            "Not a data file: a device, FIFO or socket");
+  struct stat st {};
+  ASSERT_EQ(::lstat(dir.file("fifo.ini").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

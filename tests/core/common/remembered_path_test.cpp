@@ -31,6 +31,21 @@ TEST(RememberedPath, ALongPathIsKeptWhole) {
   EXPECT_NE(text.str().find("fan=/tmp/a.fan"), std::string::npos);
 }
 
+// Every character of a path comes back, blanks and quotes at either end
+// included; an ordinary path is written bare.
+TEST(RememberedPath, EveryCharacterIsKept) {
+  TempDir dir;
+  const IniFile settings(dir.file("MORVID.INI"));
+  const std::string paths[] = {"/home/u/pump.mot ", " /home/u/pump.mot", "\t/a b/\t", "\"/q.mot\"",   "\"/q.mot",
+                               "/q.mot\"",          "/x/\"\"",           " ",         "/a=b;c[d].mot"};
+  for (const std::string& path : paths) {
+    write_remembered_path(settings, kLoadFileKey, path);
+    EXPECT_EQ(read_remembered_path(settings, kLoadFileKey), path) << "[" << path << "]";
+  }
+  write_remembered_path(settings, kLoadFileKey, "/home/u/pump.mot");
+  EXPECT_EQ(settings.read_string("Default", "Load", ""), "/home/u/pump.mot");
+}
+
 TEST(RememberedPath, DialogStartsInTheFolderOfTheLastFile) {
   EXPECT_EQ(dialog_folder("/data/motors/a.mot", "/home/u"), "/data/motors");
   EXPECT_EQ(dialog_folder("", "/home/u"), "/home/u");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "core/common/errors.h"
 #include "support/tempdir.h"
 
@@ -66,6 +70,50 @@ TEST(BulkPfDefaults, AFailedWriteStopsTheSequence) {
   IniFile ini(dir.file("MORVID.INI/x"));  // its folder cannot be made
   spit(dir.file("MORVID.INI"), "a file where the folder should be");
   EXPECT_THROW(save_bulk_pf_defaults(ini, BulkPfDefaults{}), RunError);
+}
+
+// A value the window could not use is not remembered: the file keeps what it
+// held, so the next opening never meets it.  The other values are saved.
+TEST(BulkPfDefaults, AValueThatFailsIsNotWritten) {
+  struct Case {
+    const char* name;
+    long double BulkPfDefaults::*field;
+    long double value;
+    std::vector<std::string> kept;  // keys whose old text stays
+  };
+  const std::vector<std::string> supply = {"Init PF", "Target PF", "Supply Voltage", "Supply Current"};
+  const std::vector<std::string> costs = {"Annual Cost/KVA", "Penalty Cost/KVA", "Installation Cost/KVA"};
+  const Case cases[] = {
+      {"overflowing current", &BulkPfDefaults::supply_current, 1e400L, supply},
+      {"current beyond any text", &BulkPfDefaults::supply_current, std::numeric_limits<long double>::infinity(),
+       supply},
+      {"voltage overflowing the load", &BulkPfDefaults::supply_voltage, -1e4931L, supply},
+      {"overflowing cost", &BulkPfDefaults::annual_cost_kva, 1e4931L, costs},
+      {"not a number", &BulkPfDefaults::installation_cost_kva, std::numeric_limits<long double>::quiet_NaN(), costs},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    IniFile ini(dir.file("MORVID.INI"));
+    BulkPfDefaults old;
+    old.supply_voltage = 690;
+    old.supply_current = 80;
+    old.annual_cost_kva = 5;
+    save_bulk_pf_defaults(ini, old);
+    const std::string before = slurp(ini.path());
+
+    BulkPfDefaults now = old;
+    now.init_pf = 0.6L;
+    now.installation_cost_kva = 7;
+    now.*c.field = c.value;
+    save_bulk_pf_defaults(ini, now);
+    std::vector<std::string> problems;
+    const BulkPfDefaults back = load_bulk_pf_defaults(ini, problems);
+    EXPECT_TRUE(problems.empty()) << c.name;
+    for (const BulkPfKey& k : bulk_pf_keys()) {
+      const bool kept = std::find(c.kept.begin(), c.kept.end(), k.key) != c.kept.end();
+      EXPECT_EQ(back.*k.field, kept ? old.*k.field : now.*k.field) << c.name << ": " << k.key;
+    }
+  }
 }
 
 }  // namespace

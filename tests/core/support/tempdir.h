@@ -16,8 +16,9 @@ namespace morvid::testing {
 // A fresh folder removed with everything in it at the end of the test.
 class TempDir {
  public:
-  TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "morvid-test-XXXXXX").string();
+  TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+  explicit TempDir(const std::filesystem::path& base) {
+    std::string templ = (base / "morvid-test-XXXXXX").string();
     path_ = ::mkdtemp(templ.data());
   }
   ~TempDir() {

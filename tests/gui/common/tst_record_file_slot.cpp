@@ -16,14 +16,16 @@ namespace {
 
 const RecordFileKind kProposing{.openTitle = QStringLiteral("Load Fan Data"),
                                 .saveTitle = QStringLiteral("Save Fan Data"),
-                                .filter = QStringLiteral("Fan Data|*.fan"),
+                                .openFilter = QStringLiteral("Fan Data|*.fan"),
+                                .saveFilter = QStringLiteral("Fan Data|*.fan"),
                                 .extension = QStringLiteral("fan"),
                                 .remembered = kFanFileKey,
                                 .saveProposesLastFile = true,
                                 .clearWithoutRememberedFile = false};
 const RecordFileKind kClearing{.openTitle = QStringLiteral("Open"),
                                .saveTitle = QStringLiteral("Save As"),
-                               .filter = QStringLiteral("Fan Data|*.fan"),
+                               .openFilter = QStringLiteral("Fan Data|*.fan"),
+                               .saveFilter = QStringLiteral("Fan Data|*.fan"),
                                .extension = QStringLiteral("fan"),
                                .remembered = kFanFileKey,
                                .saveProposesLastFile = false,

@@ -252,6 +252,9 @@ class TestBulkPowerFactor : public QObject {
     QVERIFY_THROWS_EXCEPTION(FloatError, w->CalculateCorrectedPF());
     QCOMPARE(w->CorrLineAmp->text(), QStringLiteral("57.74"));
     QCOMPARE(w->AnnSaving->text(), QStringLiteral("292.82"));
+    // Those results belong to 400 V, not to the 0 V shown.
+    for (TNumberEdit* stale : {w->CorrLineAmp, w->CorrPF, w->CorrLoad1, w->AnnSaving, w->PayBack})
+      QVERIFY2(stale->isHidden(), qPrintable(stale->objectName()));
 
     // Through the events: no current and no capacitor is 0 / 0 at the power
     // factor, after the colour and the line current.
@@ -271,6 +274,9 @@ class TestBulkPowerFactor : public QObject {
     QCOMPARE(w->CorrPF->text(), QStringLiteral("0.87"));
     QCOMPARE(w->CorrLoad1->text(), QStringLiteral("40.00"));
     QCOMPARE(w->AnnSaving->text(), QStringLiteral("292.82"));
+    QVERIFY(!w->CorrLineAmp->isHidden());  // reached before the fault
+    for (TNumberEdit* stale : {w->CorrPF, w->CorrLoad1, w->AnnSaving})
+      QVERIFY2(stale->isHidden(), qPrintable(stale->objectName()));
     // The window is still usable.
     w->SuppCurrent->setValue(100);
     s->errors.clear();
@@ -345,7 +351,7 @@ class TestBulkPowerFactor : public QObject {
     try {
       w->SaveDefaultValues();
     } catch (const RunError& e) {
-      QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Unable to write to MORVID.INI"));
+      QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Unable to write to MORVID.INI: Is a directory"));
     }
   }
 };

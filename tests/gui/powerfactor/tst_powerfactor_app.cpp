@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/common/errors.h"
+#include "core/powerfactor/bulk_correction.h"
 #include "gui/app/form1.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -150,6 +152,42 @@ class TestPowerFactorApp : public QObject {
     QCOMPARE(f.services.errors[1], QStringLiteral("Floating point overflow"));
   }
 
+  // A current the calculation overflows on: the results it did not reach are
+  // not shown, Exit does not remember it, and the next opening shows the
+  // remembered inputs with their own results.
+  void aValueThatFailsIsNotRemembered() {
+    QVERIFY(writeSettings("[Bulk Power Factor]\nSupply Voltage=690\nSupply Current=100\n"));
+    {
+      AppFixture f;
+      TBulkPowerFactor* b = f.w.BulkPowerFactor;
+      f.services.modalScripts << [&](QDialog&) {
+        b->SuppCurrent->setValue(1e400L);
+        QVERIFY_THROWS_EXCEPTION(FloatError, b->CalculatePF());
+        for (TNumberEdit* result : {b->PFCorrection, b->CorrCurrent, b->CorrLoad, b->LoadPwr})
+          QVERIFY2(result->isHidden(), qPrintable(result->objectName()));
+        b->AnnCostKVA->setValue(9);
+        QTest::mouseClick(b->Button1, Qt::LeftButton);
+      };
+      f.w.Form1->PFKnown1->trigger();
+    }
+    const QByteArray saved = readSettings();
+    QVERIFY2(saved.contains("Supply Current=100\n") && saved.contains("Supply Voltage=690\n"), saved.constData());
+    QVERIFY2(saved.contains("Annual Cost/KVA=9\n"), saved.constData());
+    {
+      AppFixture f;
+      TBulkPowerFactor* b = f.w.BulkPowerFactor;
+      f.services.modalScripts << [&](QDialog& d) {
+        QCOMPARE(b->SuppCurrent->value(), 100.0L);
+        QVERIFY(!b->PFCorrection->isHidden());
+        const RequiredCorrection fresh = required_correction(690, 100, 0.5L, 0.95L);
+        QCOMPARE(b->PFCorrection->value(), *fresh.kvar);
+        d.close();
+      };
+      f.w.Form1->PFKnown1->trigger();
+      QVERIFY(f.services.errors.isEmpty());
+    }
+  }
+
   void anUnwritableSettingsFileIsReportedAfterTheWindowCloses() {
     QDir().mkpath(settingsFilePath());
     AppFixture f;
@@ -157,7 +195,11 @@ class TestPowerFactorApp : public QObject {
     f.services.modalScripts << [&](QDialog&) { shown = true; };
     f.w.Form1->PFKnown1->trigger();
     QVERIFY(shown);
-    QCOMPARE(f.services.errors, QStringList({"Unable to write to MORVID.INI"}));
+    // Once on opening, with the reason, and once when the values cannot be kept.
+    QCOMPARE(f.services.errors,
+             QStringList({"MORVID.INI cannot be read (Is a directory); the settings it holds are not used, and it is "
+                          "left as it is",
+                          "Unable to write to MORVID.INI: Is a directory"}));
   }
 };
 
