@@ -1,5 +1,9 @@
 #include "cli/records.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 #include "cli/calculators.h"
 #include "core/common/codepage.h"
 #include "core/common/errors.h"
@@ -27,7 +31,9 @@ Cell text_cell(const ShortString<N>& s) {
 }
 
 // A data file's record; a file error names the file, since a command may
-// read two.
+// read two, and a record holding a field that is no number is refused,
+// naming the field: a file of another kind or a damaged one never passes for
+// data.
 template <class R>
 R read_data_file(const std::string& path) {
   R record;
@@ -36,6 +42,8 @@ R read_data_file(const std::string& path) {
   } catch (const InOutError& e) {
     throw std::runtime_error(path + ": " + e.what());
   }
+  if (const std::optional<DamagedField> d = damaged_field(record))
+    throw std::runtime_error(path + ": " + d->field + ": '" + d->text + "' " + d->fault);
   return record;
 }
 
@@ -300,6 +308,18 @@ std::vector<Table> operating_point_tables(const TFanData& fan, const THSData& he
          Cell::integer(static_cast<long>(c.fan_from) + 1), Cell::integer(static_cast<long>(c.heatsink_from)),
          Cell::integer(static_cast<long>(c.heatsink_to))});
   return {point, crossings};
+}
+
+std::string oversize_warning(const std::string& path, DataFile kind) {
+  const std::size_t record = kind == DataFile::Motor  ? TMotorData::kFileSize
+                             : kind == DataFile::Load ? TLoadData::kFileSize
+                             : kind == DataFile::Fan  ? TFanData::kFileSize
+                                                      : THSData::kFileSize;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size < kOversizeFactor * record) return "";
+  return path + ": warning: the file holds " + std::to_string(size) + " bytes, many times a record (" +
+         std::to_string(record) + " bytes); only its first " + std::to_string(record) + " bytes are read";
 }
 
 }  // namespace morvid::cli

@@ -4,6 +4,7 @@
 // file, the starting calculation of a motor against a load, and the
 // operating point of a fan on a heatsink.  A file error names the file.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,17 @@
 #include "core/ventilation/airflow_records.h"
 
 namespace morvid::cli {
+
+enum class DataFile { Motor, Load, Fan, Heatsink };
+
+// A file this many times its record's size or more is read from its first
+// bytes, as any longer file is, but is most likely no data file of the kind.
+inline constexpr std::size_t kOversizeFactor = 4;
+
+// A warning naming a file `kOversizeFactor` or more times the size of its
+// kind's record; "" otherwise (a file that cannot be sized is left to the
+// read, which reports it).
+std::string oversize_warning(const std::string& path, DataFile kind);
 
 // Each command on a data file comes twice: for the file at a path, and for
 // a record already read (the Python module passes records its scripts built

@@ -11,15 +11,6 @@ prog="$1"
 log="${TMPDIR:-/tmp}/morvid-e2e.$$"
 . "$(dirname "$0")/lib.sh"
 
-# wait_gone <title regex> <window id>: returns once the window is no longer
-# visible.  xdotool has no --sync wait for a window going away, so this asks
-# again until it is gone, bounded by timeout; it never sleeps.
-wait_gone() {
-  # shellcheck disable=SC2016
-  timeout 30 sh -c 'while xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; do :; done' \
-    wait_gone "$1" "$2"
-}
-
 expect_title() {  # expect_title <window id> <exact title>
   title=$(xdotool getwindowname "$1")
   [ "$title" = "$2" ] || fail "window $1 is titled '$title', expected '$2'"

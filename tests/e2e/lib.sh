@@ -23,6 +23,15 @@ wait_for() {  # wait_for <title regex>: prints the id of the visible window
   timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
+# wait_gone <title regex> <window id>: returns once the window is no longer
+# visible.  xdotool has no --sync wait for a window going away, so this asks
+# again until it is gone, bounded by timeout; it never sleeps.
+wait_gone() {
+  # shellcheck disable=SC2016
+  timeout 30 sh -c 'while xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; do :; done' \
+    wait_gone "$1" "$2"
+}
+
 focus() {
   timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
 }

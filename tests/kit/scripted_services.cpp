@@ -75,7 +75,10 @@ void ScriptedServices::clear() {
   lastCanvas.reset();
 }
 
-void ScriptedServices::errorBox(const QString& message) { errors << message; }
+void ScriptedServices::errorBox(const QString& message) {
+  errors << message;
+  if (onErrorBox) onErrorBox(message);
+}
 
 bool ScriptedServices::yesNo(const QString& message, const QString&) {
   questions << message;

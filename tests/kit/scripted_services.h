@@ -41,6 +41,9 @@ class ScriptedServices : public Services {
   // Each modal showing runs the next script while the window is visible, then
   // closes the window.  Without a script the window is closed at once.
   QList<std::function<void(QDialog&)>> modalScripts;
+  // Runs as each error box is shown (after it is recorded), to see what is on
+  // the screen behind it.
+  std::function<void(const QString&)> onErrorBox;
 
   // The printer: by default a recording canvas of the given page; or a real
   // PDF file; or a printer that fails to begin with the given message.

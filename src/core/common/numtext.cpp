@@ -111,26 +111,34 @@ Scan scan(std::string_view text, bool allow_thousands) {
     ++i;
   }
   int int_digits = 0, frac_digits = 0, exp_digits = 0;
-  bool seen_point = false, seen_exp = false, last_comma = false;
+  bool seen_point = false, seen_exp = false;
+  // A "," is taken only where a field writes one: between groups of three
+  // digits after a first group of one to three ("1,445.0").  Anywhere else it
+  // is no number at all, so "1,5" (a decimal comma) is never read as 15.
+  int group_digits = -1;  // digits since the last ",", -1 before the first
+  const auto groups_whole = [&] { return group_digits < 0 || group_digits == 3; };
   for (; i < t.size(); ++i) {
     const char c = t[i];
     if (is_digit(c)) {
       s.clean.push_back(c);
-      if (seen_exp)
+      if (seen_exp) {
         ++exp_digits;
-      else if (seen_point)
+      } else if (seen_point) {
         ++frac_digits;
-      else
+      } else {
         ++int_digits;
-      last_comma = false;
-    } else if (c == ',' && allow_thousands && !seen_point && !seen_exp && int_digits > 0 && !last_comma) {
-      last_comma = true;
+        if (group_digits >= 0 && ++group_digits > 3) return s;
+      }
+    } else if (c == ',' && allow_thousands && !seen_point && !seen_exp && int_digits > 0) {
+      const bool first = group_digits < 0;
+      if (first ? int_digits > 3 || s.clean.front() == '0' : group_digits != 3) return s;
+      group_digits = 0;
     } else if (c == '.' && !seen_point && !seen_exp) {
-      if (last_comma) return s;
+      if (!groups_whole()) return s;
       seen_point = true;
       s.clean.push_back('.');
     } else if ((c == 'e' || c == 'E') && !seen_exp && int_digits + frac_digits > 0) {
-      if (last_comma) return s;
+      if (!groups_whole()) return s;
       seen_exp = true;
       s.clean.push_back('e');
       if (i + 1 < t.size() && (t[i + 1] == '+' || t[i + 1] == '-')) {
@@ -144,7 +152,8 @@ Scan scan(std::string_view text, bool allow_thousands) {
   std::string_view rest = t.substr(i);
   const bool only_blanks = trim(rest).empty();
   const bool mantissa = int_digits + frac_digits > 0;
-  s.complete = only_blanks && mantissa && !last_comma && (!seen_exp || exp_digits > 0);
+  if (!seen_point && !seen_exp && !groups_whole()) return s;
+  s.complete = only_blanks && mantissa && (!seen_exp || exp_digits > 0);
   s.prefix = rest.empty() && !s.complete;
   return s;
 }

@@ -33,15 +33,19 @@ std::string exponent_text(long double v, int precision);
 
 // Strict parse of a whole number text: optional blanks around, optional sign,
 // digits with an optional ".", optional exponent.  When allow_thousands is
-// set, "," may separate digits of the integer part (as a numeric field shows
-// it).  Returns false when the text is not a number.
+// set, "," may separate the integer part into groups of three digits exactly
+// as a numeric field shows it ("12,345.0"); a comma anywhere else ("1,5",
+// "0,87", "1,2345") makes the text no number.  Returns false when the text is
+// not a number.
 bool parse_number(std::string_view text, long double& value, bool allow_thousands = false);
 
 enum class TextState { Number, Incomplete, Invalid };
 
 // Classifies text typed into a numeric field.  Incomplete texts are the ones a
 // user passes through while typing a number ("", "-", ".", "-.", "1e", "1e-");
-// they hold 0.  value is set only for Number.
+// they hold 0.  A comma counts as in parse_number with thousands allowed;
+// "1," is no number rather than the start of "1,000", so that a decimal comma
+// is refused as soon as it is typed.  value is set only for Number.
 TextState classify_number_text(std::string_view text, long double& value);
 
 // Conversions that fail with the run-time messages of the program:

@@ -18,6 +18,7 @@
 #include "gui/cable/cab_volt_drop.h"
 #include "gui/cable/cable_rating.h"
 #include "gui/common/app_style.h"
+#include "gui/common/canvas.h"
 #include "gui/common/help.h"
 #include "gui/common/qt_services.h"
 #include "gui/common/services.h"
@@ -115,10 +116,12 @@ MorvidApplication::MorvidApplication() {
   setApplicationTitle(kApplicationTitle);
   // The windows are laid out in pixels for a compact sans-serif face of about
   // 8 points (Arial, which fontconfig maps to a metric twin); a larger
-  // desktop default would push the main menu's last items off its fixed width.
+  // desktop or theme font would cut labels and push the main menu's last
+  // items off its fixed width.
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(12);
-  QApplication::setFont(font);
+  keepApplicationFont(font);
+  substituteMissingFaces();
   if (!qobject_cast<CachedIconStyle*>(QApplication::style())) QApplication::setStyle(new CachedIconStyle);
   setHelpFile(kStartHelpFile);
 

@@ -58,6 +58,7 @@ void TDissipation::makeControls() {
                           {.geometry = QRect(326, 8, 344, 250), .warning = QRect(10, 204, 324, 20), .widthHelp = false},
                           [this] { calculate_dissipation(); });
   static_cast<BarInputControls&>(*this) = *inputs;
+  Image1->describeBar(Label1, ddwidth, Label2, ddthickness);
 
   constexpr RowColumns results{
       .captionX = 16, .captionWidth = 90, .fieldX = 110, .fieldWidth = 110, .unitX = 228, .unitWidth = 60};
@@ -94,11 +95,11 @@ void TDissipation::makeControls() {
   // The controls without a topic of their own open the busbar windows' one.
   setHelpContext(this, help_topic::kBusbarWindows, QStringLiteral("dissipation"));
 
-  // Tab from the last input lands on Exit, whose key release recalculates
-  // like the inputs'; the unit boxes come after it.
-  QWidget::setTabOrder(ddAmbTemp, Button1);
-  QWidget::setTabOrder(Button1, MetricCheckBox1);
+  // The inputs, their unit boxes, then Exit, whose key release recalculates
+  // like the inputs'.
+  QWidget::setTabOrder(ddAmbTemp, MetricCheckBox1);
   QWidget::setTabOrder(MetricCheckBox1, MetricCheckBox2);
+  QWidget::setTabOrder(MetricCheckBox2, Button1);
 
   onKeyUp(Button1, [this](int key) { guard([&] { inputs->KeyUp(key); }); });
   connectGuarded(Button1, &QPushButton::clicked, this, &TDissipation::Button1Click);

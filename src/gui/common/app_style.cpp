@@ -1,5 +1,7 @@
 #include "gui/common/app_style.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -60,6 +62,95 @@ QIcon CachedIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* opt
   const QIcon made(new DeferredStandardIcon(this, icon));
   cache_.insert(icon, made);
   return made;
+}
+
+namespace {
+
+// Every kind of control a platform theme may give a font of its own.
+constexpr const char* kThemedClasses[] = {
+    "QMenu",
+    "QMenuBar",
+    "QMenuItem",
+    "QMessageBox",
+    "QLabel",
+    "QTipLabel",
+    "QStatusBar",
+    "QMdiSubWindowTitleBar",
+    "QDockWidgetTitle",
+    "QAbstractItemView",
+    "QListView",
+    "QHeaderView",
+    "QListBox",
+    "QComboMenuItem",
+    "QComboLineEdit",
+    "QSmallFont",
+    "QMiniFont",
+    "QPushButton",
+    "QToolButton",
+    "QCheckBox",
+    "QRadioButton",
+    "QGroupBox",
+    "QTabBar",
+    "QLineEdit",
+    "QTextEdit",
+    "QPlainTextEdit",
+    "QComboBox",
+    "QSpinBox",
+    "QTreeView",
+    "QTableView",
+    "QTabWidget",
+    "QDialog",
+    "QWidget",
+};
+
+class FontKeeper : public QObject {
+ public:
+  explicit FontKeeper(QApplication* app) : QObject(app) { app->installEventFilter(this); }
+
+  void keep(const QFont& font) {
+    font_ = font;
+    restore();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Seen for the application and for each control; one check afterwards,
+    // once the theme has finished, covers them all.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ApplicationFontChange || type == QEvent::ThemeChange) && !pending_) {
+      pending_ = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            pending_ = false;
+            restore();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void restore() {
+    bool kept = QApplication::font() == font_;
+    for (const char* name : kThemedClasses) kept = kept && QApplication::font(name) == font_;
+    // Setting the font for the whole program also drops every per-class font.
+    if (!kept) QApplication::setFont(font_);
+  }
+
+  QFont font_;
+  bool pending_ = false;
+};
+
+QPointer<FontKeeper> fontKeeper;
+
+}  // namespace
+
+void keepApplicationFont(const QFont& font) {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  if (!fontKeeper) fontKeeper = new FontKeeper(app);
+  fontKeeper->keep(font);
 }
 
 }  // namespace morvid

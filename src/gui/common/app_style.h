@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
@@ -25,5 +26,11 @@ class CachedIconStyle : public QProxyStyle {
   QIcon loadStandardIcon(StandardPixmap icon) const;
   mutable QHash<int, QIcon> cache_;
 };
+
+// Makes `font` the font of every control and keeps it so: the windows are
+// laid out in fixed pixels for it, so a font a platform theme sets later,
+// for the whole program or for one kind of control (menu bars, labels, ...),
+// is put back before it is drawn.  Called again, it keeps the new font.
+void keepApplicationFont(const QFont& font);
 
 }  // namespace morvid

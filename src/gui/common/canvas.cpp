@@ -8,7 +8,17 @@
 
 namespace morvid {
 
+void substituteMissingFaces() {
+  static const bool done = [] {
+    for (const char* face : {"MS Sans Serif", "MS Shell Dlg"})
+      QFont::insertSubstitutions(QLatin1String(face), {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    return true;
+  }();
+  (void)done;
+}
+
 QFont makeFont(const CanvasFont& f) {
+  substituteMissingFaces();
   QFont font(f.name);
   font.setPointSize(f.size > 0 ? f.size : 1);
   font.setBold(f.bold);

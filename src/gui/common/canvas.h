@@ -81,4 +81,10 @@ class PainterCanvas : public TCanvas {
 // The font a canvas font stands for on a device.
 QFont makeFont(const CanvasFont& font);
 
+// Faces the windows and charts name that no Linux system has ("MS Sans
+// Serif") are drawn in Arial's metric twin: the default fallback face is
+// wider and would cut texts laid out for the named one.  Done once, before
+// the first font is made.
+void substituteMissingFaces();
+
 }  // namespace morvid

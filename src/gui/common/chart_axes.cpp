@@ -1,5 +1,7 @@
 #include "gui/common/chart_axes.h"
 
+#include <algorithm>
+
 #include "gui/common/canvas.h"
 
 namespace morvid {
@@ -12,7 +14,10 @@ ChartTextMetrics measureChartText(TCanvas& canvas) {
 QPoint labelPosition(TCanvas& canvas, const ChartScale& scale, const ScaleLabel& label, const ChartTextMetrics& m) {
   switch (scale.side) {
     case ScaleSide::Left:
-      return QPoint(scale.axis - canvas.textWidth(label.widthText), label.at - m.halfHeight);
+      // Kept on the paint area when the face is wider than the one the
+      // scale was laid out for: a label cut at the left edge reads as
+      // another number ("800" as "300").
+      return QPoint(std::max(0, scale.axis - canvas.textWidth(label.widthText)), label.at - m.halfHeight);
     case ScaleSide::Right:
       return QPoint(scale.axis + m.zeroWidth, label.at - m.halfHeight);
     case ScaleSide::Bottom:

@@ -20,8 +20,12 @@ class THelpViewer : public QWidget {
   QTextBrowser* browser() const { return browser_; }
 
   // Gives the window its usual size and puts it beside `caller` (see
-  // besideRect), so it covers as little of the calling window as it can.
+  // besideRect), so it covers as little of the calling window as it can and
+  // never the control that has the focus when it can help it.
   void placeBeside(const QWidget& caller);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void present();
@@ -29,10 +33,14 @@ class THelpViewer : public QWidget {
 };
 
 // Where a window of `size` (frame included) goes beside the window `caller`
-// within the screen `area`: to its right, else to its left; when it fits on
-// neither side, on the roomier side, narrowed to the room there but no
-// narrower than `minWidth`, overlapping the caller only as far as that needs.
-// Its top is level with the caller's top, moved up as far as the screen needs.
-QRect besideRect(const QRect& caller, const QSize& size, const QRect& area, int minWidth = 360);
+// within the screen `area`, covering none of the caller when the screen has
+// room: whole to its right, else to its left, below, above; else narrowed
+// into the roomier side, or else shortened into the roomier of below and
+// above, when that leaves a window of a useful size.  Beside, its top is level with the caller's top, moved
+// up as far as the screen needs; below or above, its left edge is level with
+// the caller's.  Without such room it overlaps the caller on the side
+// farthest from `focus` (the focused control; the roomier side when none),
+// as narrow as it usefully can be.
+QRect besideRect(const QRect& caller, const QSize& size, const QRect& area, const QRect& focus = QRect());
 
 }  // namespace morvid

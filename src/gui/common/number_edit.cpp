@@ -77,6 +77,24 @@ void TNumberEdit::showText(const QString& t) {
   internal_ = true;
   setText(t);
   internal_ = false;
+  showStartUnlessTyping();
+}
+
+void TNumberEdit::showStartUnlessTyping() {
+  // Qt leaves the cursor at the end of a text set from code, scrolling a long
+  // text to its tail ("…46000000000097E+308"); a number reads from its start.
+  if (isReadOnly() || !hasFocus()) {
+    setCursorPosition(0);
+    homed_ = true;
+  }
+}
+
+void TNumberEdit::leaveHome() {
+  // Typing into a field shown from its start goes on at the end of its
+  // text, where it would have gone had the field not been scrolled.
+  if (!homed_) return;
+  homed_ = false;
+  if (!isReadOnly() && !hasSelectedText()) end(false);
 }
 
 void TNumberEdit::showValue() {
@@ -138,7 +156,7 @@ TextState TNumberEdit::classify(const QString& text, long double& v) const {
   return state;
 }
 
-void TNumberEdit::finishEntry() {
+void TNumberEdit::finishEntry(bool leaving) {
   if (pendingOutOfRange_) {
     // The value from before this entry comes back, not a number passed
     // through on the way to the refused one.
@@ -159,9 +177,11 @@ void TNumberEdit::finishEntry() {
     setText(shown);
     lastText_ = shown;
   }
+  if (leaving) showStartUnlessTyping();
 }
 
 void TNumberEdit::keyPressEvent(QKeyEvent* event) {
+  leaveHome();
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     finishEntry();
     if (actOnEnter_) {
@@ -173,6 +193,11 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+void TNumberEdit::mousePressEvent(QMouseEvent* event) {
+  homed_ = false;  // the click places the cursor
+  QLineEdit::mousePressEvent(event);
+}
+
 void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton) emit clicked();
@@ -180,13 +205,14 @@ void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TNumberEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  if (event->reason() != Qt::MouseFocusReason) leaveHome();
   focusReason_ = focusInReason(this, event);
   emit focusEntered();
 }
 
 void TNumberEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  finishEntry();
+  finishEntry(true);
   focusReason_ = event->reason();
   emit focusLeft();
 }

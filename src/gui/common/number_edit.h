@@ -17,6 +17,8 @@ namespace morvid {
 // limits set (minimum and maximum not both 0) a value outside them is refused
 // with a beep and "Number out of range" and the old value kept: at once when
 // set from code, when the entry is finished (focus leaves, Enter) when typed.
+// A text set from code, or finished as the focus leaves, shows from its
+// start when it is too long for the field.
 class TNumberEdit : public QLineEdit {
   Q_OBJECT
 
@@ -74,6 +76,7 @@ class TNumberEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -82,7 +85,9 @@ class TNumberEdit : public QLineEdit {
   void onTextChanged(const QString& text);
   void showText(const QString& text);
   void showValue();
-  void finishEntry();
+  void finishEntry(bool leaving = false);  // leaving: the focus is going
+  void showStartUnlessTyping();
+  void leaveHome();
   TextState classify(const QString& text, long double& value) const;
   void updateColour();
 
@@ -96,6 +101,7 @@ class TNumberEdit : public QLineEdit {
   int maxDecimals_ = -1;
   bool internal_ = false;  // the text is being set by the field itself
   bool pendingOutOfRange_ = false;
+  bool homed_ = false;          // the cursor was put at the start to show it
   bool shownNegative_ = false;  // the palette's text colour is black at first
   QString lastText_;
 };

@@ -141,7 +141,26 @@ void QtServices::helpContents(const QString& helpFile) {
 
 int QtServices::showModal(QDialog& window) {
   if (auto* form = qobject_cast<TFormBase*>(&window)) form->placeOnScreen();
-  return window.exec();
+  // Help already open would be blocked with every other window while this
+  // one is open: it moves into this window for as long as it is shown.
+  QPointer<QWidget> helpParent;
+  const bool moveHelp = viewer_ && viewer_->isVisible();
+  if (moveHelp) {
+    helpParent = viewer_->parentWidget();
+    moveViewer(&window);
+  }
+  const int result = window.exec();
+  if (moveHelp && viewer_ && viewer_->parentWidget() == &window) moveViewer(helpParent);
+  return result;
+}
+
+void QtServices::moveViewer(QWidget* parent) {
+  // A new parent hides a window; it comes back where it was.
+  const QRect place = viewer_->geometry();
+  const bool shown = viewer_->isVisible();
+  viewer_->setParent(parent, viewer_->windowFlags());
+  viewer_->setGeometry(place);
+  if (shown) viewer_->show();
 }
 
 }  // namespace morvid

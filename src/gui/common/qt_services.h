@@ -60,6 +60,8 @@ class QtServices : public Services {
 
  private:
   THelpViewer* viewer(const QString& helpFile);
+  // Makes the viewer a window of `parent` (none: its own), where it was.
+  void moveViewer(QWidget* parent);
   std::optional<QString> fileDialog(const FileDialogOptions& options, bool save);
 
   std::unique_ptr<QPrinter> printer_;

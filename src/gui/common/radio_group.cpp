@@ -6,6 +6,50 @@
 
 namespace morvid {
 
+namespace {
+
+void placeTabStop(const QList<QAbstractButton*>& buttons) {
+  QAbstractButton* stop = nullptr;
+  for (QAbstractButton* b : buttons) {
+    if (!b->isEnabled()) continue;
+    if (!stop) stop = b;
+    if (b->isChecked()) {
+      stop = b;
+      break;
+    }
+  }
+  for (QAbstractButton* b : buttons) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+QList<QAbstractButton*> exclusiveChildren(QWidget* parent) {
+  QList<QAbstractButton*> buttons;
+  for (QRadioButton* b : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+    if (b->autoExclusive() && !b->group()) buttons << b;
+  }
+  return buttons;
+}
+
+}  // namespace
+
+void keepTabStopOnChoice(const QList<QAbstractButton*>& buttons) {
+  for (QAbstractButton* b : buttons) {
+    // One connection per button, however often the set is redone.
+    if (b->property("tabStopKept").toBool()) continue;
+    b->setProperty("tabStopKept", true);
+    QObject::connect(b, &QAbstractButton::toggled, b, [buttons] { placeTabStop(buttons); });
+  }
+  placeTabStop(buttons);
+}
+
+void keepTabStopOnChoice(QWidget* parent) {
+  for (QAbstractButton* b : exclusiveChildren(parent)) {
+    if (b->property("tabStopKept").toBool()) continue;
+    b->setProperty("tabStopKept", true);
+    QObject::connect(b, &QAbstractButton::toggled, parent, [parent] { placeTabStop(exclusiveChildren(parent)); });
+  }
+  placeTabStop(exclusiveChildren(parent));
+}
+
 TRadioGroup::TRadioGroup(QWidget* parent, const QString& name, const QString& caption, const QStringList& items,
                          const QRect& geometry, int columns)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
@@ -25,6 +69,7 @@ TRadioGroup::TRadioGroup(QWidget* parent, const QString& name, const QString& ca
     buttons_ << b;
   }
   connect(group_, &QButtonGroup::idClicked, this, [this](int) { emit clicked(); });
+  keepTabStopOnChoice(group_->buttons());
 }
 
 int TRadioGroup::itemIndex() const { return group_->checkedId(); }

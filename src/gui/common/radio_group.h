@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 class QRadioButton;
 
@@ -35,5 +36,15 @@ class TRadioGroup : public QGroupBox {
   QButtonGroup* group_;
   QList<QRadioButton*> buttons_;
 };
+
+// Keeps the Tab stop of a set of mutually exclusive radio buttons on the
+// chosen one (on the first when none is chosen), as desktop programs do:
+// Tab into the set lands on the choice, Tab out of it leaves the set, and
+// the arrow keys move the choice.  The other buttons keep click focus.
+void keepTabStopOnChoice(const QList<QAbstractButton*>& buttons);
+
+// The same for the auto-exclusive radio buttons that are direct children of
+// `parent` and in no button group; called again as buttons are added.
+void keepTabStopOnChoice(QWidget* parent);
 
 }  // namespace morvid

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "gui/common/number_edit.h"
+#include "gui/common/radio_group.h"
 
 namespace morvid {
 
@@ -49,6 +50,7 @@ QRadioButton* makeRadioButton(QWidget* parent, const QString& name, const QStrin
   auto* button = new QRadioButton(text, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
+  keepTabStopOnChoice(parent);
   return button;
 }
 

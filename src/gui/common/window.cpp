@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/help.h"
+#include "gui/common/number_edit.h"
 #include "gui/common/services.h"
 
 namespace morvid {
@@ -23,6 +28,7 @@ TFormBase::TFormBase(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)) {
   client_->setObjectName(QStringLiteral("ClientArea"));
+  makeAccessibleFrame(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -55,8 +61,31 @@ void TFormBase::ensureBuilt() const {
   build();
 }
 
+namespace {
+
+// A read-only text field shows the start of a long text, as numeric fields
+// do (TNumberEdit): Qt would scroll it to the tail, where the cursor is left.
+void showReadOnlyTextsFromTheStart(QWidget& window) {
+  for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+    if (qobject_cast<TNumberEdit*>(field) || field->property("showsStart").toBool()) continue;
+    field->setProperty("showsStart", true);
+    const auto home = [field] {
+      if (field->isReadOnly()) field->setCursorPosition(0);
+    };
+    QObject::connect(field, &QLineEdit::textChanged, field, home);
+    home();
+  }
+}
+
+}  // namespace
+
 void TFormBase::setVisible(bool visible) {
-  if (visible) ensureBuilt();
+  if (visible) {
+    ensureBuilt();
+    showReadOnlyTextsFromTheStart(*this);
+    // The menu bar has its items, and so its height, only now.
+    applySize();
+  }
   QDialog::setVisible(visible);
 }
 
@@ -83,13 +112,16 @@ void TFormBase::setSizeable(bool sizeable) {
 
 void TFormBase::applySize() {
   if (clientWidth_ <= 0 || clientHeight_ <= 0) return;
-  const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  // The client area keeps its size below the menu bar, which is as high as
+  // its items need at the client's width (an empty bar measures less).
+  const int menu = menuBar_ ? menuBar_->heightForWidth(clientWidth_) : 0;
   if (sizeable_) {
     client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(clientWidth_, clientHeight_ + menu);
+    // The user's size stands once the window has been shown.
+    if (!placed_) resize(clientWidth_, clientHeight_ + menu);
   } else {
     client_->setFixedSize(clientWidth_, clientHeight_);
     setFixedSize(clientWidth_, clientHeight_ + menu);
@@ -105,6 +137,7 @@ void TFormBase::placeOnScreen() {
   // The size, menu bar included, is known only once the controls are made.
   ensureBuilt();
   if (placed_) return;
+  applySize();
   placed_ = true;
   if (fixedPosition_) {
     move(position_);
@@ -128,7 +161,40 @@ void TFormBase::showModeless() {
   activateWindow();
 }
 
-int TFormBase::showModal() { return services().showModal(*this); }
+void TFormBase::errorBoxOnceShown(const QString& message) {
+  QWindow* window = windowHandle();
+  if (!window || window->isExposed()) {
+    QMetaObject::invokeMethod(
+        this, [message] { services().errorBox(message); }, Qt::QueuedConnection);
+    return;
+  }
+  // One box per showing: a second failure while the first waits is dropped.
+  if (!pendingError_.isEmpty()) return;
+  pendingError_ = message;
+  window->installEventFilter(this);
+}
+
+bool TFormBase::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+      !pendingError_.isEmpty()) {
+    watched->removeEventFilter(this);
+    // After the window's first paint, which follows this event.
+    QMetaObject::invokeMethod(
+        this, [message = std::exchange(pendingError_, QString())] { services().errorBox(message); },
+        Qt::QueuedConnection);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+int TFormBase::showModal() {
+  // Set for the whole showing: the scripted services of the tests show the
+  // window without Qt's modality, and Escape must close it there too.
+  const bool wasModal = shownModal_;
+  shownModal_ = true;
+  const int result = services().showModal(*this);
+  shownModal_ = wasModal;
+  return result;
+}
 
 int TFormBase::currentHelpContext() const {
   const QWidget* focus = focusWidget();
@@ -136,11 +202,23 @@ int TFormBase::currentHelpContext() const {
 }
 
 void TFormBase::keyPressEvent(QKeyEvent* event) {
-  // Escape does not close a calculator window, and Enter does not "accept"
-  // it: these windows have no default or cancel button.
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
+  // Keys reach the window only when the focused control left them alone.
+  // Enter does not "accept" these windows (they have no default button): it
+  // presses the focused push button, as Space does.  Escape closes a modal
+  // window as its close box would, so that a window without an Exit button
+  // can be left from the keyboard; a calculator shown modeless stays open.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) button->click();
+      event->accept();
+      return;
+    case Qt::Key_Escape:
+      if (isModal() || shownModal_) close();
+      event->accept();
+      return;
+    default:
+      break;
   }
   QDialog::keyPressEvent(event);
 }

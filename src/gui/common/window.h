@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <exception>
 #include <functional>
+#include <utility>
 
 class QMenuBar;
 
@@ -13,7 +15,8 @@ namespace morvid {
 // screen, with a fixed border unless made sizeable, and is shown either
 // modeless (shown and brought to the front) or modal (through the services,
 // with a nested event loop).  F1 opens the help context of the focused
-// control or of its nearest parent that has one.
+// control or of its nearest parent that has one.  Enter presses the focused
+// push button; Escape closes a modal window as its close box does.
 class TFormBase : public QDialog {
   Q_OBJECT
 
@@ -57,6 +60,22 @@ class TFormBase : public QDialog {
   void buildControls(std::function<void()> build);
   void keyPressEvent(QKeyEvent* event) override;
 
+  // Runs what the window does as it is shown, as guard() does, except that
+  // the error box of a failure waits until the window is on the screen: an
+  // error box must have its window behind it.
+  template <class F>
+  void guardShowing(F&& handler) {
+    try {
+      std::forward<F>(handler)();
+    } catch (const std::exception& e) {
+      errorBoxOnceShown(QString::fromUtf8(e.what()));
+    } catch (...) {
+      errorBoxOnceShown(QStringLiteral("Unknown error"));
+    }
+  }
+  void errorBoxOnceShown(const QString& message);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void applySize();
   QWidget* client_ = nullptr;
@@ -65,7 +84,9 @@ class TFormBase : public QDialog {
   bool sizeable_ = false;
   bool placed_ = false;
   bool fixedPosition_ = false;
+  bool shownModal_ = false;  // inside showModal
   QPoint position_;
+  QString pendingError_;  // shown once the window is on the screen
   // Mutable: making the controls on first use does not change what the
   // window holds, so const readers of its controls may do it.
   mutable std::function<void()> build_;

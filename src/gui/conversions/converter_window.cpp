@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -80,6 +81,9 @@ void TConverterWindow::makeControls() {
   setHelpSection(InputGroup, QStringLiteral("units"));
   setHelpSection(OutputGroup, QStringLiteral("units"));
 
+  nameValueFields();
+  connect(InputGroup, &TRadioGroup::clicked, this, &TConverterWindow::nameValueFields);
+  connect(OutputGroup, &TRadioGroup::clicked, this, &TConverterWindow::nameValueFields);
   connectGuarded(InputGroup, &TRadioGroup::clicked, this, &TConverterWindow::runConvertHandler);
   connectGuarded(OutputGroup, &TRadioGroup::clicked, this, &TConverterWindow::runConvertHandler);
   const auto onUserFocusChange = [this] {
@@ -120,6 +124,16 @@ void TConverterWindow::convert() {
   if (toUnit_) toUnit_->setText(QString::fromLatin1(r.output_mark.c_str()));
 }
 
+void TConverterWindow::nameValueFields() {
+  const auto& units = converter_info(design_.kind).units;
+  const auto unitName = [&](const TRadioGroup& group) {
+    const int i = group.itemIndex();
+    return i >= 0 && i < static_cast<int>(units.size()) ? QString::fromLatin1(units[i].caption) : QString();
+  };
+  setAccessibleCaption(input_, QStringLiteral("From ") + unitName(*InputGroup));
+  setAccessibleCaption(output_, QStringLiteral("To ") + unitName(*OutputGroup));
+}
+
 void TConverterWindow::inputKeyUp(int key) {
   ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) convert();
@@ -132,7 +146,7 @@ void TConverterWindow::showEvent(QShowEvent* event) {
   // with the window's activation, which the focus handlers ignore, so the
   // conversion is made here.
   input_->setFocus(Qt::OtherFocusReason);
-  guard([this] { runConvertHandler(); });
+  guardShowing([this] { runConvertHandler(); });
 }
 
 }  // namespace morvid

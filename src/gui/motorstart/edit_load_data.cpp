@@ -7,6 +7,7 @@
 
 #include "core/motorstart/motordata.h"
 #include "core/motorstart/units.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -21,10 +22,11 @@ namespace morvid {
 namespace {
 
 QLineEdit* labelledText(QWidget* parent, const char* labelName, const QString& caption, const char* name, int y) {
-  makeLabel(parent, QLatin1String(labelName), caption, QRect(12, y + 4, 100, 16));
+  QLabel* label = makeLabel(parent, QLatin1String(labelName), caption, QRect(12, y + 4, 100, 16));
   auto* field = new QLineEdit(parent);
   field->setObjectName(QLatin1String(name));
   field->setGeometry(112, y, 180, 22);
+  nameAfterCaption(field, label);
   return field;
 }
 
@@ -54,6 +56,7 @@ void TEditLoadData::makeControls() {
   torque.rowLabels = QStringList{};
   for (int k = 0; k < 10; ++k) torque.rowLabels << QStringLiteral("%1%").arg(10 * k);
   torque.rowLabelPrefix = QStringLiteral("SpeedLabel");
+  for (int k = 0; k < 10; ++k) torque.rowNames << QStringLiteral("%1 % speed").arg(10 * k);
   torque.rowLabelWidth = 40;
   torque.unitListName = QStringLiteral("LTorqueUnits");
   for (const char* n : kLoadTorqueUnitNames) torque.units << QString::fromLatin1(n);

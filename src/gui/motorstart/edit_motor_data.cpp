@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "core/motorstart/units.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
@@ -49,25 +50,31 @@ TEditMotorData::TEditMotorData(QWidget* parent) : TFormBase(parent) {
 void TEditMotorData::makeControls() {
   QWidget* c = client();
 
-  makeLabel(c, QStringLiteral("Label1"), QStringLiteral("Motor Manufacturer"), QRect(8, 12, 120, 16));
+  QLabel* manufacturer =
+      makeLabel(c, QStringLiteral("Label1"), QStringLiteral("Motor Manufacturer"), QRect(8, 12, 120, 16));
   MotorMan = makeTextField(c, "MotorMan", QString(), QRect(130, 8, 120, 22));
-  makeLabel(c, QStringLiteral("Label2"), QStringLiteral("Model"), QRect(8, 40, 120, 16));
+  nameAfterCaption(MotorMan, manufacturer);
+  QLabel* model = makeLabel(c, QStringLiteral("Label2"), QStringLiteral("Model"), QRect(8, 40, 120, 16));
   MotorMod = makeTextField(c, "MotorMod", QString(), QRect(130, 36, 120, 22));
+  nameAfterCaption(MotorMod, model);
 
   QFrame* capacity = makePanel(c, QStringLiteral("Panel1"), QRect(8, 68, 242, 60), QFrame::Sunken);
-  makeLabel(capacity, QStringLiteral("Label3"), QStringLiteral("Motor Capacity"), QRect(8, 4, 200, 16));
+  QLabel* capacityCaption =
+      makeLabel(capacity, QStringLiteral("Label3"), QStringLiteral("Motor Capacity"), QRect(8, 4, 200, 16));
   Power = makeTextField(capacity, "Power", QStringLiteral("10"), QRect(8, 26, 70, 22));
+  nameAfterCaption(Power, capacityCaption);
   SelectKW = makeRadioButton(capacity, QStringLiteral("SelectKW"), QStringLiteral("KW"), QRect(96, 28, 50, 18));
   SelectHP = makeRadioButton(capacity, QStringLiteral("SelectHP"), QStringLiteral("HP"), QRect(156, 28, 50, 18));
   SelectKW->setChecked(true);
   for (QWidget* w : {static_cast<QWidget*>(Power), static_cast<QWidget*>(SelectKW), static_cast<QWidget*>(SelectHP)})
     setHelpContext(w, help_topic::kStartCurrent, QStringLiteral("power"));
 
-  makeLabel(c, QStringLiteral("Label4"), QStringLiteral("Line Frequency"), QRect(8, 144, 120, 16));
+  QLabel* frequency = makeLabel(c, QStringLiteral("Label4"), QStringLiteral("Line Frequency"), QRect(8, 144, 120, 16));
   freq = makeTextField(c, "freq", QStringLiteral("50"), QRect(130, 140, 40, 22));
   freq->setToolTip(QStringLiteral("50/60Hz"));
   setHelpContext(freq, 1702);
-  makeLabel(c, QStringLiteral("Label5"), QStringLiteral("Hz"), QRect(176, 144, 30, 16));
+  nameAfterCaption(freq, frequency,
+                   makeLabel(c, QStringLiteral("Label5"), QStringLiteral("Hz"), QRect(176, 144, 30, 16)));
 
   auto* speed = new QGroupBox(QStringLiteral("Motor Speed"), c);
   speed->setObjectName(QStringLiteral("GroupBox1"));
@@ -79,11 +86,13 @@ void TEditMotorData::makeControls() {
                                     QRect(12 + 116 * column, 22 + 24 * row, 100, 18));
   }
 
-  makeLabel(c, QStringLiteral("Label6"), QStringLiteral("Motor Full Load Current"), QRect(8, 294, 150, 16));
+  QLabel* fullLoadCurrent =
+      makeLabel(c, QStringLiteral("Label6"), QStringLiteral("Motor Full Load Current"), QRect(8, 294, 150, 16));
   Edit1 = makeTextField(c, "Edit1", QStringLiteral("20"), QRect(160, 290, 60, 22));
   Edit1->setToolTip(QStringLiteral("Rated Motor Current"));
   setHelpContext(Edit1, 1703);
-  makeLabel(c, QStringLiteral("Label7"), QStringLiteral("Amp"), QRect(226, 294, 30, 16));
+  nameAfterCaption(Edit1, fullLoadCurrent,
+                   makeLabel(c, QStringLiteral("Label7"), QStringLiteral("Amp"), QRect(226, 294, 30, 16)));
 
   makeLabel(c, QStringLiteral("Label8"), QStringLiteral("Full Load Torque"), QRect(8, 328, 150, 16));
   OutTorque = makeLabel(c, QStringLiteral("OutTorque"), QStringLiteral("32.0 NM"), QRect(160, 328, 120, 16));
@@ -104,6 +113,8 @@ void TEditMotorData::makeControls() {
   current.decimals = 1;
   current.unitListName = QStringLiteral("MCurrentUnits");
   current.units = unitNames(kMotorCurrentUnitNames);
+  // The speeds stand left of both columns, outside them.
+  for (int k = 0; k < 10; ++k) current.rowNames << QStringLiteral("%1 % speed").arg(10 * k);
   currentColumn_ = new TPointColumn(c, current, QPoint(318, top));
 
   PointColumnDesign torque = current;

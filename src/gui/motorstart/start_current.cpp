@@ -13,7 +13,9 @@
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
+#include "core/motorstart/chart_description.h"
 #include "core/motorstart/startcurves.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/data_file_dialog.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -32,22 +34,34 @@ namespace morvid {
 
 namespace {
 
+// The chart as a screen reader tells it; the title and the verdicts change
+// apart (a starter chosen, a record loaded), and each change calls this.
+void describeStartChart(QWidget* chart, const QLabel& title, const TStartTable& table) {
+  describeDrawing(chart, QStringLiteral("Starting chart"),
+                  QString::fromStdString(starting_chart_description(title.text().toStdString(), table)));
+}
+
 const QString kHelpFile = QStringLiteral("Morvid.Hlp");
 constexpr int kWindowHelpTopic = 1701;
 constexpr int kIntroductionTopic = 1023;
 
 struct DataFileKind {
-  const char* filter;
+  const char* openFilter;
+  const char* saveFilter;
   const char* defaultExt;
 };
-// Shown as "Motor Data (*.mot *.MOT)": the dialogs list both cases.
-constexpr DataFileKind kMotorFiles{.filter = "Motor Data (*.mot)|*.mot", .defaultExt = "mot"};
-constexpr DataFileKind kLoadFiles{.filter = "Load Data (*.lod)|*.lod", .defaultExt = "lod"};
+// Shown as "Motor Data (*.mot *.MOT)": the dialogs list both cases.  The load
+// file's two dialogs have captions of their own, which differ in one letter.
+constexpr DataFileKind kMotorFiles{
+    .openFilter = "Motor Data (*.mot)|*.mot", .saveFilter = "Motor Data (*.mot)|*.mot", .defaultExt = "mot"};
+constexpr DataFileKind kLoadFiles{
+    .openFilter = "Load Data (*.lod)|*.lod", .saveFilter = "Load data (*.lod)|*.lod", .defaultExt = "lod"};
 
 FileDialogOptions dialogFor(const DataFileKind& kind, const std::string& lastUsed, bool save) {
   FileDialogOptions o =
-      dataFileDialog(save ? QStringLiteral("Save As") : QStringLiteral("Open"), QLatin1String(kind.filter),
-                     QLatin1String(kind.defaultExt), QFile::decodeName(QByteArray::fromStdString(lastUsed)));
+      dataFileDialog(save ? QStringLiteral("Save As") : QStringLiteral("Open"),
+                     QLatin1String(save ? kind.saveFilter : kind.openFilter), QLatin1String(kind.defaultExt),
+                     QFile::decodeName(QByteArray::fromStdString(lastUsed)));
   o.overwritePrompt = save;
   return o;
 }
@@ -143,6 +157,8 @@ void TStartCurrent::makeControls() {
   for (const Caption& cap : captions) {
     QLabel* label = makeLabel(c, QLatin1String(cap.name), QLatin1String(cap.text), QRect(cap.at, QSize(10, 16)));
     label->adjustSize();
+    // Whole on the window even where the face runs wider than planned.
+    if (label->geometry().right() >= c->width()) label->move(c->width() - label->width(), label->y());
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, cap.colour);
     label->setPalette(p);
@@ -302,6 +318,7 @@ void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
   show(Label32, v.soft_starter);
   show(Label34, v.star_delta);
   show(Label33, v.autotransformer);
+  describeStartChart(PaintBox1, *Graph, StartTable);
 }
 
 void TStartCurrent::ShowMotorDataPlate() {
@@ -345,6 +362,7 @@ void TStartCurrent::chooseStarter(std::int32_t mode) {
   StarterMode = mode;
   Graph->setText(QString::fromStdString(starter_title(mode)));
   Graph->adjustSize();
+  describeStartChart(PaintBox1, *Graph, StartTable);
   DrawGraph();
 }
 
@@ -373,8 +391,8 @@ void TStartCurrent::FormRefresh() {
 void TStartCurrent::showEvent(QShowEvent* event) {
   TFormBase::showEvent(event);
   if (!motor_ || !load_) return;
-  guard([&] { FormRefresh(); });
-  guard([&] { FormCreate(); });
+  guardShowing([&] { FormRefresh(); });
+  guardShowing([&] { FormCreate(); });
 }
 
 void TStartCurrent::paintEvent(QPaintEvent* event) {

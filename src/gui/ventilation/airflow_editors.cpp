@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -55,10 +56,12 @@ void TAirflowEditor::makeControls() {
   QWidget* c = client();
   int y = kNameRowTop;
   for (const AirflowNameRow& row : d.names) {
-    makeLabel(c, row.labelName, row.caption, QRect(kNameLabelX, y + 3, kNameFieldX - kNameLabelX - 4, 16));
+    QLabel* caption =
+        makeLabel(c, row.labelName, row.caption, QRect(kNameLabelX, y + 3, kNameFieldX - kNameLabelX - 4, 16));
     auto* field = new QLineEdit(c);
     field->setObjectName(row.fieldName);
     field->setGeometry(kNameFieldX, y, kNameFieldWidth, 22);
+    nameAfterCaption(field, caption);
     names_.push_back(field);
     y += kNameRowHeight;
   }

@@ -10,6 +10,8 @@
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
+#include "core/ventilation/chart_description.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/data_file_dialog.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
@@ -173,14 +175,22 @@ void TCoolingFan::makeControls() {
 
   QWidget* c = client();
   QFrame* bevel = makePanel(c, QStringLiteral("Bevel1"), QRect(4, 3, 174, 453), QFrame::Sunken);
-  makeLabel(bevel, QStringLiteral("StaticText1"), QStringLiteral("Fan Manufacturer"), QRect(10, 14, 154, 16));
+  QLabel* fanMaker =
+      makeLabel(bevel, QStringLiteral("StaticText1"), QStringLiteral("Fan Manufacturer"), QRect(10, 14, 154, 16));
   EFanManufacturer = nameField(bevel, "EFanManufacturer", QRect(10, 32, 154, 22));
-  makeLabel(bevel, QStringLiteral("StaticText2"), QStringLiteral("Fan Model"), QRect(10, 66, 154, 16));
+  nameAfterCaption(EFanManufacturer, fanMaker);
+  QLabel* fanModel =
+      makeLabel(bevel, QStringLiteral("StaticText2"), QStringLiteral("Fan Model"), QRect(10, 66, 154, 16));
   EFanModel = nameField(bevel, "EFanModel", QRect(10, 84, 154, 22));
+  nameAfterCaption(EFanModel, fanModel);
+  // One caption over the three heatsink fields: each is named for its line.
   makeLabel(bevel, QStringLiteral("StaticText3"), QStringLiteral("Heatsink"), QRect(10, 126, 154, 16));
   EHSManufacturer = nameField(bevel, "EHSManufacturer", QRect(10, 144, 154, 22));
   EHSType = nameField(bevel, "EHSType", QRect(10, 172, 154, 22));
   EHSSize = nameField(bevel, "EHSSize", QRect(10, 200, 154, 22));
+  setAccessibleCaption(EHSManufacturer, QStringLiteral("Heatsink Manufacturer"));
+  setAccessibleCaption(EHSType, QStringLiteral("Heatsink Model"));
+  setAccessibleCaption(EHSSize, QStringLiteral("Heatsink Length"));
 
   PaintBox1 = new TPaintArea(c, [this](TCanvas& canvas, QSize size) {
     drawFanChart(canvas, size, FanData(), HSData(), palette().color(QPalette::Button));
@@ -219,6 +229,8 @@ void TCoolingFan::PlotFanCurve() {
   EHSManufacturer->setText(textFromRecord(hs.HSMan.str()));
   EHSType->setText(textFromRecord(hs.HSType.str()));
   EHSSize->setText(textFromRecord(hs.HSSize.str()));
+  describeDrawing(PaintBox1, QStringLiteral("Cooling fan chart"),
+                  QString::fromLatin1(fan_chart_description(fan, hs).c_str()));
   // The chart is drawn whole from the records at every paint of its area.
   PaintBox1->update();
 }

@@ -142,9 +142,44 @@ TEST(ParseNumber, ThousandsSeparatorsAsAFieldShowsThem) {
   EXPECT_FALSE(parse_number("1.2,5", v, true));
 }
 
+// A comma is a thousands separator only where a field writes one; a decimal
+// comma must never turn "1,5" into 15 or "0,87" into 87.
+TEST(ParseNumber, CommaOutsideWholeGroupsOfThreeIsNoNumber) {
+  struct Case {
+    const char* text;
+    bool number;
+    long double value;
+  };
+  const Case cases[] = {
+      {"1,5", false, 0},
+      {"0,87", false, 0},
+      {"1,50", false, 0},
+      {"1,5000", false, 0},
+      {"12,34.5", false, 0},
+      {"1234,567", false, 0},
+      {"0,870", false, 0},
+      {"1,234,56", false, 0},
+      {"1,23E+4", false, 0},
+      {"1,", false, 0},
+      {"-0,5", false, 0},
+      {"12,345", true, 12345},
+      {"999,999.5", true, 999999.5L},
+      {"-1,000E+3", true, -1e6L},
+      {" 1,234 ", true, 1234},
+  };
+  for (const Case& c : cases) {
+    long double v = -1;
+    EXPECT_EQ(parse_number(c.text, v, true), c.number) << c.text;
+    if (c.number) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+    EXPECT_EQ(classify_number_text(c.text, v), c.number ? TextState::Number : TextState::Invalid) << c.text;
+  }
+}
+
 TEST(ClassifyNumberText, TypingPassesThroughIncompleteTexts) {
   long double v = -1;
-  for (const char* partial : {"", "-", "+", ".", "-.", "1e", "1e-", "1.5E+", "1,"}) {
+  for (const char* partial : {"", "-", "+", ".", "-.", "1e", "1e-", "1.5E+"}) {
     EXPECT_EQ(classify_number_text(partial, v), TextState::Incomplete) << partial;
   }
   for (const char* bad : {"a", "1a", "--", "1e5e", "1..", "1e-x"}) {

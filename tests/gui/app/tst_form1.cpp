@@ -14,6 +14,7 @@
 #include "gui/busbar/bb_rating.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
+#include "gui/common/window.h"
 #include "kit/app_fixture.h"
 #include "kit/test_main.h"
 
@@ -170,7 +171,8 @@ class TestForm1 : public QObject {
     TForm1* m = f->w.Form1;
     QList<QAction*> rows;
     for (const MenuCommand& c : menuCommands()) {
-      QAction* item = m->*c.item;
+      QAction* item = m->findChild<QAction*>(QLatin1String(c.item));
+      QVERIFY2(item, c.item);
       QVERIFY2(!rows.contains(item), qPrintable(item->objectName()));
       rows << item;
     }
@@ -266,6 +268,65 @@ class TestForm1 : public QObject {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(qAbs(m->geometry().center().x() - screen.center().x()) <= 2);
     QVERIFY(qAbs(m->geometry().center().y() - screen.center().y()) <= 2);
+  }
+
+  // The size a window is given is its client area's: a menu bar adds to the
+  // window instead of cutting the bottom off (Exit buttons, verdicts, charts).
+  void everyClientAreaIsWholeBelowItsMenuBar() {
+    for (QWidget* widget : f->app->windows()) {
+      auto* window = qobject_cast<TFormBase*>(widget);
+      if (!window) continue;
+      window->showModeless();
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      const QString name = window->objectName();
+      const auto* bar = window->findChild<QMenuBar*>();
+      const int menu = bar ? bar->height() : 0;
+      if (bar) QVERIFY2(menu >= bar->sizeHint().height(), qPrintable(name));
+      QCOMPARE(window->client()->geometry(), QRect(0, menu, window->width(), window->height() - menu));
+      const QSize given = window->client()->minimumSize();
+      if (given == window->client()->maximumSize()) QCOMPARE(window->client()->size(), given);
+      window->close();
+    }
+  }
+
+  // A comma is no decimal point, nor a thousands separator the user types:
+  // "1,5" is refused with the field's usual error, not read as 15.
+  void decimalCommaIsRefused_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("cable length") << "CabVoltDrop"
+                                  << "cablength";
+    QTest::newRow("existing power factor") << "BulkPowerFactor"
+                                           << "InitPwrFact";
+    QTest::newRow("busbar width") << "BBRating"
+                                  << "bwidth";
+    QTest::newRow("magnetising current") << "PowerFactor"
+                                         << "magcurrent";
+  }
+
+  void decimalCommaIsRefused() {
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    TFormBase* w = nullptr;
+    for (QWidget* widget : f->app->windows())
+      if (widget->objectName() == window) w = qobject_cast<TFormBase*>(widget);
+    QVERIFY(w);
+    w->ensureBuilt();
+    auto* edit = w->findChild<TNumberEdit*>(field);
+    QVERIFY(edit);
+    const QString before = edit->text();
+    const long double value = edit->value();
+    edit->selectAll();
+    edit->insert(QStringLiteral("1,5"));  // pasted whole
+    QCOMPARE(f->services.errors, QStringList{QStringLiteral("1,5 is not a valid number")});
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(edit->value(), value);
+
+    f->services.errors.clear();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("0,"));  // typed: refused at the comma
+    QCOMPARE(f->services.errors, QStringList{QStringLiteral("0, is not a valid number")});
+    QCOMPARE(edit->text(), QStringLiteral("0"));
   }
 
   void exitClosesTheMainWindow() {

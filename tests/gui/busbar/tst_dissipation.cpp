@@ -156,8 +156,8 @@ class TestDissipation : public QObject {
     QCOMPARE(w->Label9->text(), kBothWarning);
   }
 
-  // Enter or Tab released in an input or on the Exit button recalculates;
-  // other keys do not.
+  // Enter or Tab released in an input, or a Tab released on the Exit button,
+  // recalculates; other keys do not.  Enter on Exit presses it.
   void confirmKeysRecalculate() {
     w->show();
     typeInto(w->ddcurrent, QStringLiteral("150"));
@@ -182,26 +182,35 @@ class TestDissipation : public QObject {
     w->Button1->setFocus();
     QTest::keyClick(w->Button1, Qt::Key_A);
     QVERIFY(w->AlDissipation->text().isEmpty());
-    QTest::keyClick(w->Button1, Qt::Key_Return);
+    w->MetricCheckBox2->setFocus();
+    QTest::keyPress(w->MetricCheckBox2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Button1));
+    QTest::keyRelease(w->Button1, Qt::Key_Tab);
     QCOMPARE(w->AlDissipation->text(), QStringLiteral("46.60"));
     QVERIFY(w->isVisible());
+    QTest::keyClick(w->Button1, Qt::Key_Return);
+    QVERIFY(!w->isVisible());
     QVERIFY(s->errors.isEmpty());
   }
 
-  // The key release of a Tab belongs to the control the Tab moved to.
+  // Tab goes through the inputs, their unit boxes, then Exit.  The key
+  // release of a Tab belongs to the control the Tab moved to: the inputs and
+  // Exit recalculate for it, the unit boxes do not.
   void tabThroughTheInputsRecalculatesOnEachStep() {
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->ddwidth->setFocus();
     typeInto(w->ddwidth, QStringLiteral("10"));
-    const QList<QWidget*> path{w->ddthickness, w->ddlength, w->ddcurrent, w->ddAmbTemp, w->Button1};
-    for (QWidget* next : path) {
+    const QList<std::pair<QWidget*, bool>> path{
+        {w->ddthickness, true},      {w->ddlength, true},         {w->ddcurrent, true}, {w->ddAmbTemp, true},
+        {w->MetricCheckBox1, false}, {w->MetricCheckBox2, false}, {w->Button1, true}};
+    for (const auto& [next, recalculates] : path) {
       w->AlDissipation->setNumberText(QString());
       QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
       QTest::keyRelease(next, Qt::Key_Tab);
-      QCOMPARE(w->AlDissipation->text(), QStringLiteral("5.60"));
+      QCOMPARE(w->AlDissipation->text(), recalculates ? QStringLiteral("5.60") : QString());
     }
     QVERIFY(s->errors.isEmpty());
   }

@@ -94,6 +94,18 @@ class TestCableRating : public QObject {
     }
   }
 
+  // The ambient topic names each choice as the window shows it, the
+  // Fahrenheit figures included.
+  void ambientHelpNamesTheChoicesAsShown() {
+    QFile f(helpTopicResource(effectiveHelpContext(w->amb_temp->button(0))));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    for (int i = 0; i < w->amb_temp->count(); ++i) {
+      const QString item = w->amb_temp->button(i)->text();
+      QVERIFY2(html.contains(QStringLiteral("<b>%1</b>").arg(item)), qPrintable(item));
+    }
+  }
+
   void listIsFilledOnce() {
     w->InitList();
     w->InitList();

@@ -2,6 +2,8 @@
 // draws exactly what the platform style would.
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMenuBar>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -38,6 +40,27 @@ class TestAppStyle : public QObject {
     }
     // Asked again, the same icon, not another load.
     QCOMPARE(ours.standardIcon(pixmap).cacheKey(), deferred.cacheKey());
+  }
+
+  // The windows are laid out for the program's font: one a platform theme
+  // sets later, for the whole program or for one kind of control, gives way
+  // to it before anything is drawn.
+  void theProgramsFontOutlastsAThemesFont() {
+    QFont ours(QStringLiteral("Arial"));
+    ours.setPixelSize(12);
+    keepApplicationFont(ours);
+    QMenuBar bar;
+    QLabel label;
+    QFont themed(QStringLiteral("DejaVu Sans"));
+    themed.setPointSize(14);
+    QApplication::setFont(themed, "QMenuBar");
+    QApplication::setFont(themed, "QLabel");
+    QApplication::setFont(themed);
+    QTRY_COMPARE(QApplication::font(), ours);
+    QCOMPARE(QApplication::font("QMenuBar"), ours);
+    QCOMPARE(QApplication::font("QLabel"), ours);
+    QCOMPARE(bar.font(), ours);
+    QCOMPARE(label.font(), ours);
   }
 };
 

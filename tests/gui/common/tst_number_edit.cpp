@@ -19,6 +19,11 @@ class TestNumberEdit : public QObject {
     f.clear();
     QTest::keyClicks(&f, text);
   }
+  // The whole text at once, as pasted over the field's text.
+  static void pasteInto(TNumberEdit& f, const QString& text) {
+    f.selectAll();
+    f.insert(text);
+  }
 
  private slots:
   void init() { s = new ScriptedServices; }
@@ -136,9 +141,33 @@ class TestNumberEdit : public QObject {
     }
     typeInto(f, QStringLiteral("-1.5e-3"));
     QCOMPARE(static_cast<double>(f.value()), -1.5e-3);
-    typeInto(f, QStringLiteral("1,234.5"));  // as the field shows numbers
+    pasteInto(f, QStringLiteral("1,234.5"));  // as the field shows numbers
     QCOMPARE(f.value(), 1234.5L);
     QVERIFY(s->errors.isEmpty());
+  }
+
+  // A comma is taken only as the field writes it, between whole groups of
+  // three digits; anywhere else the text is no number: refused with the
+  // usual error and the previous text back, never read as another number.
+  void commaOutsideWholeGroupsIsRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("decimal comma") << "1,5";
+    QTest::newRow("decimal comma after zero") << "0,87";
+    QTest::newRow("short group") << "12,34.5";
+    QTest::newRow("long group") << "1,2345";
+    QTest::newRow("comma typed last") << "7,";
+  }
+
+  void commaOutsideWholeGroupsIsRefused() {
+    QFETCH(QString, text);
+    TNumberEdit f;
+    f.setDecimals(2);
+    f.setValue(3.5L);
+    pasteInto(f, text);
+    QCOMPARE(s->errors, QStringList{text + QStringLiteral(" is not a valid number")});
+    QCOMPARE(s->beeps, 1);
+    QCOMPARE(f.text(), QStringLiteral("3.50"));
+    QCOMPARE(f.value(), 3.5L);
   }
 
   void typedValueOutsideLimitsIsRefusedWhenTheEntryEnds() {
@@ -222,7 +251,7 @@ class TestNumberEdit : public QObject {
     QCOMPARE(s->errors, QStringList({"- is not a valid number", "1.25 is not a valid number"}));
     QCOMPARE(s->beeps, 2);
     for (const char* taken : {"1.2", "1e-3", "12,345."}) {
-      typeInto(f, QString::fromLatin1(taken));
+      pasteInto(f, QString::fromLatin1(taken));
       QCOMPARE(f.text(), QString::fromLatin1(taken));
     }
     QCOMPARE(s->errors.size(), 2);

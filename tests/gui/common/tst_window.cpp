@@ -5,10 +5,15 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -20,6 +25,7 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/qt_services.h"
 #include "gui/common/settings_file.h"
+#include "gui/common/widgets.h"
 #include "gui/common/window.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
@@ -71,6 +77,99 @@ class TestWindow : public QObject {
     QCOMPARE(field->value(), 42.0L);  // the window kept its state
     QTest::keyClick(&form, Qt::Key_Escape);
     QVERIFY(form.isVisible());  // Escape does not close a calculator
+  }
+
+  // The size a window is given is its client area's, below the menu bar;
+  // the bar is measured with its menus in it, not as it was made empty, for
+  // a fixed border and a sizeable one alike.
+  void clientAreaKeepsItsSizeBelowTheMenuBar_data() {
+    QTest::addColumn<bool>("sizeable");
+    QTest::newRow("fixed") << false;
+    QTest::newRow("sizeable") << true;
+  }
+
+  void clientAreaKeepsItsSizeBelowTheMenuBar() {
+    QFETCH(bool, sizeable);
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(473, 269);
+    form.setSizeable(sizeable);
+    QMenuBar* bar = form.menuBar();
+    for (const char* title : {"&File", "&Options", "&Help"})
+      bar->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
+    form.showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(bar->height() > 10);
+    QCOMPARE(form.client()->geometry(), QRect(0, bar->height(), 473, 269));
+    QCOMPARE(form.height(), bar->height() + 269);
+  }
+
+  // A long text shows from its start: a read-only field, a result, and an
+  // input the user is not typing in; Qt would show their tails.
+  void longTextsShowTheirStart() {
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(200, 100);
+    auto* name = new QLineEdit(form.client());
+    name->setReadOnly(true);
+    auto* result = makeNumberEdit(form.client(), QStringLiteral("Result"), QRect(0, 30, 60, 20), 1, 0);
+    makeResultField(result);
+    auto* input = makeNumberEdit(form.client(), QStringLiteral("Input"), QRect(0, 60, 60, 20), 1, 0);
+    auto* other = makeNumberEdit(form.client(), QStringLiteral("Other"), QRect(100, 60, 60, 20), 1, 0);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    name->setText(QStringLiteral("Manufacturer of 24 chars"));
+    QVERIFY(result->setValue(1e308L));
+    QVERIFY(input->setValue(12345678));
+    for (QLineEdit* field : {name, static_cast<QLineEdit*>(result), static_cast<QLineEdit*>(input)})
+      QVERIFY2(field->cursorPosition() == 0, qPrintable(field->text()));
+
+    // Typing keeps the cursor where it types; leaving shows the start again.
+    input->setFocus();
+    input->selectAll();
+    QTest::keyClicks(input, QStringLiteral("87654321"));
+    QCOMPARE(input->text(), QStringLiteral("87654321"));
+    other->setFocus();
+    QCOMPARE(input->text(), QStringLiteral("87,654,321.0"));
+    QCOMPARE(input->cursorPosition(), 0);
+  }
+
+  // Enter presses the focused push button, as Space does, keypad Enter too;
+  // in a field it presses nothing.  Escape closes a window shown modal, as
+  // its close box does; a modeless one stays open (above).
+  void enterPressesTheFocusedButtonAndEscapeClosesAModalWindow() {
+    ScriptedServices s;
+    TFormBase form;
+    form.setClientSize(200, 100);
+    auto* field = new TNumberEdit(form.client());
+    auto* button = makeButton(form.client(), QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(10, 40, 90, 28));
+    int presses = 0;
+    connect(button, &QPushButton::clicked, &form, [&presses] { ++presses; });
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(presses, 2);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(presses, 2);
+    QVERIFY(form.isVisible());
+    form.hide();
+
+    bool closedByEscape = false;
+    s.modalScripts << [&](QDialog& d) {
+      field->setFocus();
+      QTest::keyClick(field, Qt::Key_Escape);
+      closedByEscape = !d.isVisible();
+    };
+    form.showModal();
+    QVERIFY(closedByEscape);
+    form.showModeless();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(form.isVisible());  // modal only while shown modal
   }
 
   // A key release counts for a control only when the same key went down while
@@ -288,21 +387,76 @@ class TestWindow : public QObject {
 
   void helpWindowGoesBesideTheCaller_data() {
     QTest::addColumn<QRect>("caller");
+    QTest::addColumn<QRect>("focus");
     QTest::addColumn<QRect>("expected");
-    // Screen 1280 x 1024, help 640 x 560, at least 360 wide.
-    QTest::newRow("room on the right") << QRect(100, 100, 300, 200) << QRect(400, 100, 640, 560);
-    QTest::newRow("room on the left only") << QRect(900, 100, 300, 200) << QRect(260, 100, 640, 560);
-    QTest::newRow("no room: the roomier side, narrowed") << QRect(464, 300, 352, 295) << QRect(816, 300, 464, 560);
-    QTest::newRow("less room than the least width") << QRect(0, 0, 1200, 1000) << QRect(920, 0, 360, 560);
-    QTest::newRow("low caller: moved up onto the screen") << QRect(100, 900, 300, 100) << QRect(400, 464, 640, 560);
-    QTest::newRow("the left side roomier, narrowed") << QRect(500, 50, 700, 100) << QRect(0, 50, 500, 560);
-    QTest::newRow("the left side roomier, too narrow") << QRect(300, 50, 950, 100) << QRect(0, 50, 360, 560);
+    // Screen 1280 x 1024, help 640 x 560.
+    const QRect none;
+    QTest::newRow("room on the right") << QRect(100, 100, 300, 200) << none << QRect(400, 100, 640, 560);
+    QTest::newRow("room on the left only") << QRect(900, 100, 300, 200) << none << QRect(260, 100, 640, 560);
+    QTest::newRow("low caller: moved up onto the screen")
+        << QRect(100, 900, 300, 100) << none << QRect(400, 464, 640, 560);
+    QTest::newRow("wide and short: below") << QRect(500, 50, 700, 100) << none << QRect(500, 150, 640, 560);
+    QTest::newRow("wide and low: above") << QRect(100, 600, 1100, 300) << none << QRect(100, 40, 640, 560);
+    QTest::newRow("no room: the roomier side, narrowed")
+        << QRect(464, 300, 352, 295) << none << QRect(816, 300, 464, 560);
+    QTest::newRow("wide busbar window: narrowed, not over it")
+        << QRect(300, 262, 680, 500) << none << QRect(980, 262, 300, 560);
+    QTest::newRow("narrowed to the left") << QRect(380, 262, 680, 500) << none << QRect(0, 262, 380, 560);
+    QTest::newRow("no room anywhere: over the side away from the focus, left of centre")
+        << QRect(0, 0, 1200, 1000) << QRect(100, 100, 90, 20) << QRect(920, 0, 360, 560);
+    QTest::newRow("no room anywhere: over the side away from the focus, right of centre")
+        << QRect(0, 0, 1200, 1000) << QRect(900, 100, 90, 20) << QRect(0, 0, 360, 560);
+    QTest::newRow("no room anywhere, no focus: the roomier side")
+        << QRect(40, 0, 1200, 1000) << none << QRect(920, 0, 360, 560);
   }
 
   void helpWindowGoesBesideTheCaller() {
     QFETCH(QRect, caller);
+    QFETCH(QRect, focus);
     QFETCH(QRect, expected);
-    QCOMPARE(besideRect(caller, QSize(640, 560), QRect(0, 0, 1280, 1024)), expected);
+    QCOMPARE(besideRect(caller, QSize(640, 560), QRect(0, 0, 1280, 1024), focus), expected);
+  }
+
+  // On a small screen nothing is free: the help covers the half of the window
+  // away from the field asked about.
+  void helpOnASmallScreenLeavesTheFocusedFieldClear() {
+    const QRect screen(0, 0, 800, 600);
+    const QRect caller(5, 30, 790, 540);
+    for (const QRect& field : {QRect(60, 100, 90, 20), QRect(700, 400, 60, 20)}) {
+      const QRect help = besideRect(caller, QSize(640, 560), screen, field);
+      QVERIFY(screen.contains(help));
+      QVERIFY(!help.intersects(field));
+    }
+  }
+
+  // Help open before a modal window opens keeps answering the mouse while
+  // that window is open, and is a window of its own again afterwards.
+  void helpOpenBeforeAModalWindowStillAnswers() {
+    QtServices qt;
+    qt.helpTopic(QStringLiteral("MORVID.HLP"), 1, QString());
+    THelpViewer* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* v = qobject_cast<THelpViewer*>(w)) viewer = v;
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QRect place = viewer->geometry();
+    auto* contents = viewer->findChild<QPushButton*>(QStringLiteral("Contents"));
+
+    TFormBase form;
+    form.setClientSize(300, 200);
+    bool answered = false;
+    QTimer::singleShot(0, &form, [&] {
+      const auto closeAtTheEnd = qScopeGuard([&form] { form.close(); });  // however the checks end
+      QVERIFY(viewer->isVisible());
+      QCOMPARE(viewer->geometry(), place);
+      QVERIFY(form.windowHandle()->isAncestorOf(viewer->windowHandle(), QWindow::IncludeTransients));
+      QTest::mouseClick(contents, Qt::LeftButton);
+      answered = viewer->browser()->source() == QUrl(QStringLiteral("qrc:/help/contents.html"));
+    });
+    qt.showModal(form);
+    QVERIFY(answered);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(!viewer->parentWidget());
   }
 
   // A modal window blocks the input of every other window; help asked for in

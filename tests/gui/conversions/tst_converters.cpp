@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -248,6 +249,36 @@ class TestConverters : public QObject {
     QVERIFY(w.LinInput->setNumberText(QStringLiteral("-2")));
     QTest::keyClick(w.LinInput, Qt::Key_Return);
     QCOMPARE(w.LinOutput->text(), QStringLiteral("-2,000.0000"));
+  }
+
+  // A converter has no Exit button: shown modal, Escape closes it as its
+  // close box does.
+  void escapeClosesAModalConverter() {
+    TTorqueConvert w;
+    bool closed = false;
+    s->modalScripts << [&](QDialog& d) {
+      QTest::keyClick(w.TorqueInput, Qt::Key_Escape);
+      closed = !d.isVisible();
+    };
+    w.showModal();
+    QVERIFY(closed);
+  }
+
+  // A conversion that fails as the window opens shows its error box over the
+  // window, not before it.
+  void failureOnShowingComesAfterTheWindow() {
+    TTorqueConvert w;
+    showActive(&w);
+    w.InputGroup->button(1)->click();  // Kilogram-force meter
+    QVERIFY(w.TorqueInput->setNumberText(QStringLiteral("1E+308")));
+    s->errors.clear();
+    w.close();
+    bool windowOnScreen = false;
+    s->onErrorBox = [&](const QString&) { windowOnScreen = w.windowHandle()->isExposed(); };
+    w.show();
+    QVERIFY(s->errors.isEmpty());
+    QTRY_COMPARE(s->errors, QStringList{QStringLiteral("Floating point overflow")});
+    QVERIFY(windowOnScreen);
   }
 
   void torqueRoundTrip() {

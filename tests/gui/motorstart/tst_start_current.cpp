@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/common/recordfile.h"
@@ -411,7 +413,7 @@ class TestStartCurrent : public QObject {
     QCOMPARE(openLoad.defaultExt, QStringLiteral("lod"));
     QCOMPARE(openLoad.initialDir, QDir::homePath());  // no load file used yet
     QVERIFY(s->saveDialogs[1].overwritePrompt);
-    QCOMPARE(toQtNameFilters(s->saveDialogs[1].filter), QStringList{"Load Data (*.lod *.LOD)"});
+    QCOMPARE(toQtNameFilters(s->saveDialogs[1].filter), QStringList{"Load data (*.lod *.LOD)"});
   }
 
   // Open, edit, save under a name typed without extension, clear, reopen;
@@ -537,14 +539,36 @@ class TestStartCurrent : public QObject {
     QCOMPARE(black[24].at, QPoint(472 - w0, 325));
 
     const int h = c.textHeight(QStringLiteral("10")) / 2;
-    QCOMPARE(c.findText(QStringLiteral("  0"))->at, QPoint(28 - c.textWidth(QStringLiteral("000")), 390 - h));
-    QCOMPARE(c.findText(QStringLiteral(" 100"))->at, QPoint(28 - c.textWidth(QStringLiteral("10000")), 344 - h));
-    QCOMPARE(c.findText(QStringLiteral(" 800"))->at, QPoint(28 - c.textWidth(QStringLiteral("80000")), 43 - h));
+    // Left of the axis by the width of a wider text, but never off the area.
+    const auto leftOf = [&](const char* widthText) { return std::max(0, 28 - c.textWidth(QLatin1String(widthText))); };
+    QCOMPARE(c.findText(QStringLiteral("  0"))->at, QPoint(leftOf("000"), 390 - h));
+    QCOMPARE(c.findText(QStringLiteral(" 100"))->at, QPoint(leftOf("10000"), 344 - h));
+    QCOMPARE(c.findText(QStringLiteral(" 800"))->at, QPoint(leftOf("80000"), 43 - h));
     QCOMPARE(c.findText(QStringLiteral("50"))->at, QPoint(248 - c.textWidth(QStringLiteral("50")) / 2, 390 + h));
     QCOMPARE(c.findText(QStringLiteral("250"))->at, QPoint(472 + w0, 65 - h));
     QCOMPARE(c.findText(QStringLiteral(" 100"))->textBackground, QColor(Qt::lightGray));
     QVERIFY(!c.findText(QStringLiteral(" 900")));
     QVERIFY(!c.findText(QStringLiteral("300")));
+  }
+
+  // Every label of the chart is whole on its area, in the faces this system
+  // has: one cut at the edge reads as another number.
+  void chartLabelsLieInsideTheArea() {
+    TStartCurve curve{};
+    for (int i = 0; i < 90; ++i) curve[i].Speed = i + 1;
+    RecordingCanvas c;
+    const QRect area(0, 0, 505, 449);
+    drawScreenChart(c, area.size(), curve, QColor(Qt::lightGray));
+    int labels = 0;
+    for (const RecordingCanvas::Entry& e : c.entries()) {
+      if (e.op != RecordingCanvas::Op::Text) continue;
+      ++labels;
+      const QRect box(e.at, QSize(c.textWidth(e.text), c.textHeight(e.text)));
+      QVERIFY2(area.contains(box), qPrintable(e.text));
+    }
+    QCOMPARE(labels, 9 + 9 + 5);
+    // The face the chart asks for is drawn no wider than Arial's twin.
+    QCOMPARE(QFontInfo(makeFont(c.font())).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
   }
 
   // A soft start that stalls: red and blue stop at the last point before the
