@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -155,7 +156,7 @@ class TestRandomUser : public QObject {
         const QList<QWidget*> children = window->findChildren<QWidget*>();
         QWidget* target = children.isEmpty() ? window.data() : children[pick(children.size())];
         if (!target->isVisible() || !target->isEnabled()) target = window;
-        switch (pick(4)) {
+        switch (pick(5)) {
           case 0:
             target->setFocus();
             QTest::keyClick(target, static_cast<Qt::Key>(kKeys[pick(std::size(kKeys))]));
@@ -170,6 +171,14 @@ class TestRandomUser : public QObject {
             else
               QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(pick(qMax(1, target->width())), 5));
             break;
+          case 3: {
+            // A command from the window's menus, as a click on its item.
+            QList<QAction*> commands;
+            for (QAction* action : window->findChildren<QAction*>())
+              if (action->isEnabled() && !action->isSeparator() && !action->menu()) commands << action;
+            if (!commands.isEmpty()) commands[pick(commands.size())]->trigger();
+            break;
+          }
           default:
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(),
                             static_cast<Qt::Key>(kKeys[pick(std::size(kKeys))]));
@@ -225,9 +234,21 @@ class TestRandomUser : public QObject {
       };
       f.w.Form1->PFKnown1->trigger();
       for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+      // The file dialogs were answered with the scratch files.
+      QVERIFY(!f.services.openDialogs.isEmpty());
+      QVERIFY(!f.services.saveDialogs.isEmpty());
     }
     qInfo("random user: %d events in each window; %lld error boxes shown", kEventsPerWindow,
           static_cast<long long>(errorBoxes));
+    // Records were saved there: each file is now one whole record of some
+    // kind, and no temporary file is left beside them.
+    const QList<qint64> recordSizes = {TMotorData::kFileSize, TLoadData::kFileSize, TFanData::kFileSize,
+                                       THSData::kFileSize};
+    for (const QFileInfo& entry :
+         QDir(files.dir.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
+      QVERIFY2(files.names.contains(entry.filePath()), qPrintable(entry.fileName()));
+      if (entry.isFile()) QVERIFY2(recordSizes.contains(entry.size()), qPrintable(entry.fileName()));
+    }
 
     // The program starts again from what it just saved.
     testing::AppFixture again;
