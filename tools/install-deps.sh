@@ -4,7 +4,9 @@
 # with "test", also those the tests, benchmarks and format check need
 # (desktop-file-utils and appstream check the installed menu entry and
 # metainfo, dpkg-dev builds and reads the .debs, lintian checks them, pytest
-# and numpy test the Python package); with "package", also what building the
+# and numpy test the Python package, at-spi2-core, python3-pyatspi and
+# dbus-daemon's dbus-run-session let the screen reader test read the program
+# over a private accessibility bus); with "package", also what building the
 # .debs needs; with "screenshots", what tools/screenshots.sh needs
 # (adwaita-qt6 gives the dark style of the dark screenshot).  Safe to run
 # again: packages
@@ -21,7 +23,7 @@ fi
 if [ "${1:-}" = test ]; then
   packages="$packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format clang libclang-rt-14-dev \
     xvfb xauth xdotool poppler-utils desktop-file-utils appstream dpkg-dev lintian man-db python3-pytest \
-    python3-numpy"
+    python3-numpy at-spi2-core python3-pyatspi dbus-daemon"
 fi
 missing=""
 for p in $packages; do

@@ -1,8 +1,12 @@
 #include "cli/app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,6 +17,7 @@
 #include "cli/convert.h"
 #include "cli/records.h"
 #include "cli/table.h"
+#include "cli/text.h"
 #include "core/common/errors.h"
 #include "core/common/inifile.h"
 #include "core/common/numtext.h"
@@ -54,6 +59,20 @@ struct Context {
   }
 };
 
+// Warns on standard error about data files many times their record's size.
+void warn_oversized(Context& ctx, std::initializer_list<std::pair<const std::string*, DataFile>> files) {
+  for (const auto& [path, kind] : files)
+    if (const std::string w = oversize_warning(*path, kind); !w.empty())
+      ctx.err << "morvid-cli: " << printable(w) << '\n';
+}
+
+// --table NAME: one table of a command that writes several.
+std::string& add_table_choice(CLI::App& cmd, Context& ctx, const std::string& names) {
+  std::string& table = ctx.text();
+  cmd.add_option("--table", table, "Write only the table NAME: " + names)->type_name("NAME");
+  return table;
+}
+
 void add_format(CLI::App& cmd, Context& ctx) {
   cmd.add_option("--format", ctx.format, "Output: text (aligned, for people), csv (header row) or json")
       ->type_name("FORMAT")
@@ -72,36 +91,50 @@ std::string option_help(const Param& p) {
 void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
   CLI::App* cmd = group.add_subcommand(calc.name, calc.summary);
   cmd->footer("Example:\n  " + calc.example +
-              "\n\nWith --batch, CSV rows on standard input give the inputs: the header row names them as the "
-              "options do (without the dashes); an input without a column takes its option's value.");
+              "\n\nWith --batch, CSV rows give the inputs: the header row names them as the options do (without "
+              "the dashes); an input without a column, or an empty field, takes its option's value.  Every field is "
+              "checked as its option is; a row that fails is reported with its line and column and the other rows "
+              "go on (exit code 1).");
   add_format(*cmd, ctx);
-  // CLI11 takes a flag's description as a constant string.
-  const std::string batch_help = "Read CSV rows of inputs from standard input, one result row each";
-  CLI::Option* batch_flag = cmd->add_flag("--batch", batch_help);
+  std::string& batch_path = ctx.text();
+  CLI::Option* batch_flag =
+      cmd->add_option("--batch", batch_path,
+                      "Read CSV rows of inputs from FILE, or from standard input when FILE is - or left out; "
+                      "one result row each")
+          ->expected(0, 1)
+          ->type_name("[FILE]");
   CLI::Option* from_settings = nullptr;
   std::string* settings = nullptr;
+  CLI::Option* settings_option = nullptr;
   if (calc.group == "pf" && calc.name == "bulk") {
     const std::string from_settings_help = "Take the inputs not given from the remembered inputs of the settings file";
     from_settings = cmd->add_flag("--from-settings", from_settings_help);
     settings = &ctx.text(default_settings_path());
-    cmd->add_option("--settings", *settings, "The settings file read by --from-settings")->capture_default_str();
+    settings_option = cmd->add_option("--settings", *settings, "The settings file read by --from-settings")
+                          ->capture_default_str()
+                          ->needs(from_settings);
   }
   std::vector<std::pair<std::string*, CLI::Option*>> values;
   for (const Param& p : calc.params) {
     std::string& v = ctx.text(p.fallback);
     CLI::Option* opt = cmd->add_option("--" + p.name, v, option_help(p));
     if (!p.fallback.empty()) opt->capture_default_str();
-    if (p.choices.empty())
-      opt->type_name(p.type_name);
-    else
-      opt->type_name("CHOICE")->check(CLI::IsMember(p.choices));
+    // Choices are checked by the calculation's inputs, the same way for an
+    // option and for a batch column.
+    std::string choices;
+    for (const std::string& c : p.choices) choices += (choices.empty() ? "" : ",") + c;
+    opt->type_name(p.choices.empty() ? p.type_name : "CHOICE:{" + choices + "}");
     values.emplace_back(&v, opt);
   }
-  cmd->callback([&ctx, &calc, values, batch_flag, from_settings, settings] {
-    ctx.action = [&ctx, &calc, values, batch_flag, from_settings, settings] {
+  cmd->callback([&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
+    ctx.action = [&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
       std::vector<std::string> texts;
       for (const auto& [v, opt] : values) texts.push_back(*v);
       if (from_settings != nullptr && from_settings->count() > 0) {
+        // A settings file named on the command line must be there; the
+        // program's own may not be yet.
+        if (settings_option->count() > 0 && std::ifstream(*settings).fail())
+          throw std::runtime_error(printable(*settings) + ": " + std::strerror(errno));
         std::vector<std::string> problems;
         const BulkPfDefaults d = load_bulk_pf_defaults(IniFile(*settings), problems);
         for (const std::string& p : problems) ctx.err << "morvid-cli: " << p << '\n';
@@ -118,8 +151,16 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
       }
       const Format format = format_of(ctx.format);
       if (batch_flag->count() > 0) {
-        const int failed = run_batch(calc, texts, ctx.in, ctx.out, ctx.err, format);
-        if (failed > 0) ctx.err << "morvid-cli: " << failed << (failed == 1 ? " row" : " rows") << " failed\n";
+        const bool from_stdin = batch_path.empty() || batch_path == "-";
+        std::ifstream file;
+        if (!from_stdin) {
+          file.open(batch_path, std::ios::binary);
+          if (!file) throw std::runtime_error(printable(batch_path) + ": " + std::strerror(errno));
+        }
+        const int failed =
+            run_batch(calc, texts, from_stdin ? ctx.in : file, from_stdin ? "-" : batch_path, ctx.out, ctx.err, format);
+        if (failed > 0 && ctx.out)
+          ctx.err << "morvid-cli: " << failed << (failed == 1 ? " row" : " rows") << " failed\n";
         return failed > 0 ? kExitFailed : kExitOk;
       }
       write_tables(ctx.out, {result_table(calc, texts)}, format);
@@ -142,17 +183,19 @@ void add_record_commands(CLI::App& app, Context& ctx) {
   CLI::App* fan = group_of(app, "fan", "Cooling fan data files and the operating point of a fan on a heatsink");
   CLI::App* heatsink = group_of(app, "heatsink", "Heatsink data files");
 
-  auto show = [&ctx](CLI::App& group, const char* what, const char* example,
+  auto show = [&ctx](CLI::App& group, const char* what, DataFile kind, const char* example,
                      std::vector<Table> (*tables)(const std::string&)) {
     const std::string ext = std::string(example).substr(std::string(example).find('.'));
     CLI::App* cmd = group.add_subcommand("show", std::string("Every field of a ") + what + " data file (" + ext + ")");
     std::string& path = ctx.text();
     cmd->add_option("FILE", path, std::string("The ") + what + " data file")->required();
     add_format(*cmd, ctx);
+    std::string& table = add_table_choice(*cmd, ctx, "plate or points");
     cmd->footer(std::string("Example:\n  morvid-cli ") + group.get_name() + " show " + example + " --format json");
-    cmd->callback([&ctx, &path, tables] {
-      ctx.action = [&ctx, &path, tables] {
-        write_tables(ctx.out, tables(path), format_of(ctx.format));
+    cmd->callback([&ctx, &path, &table, kind, tables] {
+      ctx.action = [&ctx, &path, &table, kind, tables] {
+        warn_oversized(ctx, {{&path, kind}});
+        write_tables(ctx.out, select_table(tables(path), table), format_of(ctx.format));
         return kExitOk;
       };
     });
@@ -160,13 +203,19 @@ void add_record_commands(CLI::App& app, Context& ctx) {
   const struct {
     CLI::App* group = nullptr;
     const char* what = "";
+    DataFile kind = DataFile::Motor;
     const char* example = "";  // a file name with the file kind's extension
     std::vector<Table> (*tables)(const std::string&) = nullptr;
-  } data_files[] = {{.group = motor, .what = "motor", .example = "pump.mot", .tables = &motor_tables},
-                    {.group = load, .what = "load", .example = "pump.lod", .tables = &load_tables},
-                    {.group = fan, .what = "fan", .example = "blower.fan", .tables = &fan_tables},
-                    {.group = heatsink, .what = "heatsink", .example = "extrusion.hs", .tables = &heatsink_tables}};
-  for (const auto& f : data_files) show(*f.group, f.what, f.example, f.tables);
+  } data_files[] = {
+      {.group = motor, .what = "motor", .kind = DataFile::Motor, .example = "pump.mot", .tables = &motor_tables},
+      {.group = load, .what = "load", .kind = DataFile::Load, .example = "pump.lod", .tables = &load_tables},
+      {.group = fan, .what = "fan", .kind = DataFile::Fan, .example = "blower.fan", .tables = &fan_tables},
+      {.group = heatsink,
+       .what = "heatsink",
+       .kind = DataFile::Heatsink,
+       .example = "extrusion.hs",
+       .tables = &heatsink_tables}};
+  for (const auto& f : data_files) show(*f.group, f.what, f.kind, f.example, f.tables);
 
   CLI::App* point = fan->add_subcommand(
       "operating-point", "Where the fan curve crosses the heatsink curve: the air flow and pressure the fan gives");
@@ -175,6 +224,7 @@ void add_record_commands(CLI::App& app, Context& ctx) {
   point->add_option("--fan", fan_path, "The fan data file (.fan)")->required();
   point->add_option("--heatsink", heatsink_path, "The heatsink data file (.hs)")->required();
   add_format(*point, ctx);
+  std::string& point_table = add_table_choice(*point, ctx, "operating_point or crossings");
   point->footer(
       "Example:\n  morvid-cli fan operating-point --fan blower.fan --heatsink extrusion.hs\n\n"
       "Both curves are taken as the cooling fan chart draws them, straight lines between their points:\n"
@@ -184,9 +234,11 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       "the operating point (air flow in m3/h, pressure in Pa), then every crossing with the points of\n"
       "the two segments it lies on. Curves that do not cross within the points given are no error:\n"
       "the result says so, with 0 crossings and no air flow or pressure, and the exit code is 0.");
-  point->callback([&ctx, &fan_path, &heatsink_path] {
-    ctx.action = [&ctx, &fan_path, &heatsink_path] {
-      write_tables(ctx.out, operating_point_tables(fan_path, heatsink_path), format_of(ctx.format));
+  point->callback([&ctx, &fan_path, &heatsink_path, &point_table] {
+    ctx.action = [&ctx, &fan_path, &heatsink_path, &point_table] {
+      warn_oversized(ctx, {{&fan_path, DataFile::Fan}, {&heatsink_path, DataFile::Heatsink}});
+      write_tables(ctx.out, select_table(operating_point_tables(fan_path, heatsink_path), point_table),
+                   format_of(ctx.format));
       return kExitOk;
     };
   });
@@ -204,14 +256,17 @@ void add_record_commands(CLI::App& app, Context& ctx) {
                    "auto:50, auto:65 or auto:80 (autotransformer tap in % of line voltage)")
       ->capture_default_str();
   add_format(*start, ctx);
+  std::string& start_table = add_table_choice(*start, ctx, "motor, start_table, curve or verdicts");
   start->footer(
       "Example:\n  morvid-cli motor start --motor pump.mot --load pump.lod --starter soft:300\n\n"
       "Prints the full-load values, the start table at every 10 % of speed, the curves at every percent of speed "
       "from 1 to 90 for the starter, in percent of full-load current and torque, and the three starter verdicts.");
-  start->callback([&ctx, &motor_path, &load_path, &starter] {
-    ctx.action = [&ctx, &motor_path, &load_path, &starter] {
-      const std::int32_t mode = parse_starter(starter);
-      write_tables(ctx.out, motor_start_tables(motor_path, load_path, mode), format_of(ctx.format));
+  start->callback([&ctx, &motor_path, &load_path, &starter, &start_table] {
+    ctx.action = [&ctx, &motor_path, &load_path, &starter, &start_table] {
+      const Starter mode = parse_starter(starter);
+      warn_oversized(ctx, {{&motor_path, DataFile::Motor}, {&load_path, DataFile::Load}});
+      write_tables(ctx.out, select_table(motor_start_tables(motor_path, load_path, mode), start_table),
+                   format_of(ctx.format));
       return kExitOk;
     };
   });
@@ -247,6 +302,73 @@ void add_convert(CLI::App& app, Context& ctx) {
   });
 }
 
+// The nearest of `names` to a mistyped `word` (fewest single-character
+// edits), or "" when none is near enough to be meant.
+std::string nearest(const std::string& word, const std::vector<std::string>& names) {
+  std::string best;
+  std::size_t best_distance = std::max<std::size_t>(2, word.size() / 3) + 1;
+  for (const std::string& name : names) {
+    std::vector<std::size_t> row(name.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= word.size(); ++i) {
+      std::size_t diagonal = row[0];
+      row[0] = i;
+      for (std::size_t j = 1; j <= name.size(); ++j) {
+        const std::size_t above = row[j];
+        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (word[i - 1] == name[j - 1] ? 0 : 1)});
+        diagonal = above;
+      }
+    }
+    if (row.back() < best_distance) {
+      best_distance = row.back();
+      best = name;
+    }
+  }
+  return best;
+}
+
+std::vector<std::string> names_of(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+    names.push_back(sub->get_name());
+  return names;
+}
+
+// A command word that names no command: the message, with the nearest
+// command when there is one; "" when the words name commands.
+std::string unknown_command(const CLI::App& app, int argc, const char* const* argv) {
+  const CLI::App* level = &app;
+  std::string path;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word.empty() || word[0] == '-') return "";  // the options of a command follow
+    if (level->get_require_subcommand_min() == 0) return "";
+    const CLI::App* next = nullptr;
+    for (const CLI::App* sub : level->get_subcommands([](const CLI::App*) { return true; }))
+      if (sub->get_name() == word) next = sub;
+    if (next == nullptr) {
+      const std::string suggestion = nearest(word, names_of(*level));
+      return "unknown command '" + path + printable(word) + "'" +
+             (suggestion.empty() ? "" : "; did you mean '" + path + suggestion + "'?");
+    }
+    path += word + " ";
+    level = next;
+  }
+  return "";
+}
+
+// The command words of the deepest command the parser reached.
+std::string command_path(const CLI::App& app) {
+  std::string path = "morvid-cli";
+  const CLI::App* level = &app;
+  for (;;) {
+    const std::vector<const CLI::App*> parsed = level->get_subcommands([](const CLI::App* a) { return a->parsed(); });
+    if (parsed.empty()) return path;
+    level = parsed.front();
+    path += " " + level->get_name();
+  }
+}
+
 }  // namespace
 
 int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -256,8 +378,10 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
       "scripted, with the same numbers as the windows.",
       "morvid-cli"};
   app.require_subcommand(1);
+  app.set_version_flag("-V,--version", std::string("morvid-cli ") + MORVID_VERSION, "Print the version and exit");
   app.footer(
-      "Exit codes: 0 success, 1 a calculation or file error (or failed batch rows), 2 a usage error.\n"
+      "Exit codes: 0 success, 1 a calculation or file error (or failed batch rows, or output that cannot be "
+      "written), 2 a usage error.\n"
       "Run 'morvid-cli COMMAND SUBCOMMAND --help' for the inputs of a command.");
   CLI::App* busbar = group_of(app, "busbar", "Rating, dissipation and voltage drop of a rectangular bar");
   CLI::App* cable = group_of(app, "cable", "PVC cable ratings and copper cable voltage drops");
@@ -269,24 +393,46 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
   add_record_commands(app, ctx);
   add_convert(app, ctx);
 
+  int code = kExitOk;
+  if (const std::string unknown = unknown_command(app, argc, argv); !unknown.empty()) {
+    err << "morvid-cli: " << unknown << "\nTry 'morvid-cli --help' for the commands.\n";
+    return kExitUsage;
+  }
   try {
     app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    // --help and --version
+    app.exit(e, out, err);
+    code = kExitOk;
   } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e, out, err);
-    return code == 0 ? kExitOk : kExitUsage;
-  }
-  try {
-    return ctx.action ? ctx.action() : kExitUsage;
-  } catch (const InputError& e) {
-    const std::string& f = e.field();
-    // Options are named with their dashes; positional arguments as they are.
-    const std::string name = f.empty() ? "" : (std::islower(static_cast<unsigned char>(f[0])) ? "--" : "") + f + ": ";
-    err << "morvid-cli: " << name << e.what() << '\n';
+    err << "morvid-cli: " << valid_utf8(e.what()) << "\nTry '" << command_path(app)
+        << " --help' for more information.\n";
     return kExitUsage;
-  } catch (const std::exception& e) {
-    err << "morvid-cli: " << e.what() << '\n';
+  }
+  errno = 0;  // a failed write leaves its reason here
+  if (ctx.action) {
+    try {
+      code = ctx.action();
+    } catch (const InputError& e) {
+      const std::string& f = e.field();
+      // Options are named with their dashes; positional arguments as they are.
+      const std::string name = f.empty() ? "" : (std::islower(static_cast<unsigned char>(f[0])) ? "--" : "") + f + ": ";
+      err << "morvid-cli: " << name << printable(e.what()) << '\n';
+      code = e.usage() ? kExitUsage : kExitFailed;
+    } catch (const std::exception& e) {
+      err << "morvid-cli: " << printable(e.what()) << '\n';
+      code = kExitFailed;
+    }
+  }
+  // Output that could not be written is a failure, as for any Unix tool: a
+  // full disk must not pass for a result.
+  out.flush();
+  if (!out) {
+    const int error = errno;
+    err << "morvid-cli: write error" << (error != 0 ? std::string(": ") + std::strerror(error) : "") << '\n';
     return kExitFailed;
   }
+  return code;
 }
 
 }  // namespace morvid::cli

@@ -2,38 +2,17 @@
 
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 
-#include "core/common/errors.h"
+#include "cli/text.h"
+#include "core/common/numtext.h"
 
 namespace morvid::cli {
 
-std::vector<std::string> split_csv_line(const std::string& line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        fields.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        fields.back() += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
@@ -41,40 +20,106 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-bool next_line(std::istream& in, std::string& line, long& number) {
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!trim(line).empty()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-int run_batch(const Calculator& calc, const std::vector<std::string>& base, std::istream& in, std::ostream& out,
-              std::ostream& err, Format format) {
-  std::string line;
-  long number = 0;
-  if (!next_line(in, line, number)) throw InputError("", "the batch input has no header row");
+bool CsvReader::read_line() {
+  if (!std::getline(in_, line_)) return false;
+  ++lines_read_;
+  if (lines_read_ == 1 && std::string_view(line_).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    line_.erase(0, kByteOrderMark.size());
+  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  return true;
+}
+
+bool CsvReader::next(std::vector<std::string>& fields) {
+  do {
+    if (!read_line()) return false;
+  } while (trim(line_).empty());
+  record_line_ = lines_read_;
+  std::size_t count = 1;
+  auto field = [&]() -> std::string& {
+    if (fields.size() < count) fields.resize(count);
+    return fields[count - 1];
+  };
+  field().clear();
+  bool quoted = false;
+  long quote_line = 0;
+  for (;;) {
+    const std::string& line = line_;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (quoted) {
+        if (c != '"') {
+          field() += c;
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+          field() += '"';
+          ++i;
+        } else {
+          quoted = false;
+        }
+      } else if (c == '"') {
+        quoted = true;
+        quote_line = lines_read_;
+      } else if (c == ',') {
+        ++count;
+        field().clear();
+      } else {
+        field() += c;
+      }
+    }
+    if (!quoted) break;
+    // The line break belongs to the quoted field.
+    if (!read_line()) throw CsvError(quote_line, "a quoted field is not closed");
+    field() += '\n';
+  }
+  fields.resize(count);
+  return true;
+}
+
+std::vector<std::string> split_csv_line(const std::string& line) {
+  std::istringstream in(line);
+  CsvReader reader(in);
+  std::vector<std::string> fields;
+  if (!reader.next(fields)) fields.assign(1, "");
+  return fields;
+}
+
+int run_batch(const Calculator& calc, const std::vector<std::string>& base, std::istream& in, const std::string& source,
+              std::ostream& out, std::ostream& err, Format format) {
+  CsvReader reader(in);
+  std::vector<std::string> fields;
+  const std::string where = "morvid-cli: " + printable(source) + ":";
+  bool have_header = false;
+  try {
+    have_header = reader.next(fields);
+  } catch (const CsvError& e) {
+    throw InputError("", printable(source) + ":" + std::to_string(e.line()) + ": " + e.what());
+  }
+  if (!have_header) throw InputError("", "the batch input has no header row");
   // Which input each column fills.
   std::vector<std::size_t> target;
-  for (const std::string& raw : split_csv_line(line)) {
+  for (const std::string& raw : fields) {
     const std::string name(trim(raw));
     std::size_t i = 0;
     while (i < calc.params.size() && calc.params[i].name != name) ++i;
     if (i == calc.params.size())
-      throw InputError("", "column '" + name + "' of the header is not an input of " + calc.group + " " + calc.name);
+      throw InputError(
+          "", "column '" + printable(name) + "' of the header is not an input of " + calc.group + " " + calc.name);
     for (std::size_t t : target)
       if (t == i) throw InputError("", "column '" + name + "' appears twice in the header");
     target.push_back(i);
   }
 
+  // The inputs are echoed as numbers where the option takes a number.
+  std::vector<bool> numeric;
   Table shape;
   shape.columns.push_back({.key = "line", .heading = "Line", .display = {}});
-  for (const Param& p : calc.params)
-    shape.columns.push_back(
-        {.key = p.name, .heading = p.unit.empty() ? p.name : p.name + " (" + p.unit + ")", .display = {}});
+  for (const Param& p : calc.params) {
+    shape.columns.push_back({.key = p.name,
+                             .heading = p.unit.empty() ? p.name : p.name + " (" + p.unit + ")",
+                             .display = {.kind = Display::Kind::General}});
+    numeric.push_back(p.choices.empty() && p.type_name == "NUMBER");
+  }
   shape.columns.insert(shape.columns.end(), calc.columns.begin(), calc.columns.end());
   shape.columns.push_back({.key = "error", .heading = "Error", .display = {}});
 
@@ -82,13 +127,19 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
   int failed = 0;
   std::vector<std::string> texts;
   Row row;
-  while (next_line(in, line, number)) {
-    texts = base;
-    row.clear();
-    row.push_back(Cell::integer(number));
+  for (;;) {
     std::string error;
     std::string field;
-    const std::vector<std::string> fields = split_csv_line(line);
+    try {
+      if (!reader.next(fields)) break;
+    } catch (const CsvError& e) {
+      err << where << e.line() << ": " << e.what() << '\n';
+      ++failed;
+      break;
+    }
+    texts = base;
+    row.clear();
+    row.push_back(Cell::integer(reader.line()));
     if (fields.size() != target.size()) {
       error = "expected " + std::to_string(target.size()) + " fields, found " + std::to_string(fields.size());
     } else {
@@ -100,7 +151,9 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
     Row results;
     if (error.empty()) {
       try {
-        results = calc.compute(Inputs(calc, texts));
+        const Inputs inputs(calc, texts);
+        inputs.check_choices();
+        results = calc.compute(inputs);
       } catch (const InputError& e) {
         field = e.field();
         error = e.what();
@@ -108,15 +161,22 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
         error = e.what();
       }
     }
-    for (std::string& t : texts) row.push_back(Cell::of(std::move(t)));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      long double v = 0;
+      if (numeric[i] && parse_number(texts[i], v))
+        row.push_back(Cell::of(static_cast<double>(v)));
+      else
+        row.push_back(Cell::of(std::move(texts[i])));
+    }
     for (Cell& r : results) row.push_back(std::move(r));
     if (!error.empty()) {
       ++failed;
       row.resize(shape.columns.size() - 1);
       row.push_back(Cell::of(error));
-      err << "line " << number << (field.empty() ? "" : ", " + field) << ": " << error << '\n';
+      err << where << reader.line() << ": " << (field.empty() ? "" : field + ": ") << printable(error) << '\n';
     }
     writer.add(row);
+    if (!out) return failed;
   }
   writer.finish();
   return failed;

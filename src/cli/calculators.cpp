@@ -1,6 +1,7 @@
 #include "cli/calculators.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/busbar/dissipation.h"
 #include "core/busbar/rating.h"
@@ -31,10 +32,26 @@ const std::string& Inputs::text(const std::string& name) const {
 }
 
 long double Inputs::number(const std::string& name) const {
+  long double v = 0;
   try {
-    return str_to_float(text(name));
+    v = str_to_float(text(name));
   } catch (const ConvertError& e) {
     throw InputError(name, e.what());
+  }
+  if (calc_.params[index(name)].non_negative && v < 0) throw InputError(name, "Number out of range (0 or more)");
+  return v;
+}
+
+void Inputs::check_choices() const {
+  for (std::size_t i = 0; i < calc_.params.size(); ++i) {
+    const Param& p = calc_.params[i];
+    if (p.choices.empty()) continue;
+    const std::string& t = texts_[i];
+    if (std::find(p.choices.begin(), p.choices.end(), t) != p.choices.end()) continue;
+    std::string list;
+    for (std::size_t k = 0; k < p.choices.size(); ++k)
+      list += (k == 0 ? "" : k + 1 == p.choices.size() ? " or " : ", ") + p.choices[k];
+    throw InputError(p.name, "'" + t + "' is not a choice: use " + list);
   }
 }
 
@@ -73,10 +90,22 @@ const Param kTemperature{.name = "temperature",
                          .fallback = "C",
                          .choices = {"C", "F"},
                          .limits = "C or F"};
-const Param kWidth{.name = "width", .unit = "mm, or inches", .help = "Width of the bar", .fallback = "12"};
-const Param kThickness{.name = "thickness", .unit = "mm, or inches", .help = "Thickness of the bar", .fallback = "3"};
-const Param kLength{.name = "length", .unit = "m, or ft", .help = "Length of the bar", .fallback = "1"};
-const Param kCurrent{.name = "current", .unit = "A", .help = "Current through the bar", .fallback = "80"};
+// A size or a current: 0 or more.
+Param quantity(const char* name, const char* unit, const char* help, const char* fallback) {
+  return {.name = name,
+          .unit = unit,
+          .help = help,
+          .fallback = fallback,
+          .choices = {},
+          .limits = "0 or more",
+          .type_name = "NUMBER",
+          .non_negative = true};
+}
+
+const Param kWidth = quantity("width", "mm, or inches", "Width of the bar", "12");
+const Param kThickness = quantity("thickness", "mm, or inches", "Thickness of the bar", "3");
+const Param kLength = quantity("length", "m, or ft", "Length of the bar", "1");
+const Param kCurrent = quantity("current", "A", "Current through the bar", "80");
 const Param kAmbient{.name = "ambient",
                      .unit = "C, or F",
                      .help = "Ambient temperature around the bar; below 30 C (77 F) it is taken as 30 C (25 C)",
@@ -104,6 +133,15 @@ BarInputs bar_inputs(const Inputs& in, bool with_length) {
   return b;
 }
 
+// A calculation fault, named after the input that caused it when one of
+// `divisors` is 0 (a width of 0 divides by zero): the user sees what to mend.
+[[noreturn]] void fail(const Inputs& in, const FloatError& fault, std::initializer_list<const char*> divisors) {
+  if (fault.kind() == FloatError::Kind::DivideByZero)
+    for (const char* name : divisors)
+      if (in.number(name) == 0) throw InputError(name, fault.what(), false);
+  throw fault;
+}
+
 const Column kAmbientUsed{.key = "ambient_used", .heading = "Ambient used (C)", .display = fixed(15, 1)};
 
 std::string overload_warning(const BusbarOverload& o) {
@@ -121,7 +159,9 @@ const std::vector<Column> kOverloadColumns = {
 void add_overload(Row& row, const BusbarOverload& o) {
   row.push_back(Cell::flag(o.aluminium));
   row.push_back(Cell::flag(o.copper));
-  row.push_back(Cell::of(overload_warning(o)));
+  // No warning is no text: null in JSON, an empty field in CSV.
+  const std::string warning = overload_warning(o);
+  row.push_back(warning.empty() ? Cell{} : Cell::of(warning));
 }
 
 Calculator busbar_rating() {
@@ -161,7 +201,7 @@ Calculator busbar_dissipation() {
     const BarInputs b = bar_inputs(in, true);
     const BusbarDissipation d =
         dissipate_busbar(b.width, b.thickness, b.length, to_double(in.number("current")), b.ambient);
-    if (d.fault) throw FloatError(*d.fault);
+    if (d.fault) fail(in, FloatError(*d.fault), {"width", "thickness", "length"});
     Row row{Cell::of(b.ambient)};
     add_overload(row, d.overload);
     for (double v : {d.aluminium_watts, d.copper_watts, d.aluminium_time_constant, d.copper_time_constant})
@@ -201,7 +241,7 @@ Calculator busbar_voltage_drop() {
                                : circuit == "three-phase" ? BusbarCircuit::ThreePhase
                                                           : BusbarCircuit::SingleBar;
     const BusbarDrop d = drop_busbar(b.width, b.thickness, b.length, to_double(in.number("current")), b.ambient, kind);
-    if (d.fault) throw FloatError(*d.fault);
+    if (d.fault) fail(in, FloatError(*d.fault), {"width", "thickness", "length"});
     Row row{Cell::of(b.ambient)};
     add_overload(row, d.overload);
     row.push_back(Cell::of(d.aluminium_volts));
@@ -278,8 +318,8 @@ Calculator cable_voltage_drop() {
   c.summary = "Voltage drop along a copper cable from the built-in table";
   c.example = "morvid-cli cable voltage-drop --size \"4 mm\" --length 26 --current 10 --circuit single-phase";
   c.params = {cable_size(),
-              {.name = "length", .unit = "m", .help = "Cable length", .fallback = "1"},
-              {.name = "current", .unit = "A", .help = "Current through the cable", .fallback = "10"},
+              quantity("length", "m", "Cable length", "1"),
+              quantity("current", "A", "Current through the cable", "10"),
               {.name = "circuit",
                .unit = "",
                .help = "The circuit: the drop doubles for single phase, times 1.732 for three phase",
@@ -415,7 +455,7 @@ Calculator pf_bulk() {
     s.installation_cost_kva = in.number("installation-cost");
     const RequiredCorrection r = required_correction(s.V, s.I, s.pf1, s.pf2);
     if (!r.pf.valid) throw InputError("existing-pf", "An existing power factor of 0 leaves nothing to calculate");
-    if (r.fault) throw *r.fault;
+    if (r.fault) fail(in, *r.fault, {"voltage", "current"});
     auto number = [](const std::optional<long double>& v) { return v ? Cell::of(to_double(*v)) : Cell{}; };
     Row row{Cell::of(to_double(r.pf.pf1)),
             Cell::of(to_double(r.pf.pf2)),
@@ -428,7 +468,7 @@ Calculator pf_bulk() {
       return row;
     }
     const CorrectedSupply k = corrected_supply(s);
-    if (k.fault) throw *k.fault;
+    if (k.fault) fail(in, *k.fault, {"voltage", "current"});
     row.push_back(number(k.power_factor));
     row.push_back(k.leading ? Cell::flag(*k.leading) : Cell{});
     row.push_back(number(k.line_current));
@@ -450,12 +490,18 @@ std::vector<std::string> cable_size_names() {
 }
 
 Table result_table(const Calculator& calc, const std::vector<std::string>& texts) {
-  for (std::size_t i = 0; i < calc.params.size() && i < texts.size(); ++i) {
-    const Param& p = calc.params[i];
-    if (!p.choices.empty() && std::find(p.choices.begin(), p.choices.end(), texts[i]) == p.choices.end())
-      throw InputError(p.name, "'" + texts[i] + "' is not one of " + p.limits);
+  const Inputs inputs(calc, texts);
+  inputs.check_choices();
+  Table t{.name = "", .columns = calc.columns, .rows = {calc.compute(inputs)}, .record = true};
+  // The units in force are part of the result: its numbers mean nothing
+  // without them.
+  for (std::size_t i = 0; i < calc.params.size(); ++i) {
+    const std::string& name = calc.params[i].name;
+    if (name != "units" && name != "temperature") continue;
+    t.columns.push_back({.key = name, .heading = name == "units" ? "Units" : "Temperature scale", .display = {}});
+    t.rows[0].push_back(Cell::of(texts[i]));
   }
-  return Table{.name = "", .columns = calc.columns, .rows = {calc.compute(Inputs(calc, texts))}, .record = true};
+  return t;
 }
 
 const std::vector<Calculator>& calculators() {

@@ -16,14 +16,19 @@
 namespace morvid::cli {
 
 // A value the user gave that cannot be used: a usage error (exit code 2), or
-// a failed row of a batch.  `field` names the input.
+// a failed row of a batch.  `field` names the input.  A value that can be
+// read but on which the calculation fails (a width of 0 divides by zero) is
+// no usage error: `usage` is false and the exit code is 1.
 class InputError : public std::runtime_error {
  public:
-  InputError(std::string field, const std::string& message) : std::runtime_error(message), field_(std::move(field)) {}
+  InputError(std::string field, const std::string& message, bool usage = true)
+      : std::runtime_error(message), field_(std::move(field)), usage_(usage) {}
   const std::string& field() const { return field_; }
+  bool usage() const { return usage_; }
 
  private:
   std::string field_;
+  bool usage_;
 };
 
 struct Param {
@@ -34,6 +39,7 @@ struct Param {
   std::vector<std::string> choices{};  // empty: a number
   std::string limits = "none";         // as the help shows them
   std::string type_name = "NUMBER";    // what --help calls the value when there are no choices
+  bool non_negative = false;           // a size or a current: below 0 it means nothing
 };
 
 class Calculator;
@@ -45,11 +51,17 @@ class Inputs {
   Inputs(const Calculator& calc, const std::vector<std::string>& texts) : calc_(calc), texts_(texts) {}
 
   // The number given for `name`; InputError with the program's conversion
-  // message ("'abc' is not a valid floating point value") when it is not one.
+  // message ("'abc' is not a valid floating point value") when it is not one,
+  // or "Number out of range" for a negative value of a non-negative input.
   long double number(const std::string& name) const;
   // The number, refused with "Number out of range" outside lo..hi.
   long double number_within(const std::string& name, long double lo, long double hi) const;
   const std::string& text(const std::string& name) const;
+  // InputError for the first input with choices whose text is none of them
+  // (exactly, case included).  Every input with choices is checked before a
+  // calculation, whether the calculation reads it or not, so that a mistyped
+  // choice can never select a default silently.
+  void check_choices() const;
 
  private:
   std::size_t index(const std::string& name) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "cli/calculators.h"
@@ -77,6 +78,19 @@ Table unit_list() {
   return t;
 }
 
+namespace {
+
+// A value as the converter's field shows it, unless those decimals would
+// leave fewer than four significant digits of it (0.000001 mm in metres is
+// not "0.0000"): then in general decimal text.
+Display shown(double value, int decimals) {
+  if (value != 0 && std::fabs(value) < std::pow(10.0, 3 - decimals))
+    return Display{.kind = Display::Kind::General, .precision = 0, .decimals = 0, .field_decimals = 0};
+  return Display{.kind = Display::Kind::Field, .precision = 0, .decimals = 0, .field_decimals = decimals};
+}
+
+}  // namespace
+
 Table convert_value(const std::string& value, const std::string& from, const std::string& to) {
   long double input = 0;
   try {
@@ -94,10 +108,8 @@ Table convert_value(const std::string& value, const std::string& from, const std
     if (!f || !t) continue;
     const ConverterInfo& info = converter_info(kAll[c]);
     const ConversionResult r = convert_units(kAll[c], *f, *t, input);
-    const Display out{
-        .kind = Display::Kind::Field, .precision = 0, .decimals = 0, .field_decimals = info.output_decimals};
-    const Display in{
-        .kind = Display::Kind::Field, .precision = 0, .decimals = 0, .field_decimals = info.input_decimals};
+    const Display out = shown(static_cast<double>(r.output), info.output_decimals);
+    const Display in = shown(static_cast<double>(input), info.input_decimals);
     return Table{
         .name = "conversion",
         .columns = {{.key = "converter", .heading = "Converter", .display = {}},

@@ -4,16 +4,27 @@
 // file, the starting calculation of a motor against a load, and the
 // operating point of a fan on a heatsink.  A file error names the file.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/table.h"
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/motor_start.h"
 #include "core/ventilation/airflow_records.h"
 
 namespace morvid::cli {
+
+enum class DataFile { Motor, Load, Fan, Heatsink };
+
+// A file this many times its record's size or more is read from its first
+// bytes, as any longer file is, but is most likely no data file of the kind.
+inline constexpr std::size_t kOversizeFactor = 4;
+
+// A warning naming a file `kOversizeFactor` or more times the size of its
+// kind's record; "" otherwise (a file that cannot be sized is left to the
+// read, which reports it).
+std::string oversize_warning(const std::string& path, DataFile kind);
 
 // Each command on a data file comes twice: for the file at a path, and for
 // a record already read (the Python module passes records its scripts built
@@ -47,14 +58,13 @@ std::vector<Table> operating_point_tables(const TFanData& fan, const THSData& he
 
 // The starter mode for "dol", "star-delta", "soft:200" .. "soft:600" (steps
 // of 50), "auto:50", "auto:65" or "auto:80"; InputError otherwise.
-std::int32_t parse_starter(const std::string& text);
+Starter parse_starter(const std::string& text);
 
-// The start of the motor against the load with the starter, as the start
-// current window computes it: "motor" (full-load values and the starter),
+// The start of the motor against the load with the starter, by the
+// motor-starting model the window uses: "motor" (full-load values and the starter),
 // "start_table" (the ten data speeds), "curve" (every percent of speed from
 // 1 to 90, reshaped for the starter) and "verdicts" (the three starters).
-std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path,
-                                      std::int32_t starter);
-std::vector<Table> motor_start_tables(const TMotorData& motor, const TLoadData& load, std::int32_t starter);
+std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter);
+std::vector<Table> motor_start_tables(const TMotorData& motor, const TLoadData& load, Starter starter);
 
 }  // namespace morvid::cli

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <stdexcept>
+#include <string_view>
 
+#include "cli/calculators.h"
+#include "cli/text.h"
 #include "core/common/numtext.h"
 
 namespace morvid::cli {
@@ -21,7 +25,7 @@ std::string display_text(const Cell& cell, const Display& d) {
     case Cell::Kind::Empty:
       return "";
     case Cell::Kind::Text:
-      return cell.text;
+      return printable(cell.text);
     case Cell::Kind::Flag:
       return cell.number != 0 ? "yes" : "no";
     case Cell::Kind::Integer:
@@ -65,7 +69,7 @@ void append_csv(std::string& line, const Cell& cell) {
     case Cell::Kind::Empty:
       return;
     case Cell::Kind::Text:
-      line += csv_field(cell.text);
+      line += csv_field(printable(cell.text));
       return;
     case Cell::Kind::Flag:
       line += cell.number != 0 ? "true" : "false";
@@ -87,7 +91,7 @@ nlohmann::ordered_json json_value(const Cell& cell) {
     case Cell::Kind::Empty:
       return nullptr;
     case Cell::Kind::Text:
-      return cell.text;
+      return valid_utf8(cell.text);
     case Cell::Kind::Flag:
       return cell.number != 0;
     case Cell::Kind::Integer:
@@ -97,6 +101,37 @@ nlohmann::ordered_json json_value(const Cell& cell) {
       return std::isfinite(cell.number) ? nlohmann::ordered_json(cell.number) : nlohmann::ordered_json(nullptr);
   }
   return nullptr;
+}
+
+// A number as the JSON writer writes it (1445.0, 0.1, 1e-07), so that a
+// batch row reads the same as a single result.
+void append_json(std::string& line, const Cell& cell) {
+  switch (cell.kind) {
+    case Cell::Kind::Empty:
+      line += "null";
+      return;
+    case Cell::Kind::Text:
+      append_json_string(line, valid_utf8(cell.text));
+      return;
+    case Cell::Kind::Flag:
+      line += cell.number != 0 ? "true" : "false";
+      return;
+    case Cell::Kind::Integer:
+      line += std::to_string(static_cast<long>(cell.number));
+      return;
+    case Cell::Kind::Number: {
+      if (!std::isfinite(cell.number)) {
+        line += "null";
+        return;
+      }
+      char buf[64];
+      const auto res = std::to_chars(buf, buf + sizeof buf, cell.number);
+      const std::string_view digits(buf, static_cast<std::size_t>(res.ptr - buf));
+      line += digits;
+      if (digits.find_first_of(".e") == std::string_view::npos) line += ".0";
+      return;
+    }
+  }
 }
 
 nlohmann::ordered_json json_object(const std::vector<Column>& columns, const Row& row) {
@@ -114,57 +149,72 @@ nlohmann::ordered_json json_table(const Table& t) {
   return a;
 }
 
-void write_aligned(std::ostream& out, const Table& shape, const std::vector<std::vector<std::string>>& rows,
-                   const std::vector<bool>& left) {
-  if (shape.record) {
-    std::size_t width = 0;
-    for (const Column& c : shape.columns) width = std::max(width, c.heading.size());
-    for (const auto& r : rows)
-      for (std::size_t i = 0; i < shape.columns.size() && i < r.size(); ++i) {
-        if (r[i].empty()) continue;
-        out << shape.columns[i].heading << std::string(width - shape.columns[i].heading.size() + 2, ' ') << r[i]
-            << '\n';
-      }
-    return;
-  }
-  std::vector<std::size_t> widths(shape.columns.size());
-  for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = shape.columns[i].heading.size();
-  for (const auto& r : rows)
-    for (std::size_t i = 0; i < widths.size() && i < r.size(); ++i) widths[i] = std::max(widths[i], r[i].size());
-  auto line = [&](auto cell_of) {
-    std::string s;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-      const std::string c = cell_of(i);
-      if (i > 0) s += "  ";
-      // Numbers right-aligned, as the fields show them; words left-aligned.
-      if (i < left.size() && left[i])
-        s += c + std::string(widths[i] - c.size(), ' ');
-      else
-        s += std::string(widths[i] - c.size(), ' ') + c;
+// A text table's row of cells, each padded to its column.
+void append_aligned(std::string& line, const std::vector<std::string_view>& cells,
+                    const std::vector<std::size_t>& widths, const std::vector<bool>& left) {
+  line.clear();
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    const std::string_view c = i < cells.size() ? cells[i] : std::string_view();
+    const std::size_t pad = widths[i] - std::min(widths[i], char_count(c));
+    if (i > 0) line += "  ";
+    // Numbers right-aligned, as the fields show them; words left-aligned.
+    if (i < left.size() && left[i]) {
+      line += c;
+      line.append(pad, ' ');
+    } else {
+      line.append(pad, ' ');
+      line += c;
     }
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    out << s << '\n';
-  };
-  line([&](std::size_t i) { return shape.columns[i].heading; });
-  for (const auto& r : rows) line([&](std::size_t i) { return i < r.size() ? r[i] : std::string(); });
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  line += '\n';
 }
+
+constexpr char kCellEnd = '\x1f';
+constexpr std::size_t kHeldLimit = 256 * 1024;
 
 }  // namespace
 
 TableWriter::TableWriter(std::ostream& out, Format format, const Table& shape)
     : out_(out), format_(format), shape_(shape) {
-  if (format_ == Format::Csv) {
-    for (std::size_t i = 0; i < shape_.columns.size(); ++i) out_ << (i ? "," : "") << csv_field(shape_.columns[i].key);
-    out_ << '\n';
-  } else if (format_ == Format::Json) {
-    out_ << '[';
+  switch (format_) {
+    case Format::Csv:
+      for (std::size_t i = 0; i < shape_.columns.size(); ++i)
+        out_ << (i ? "," : "") << csv_field(shape_.columns[i].key);
+      out_ << '\n';
+      break;
+    case Format::Json:
+      for (const Column& c : shape_.columns) {
+        std::string name;
+        append_json_string(name, valid_utf8(c.key));
+        json_names_.push_back(name + ':');
+      }
+      out_ << '[';
+      break;
+    case Format::Text:
+      text_columns_.assign(shape_.columns.size(), false);
+      for (const Column& c : shape_.columns) widths_.push_back(char_count(c.heading));
+      break;
   }
 }
 
+TableWriter::~TableWriter() {
+  if (spill_ != nullptr) std::fclose(spill_);
+}
+
+void TableWriter::spool(const std::string& text_row) {
+  held_ += text_row;
+  if (held_.size() < kHeldLimit) return;
+  if (spill_ == nullptr) spill_ = std::tmpfile();
+  if (spill_ == nullptr || std::fwrite(held_.data(), 1, held_.size(), spill_) != held_.size())
+    throw std::runtime_error("cannot keep the rows of the text table in a temporary file");
+  held_.clear();
+}
+
 void TableWriter::add(const Row& row) {
+  line_.clear();
   switch (format_) {
-    case Format::Csv: {
-      line_.clear();
+    case Format::Csv:
       for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
         if (i) line_ += ',';
         if (i < row.size()) append_csv(line_, row[i]);
@@ -172,27 +222,91 @@ void TableWriter::add(const Row& row) {
       line_ += '\n';
       out_ << line_;
       break;
-    }
     case Format::Json:
-      out_ << (first_ ? "\n" : ",\n") << json_object(shape_.columns, row).dump();
-      break;
-    case Format::Text: {
-      std::vector<std::string> texts;
-      text_columns_.resize(shape_.columns.size(), false);
+      line_ += first_ ? "\n{" : ",\n{";
       for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
-        texts.push_back(i < row.size() ? display_text(row[i], shape_.columns[i].display) : std::string());
-        if (i < row.size() && row[i].kind == Cell::Kind::Text) text_columns_[i] = true;
+        if (i) line_ += ',';
+        line_ += json_names_[i];
+        append_json(line_, i < row.size() ? row[i] : Cell{});
       }
-      text_rows_.push_back(std::move(texts));
+      line_ += '}';
+      out_ << line_;
       break;
-    }
+    case Format::Text:
+      for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
+        const std::string text = i < row.size() ? display_text(row[i], shape_.columns[i].display) : std::string();
+        if (i < row.size() && row[i].kind == Cell::Kind::Text) text_columns_[i] = true;
+        widths_[i] = std::max(widths_[i], char_count(text));
+        line_ += text;
+        line_ += kCellEnd;
+      }
+      line_ += '\n';
+      spool(line_);
+      ++rows_;
+      break;
   }
   first_ = false;
 }
 
 void TableWriter::finish() {
   if (format_ == Format::Json) out_ << "\n]\n";
-  if (format_ == Format::Text) write_aligned(out_, shape_, text_rows_, text_columns_);
+  if (format_ != Format::Text) return;
+  std::vector<std::string_view> cells;
+  auto split_row = [&cells](std::string_view row) {
+    cells.clear();
+    for (std::size_t end; (end = row.find(kCellEnd)) != std::string_view::npos; row.remove_prefix(end + 1))
+      cells.push_back(row.substr(0, end));
+  };
+  if (shape_.record) {
+    // "heading  value" lines, empty values left out.
+    std::size_t width = 0;
+    for (const Column& c : shape_.columns) width = std::max(width, char_count(c.heading));
+    std::string_view rows = held_;
+    for (std::size_t end; (end = rows.find('\n')) != std::string_view::npos; rows.remove_prefix(end + 1)) {
+      split_row(rows.substr(0, end));
+      for (std::size_t i = 0; i < shape_.columns.size() && i < cells.size(); ++i) {
+        if (cells[i].empty()) continue;
+        const std::string& h = shape_.columns[i].heading;
+        out_ << h << std::string(width - char_count(h) + 2, ' ') << cells[i] << '\n';
+      }
+    }
+    return;
+  }
+  std::vector<std::string_view> headings;
+  for (const Column& c : shape_.columns) headings.push_back(c.heading);
+  append_aligned(line_, headings, widths_, text_columns_);
+  out_ << line_;
+  auto write_rows = [&](std::string_view rows) {
+    for (std::size_t end; (end = rows.find('\n')) != std::string_view::npos; rows.remove_prefix(end + 1)) {
+      split_row(rows.substr(0, end));
+      append_aligned(line_, cells, widths_, text_columns_);
+      out_ << line_;
+      if (!out_) return false;
+    }
+    return true;
+  };
+  if (spill_ != nullptr) {
+    std::rewind(spill_);
+    std::string chunk(kHeldLimit, '\0');
+    std::string carry;
+    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), spill_)) > 0;) {
+      carry.append(chunk.data(), n);
+      const std::size_t whole = carry.rfind('\n') + 1;  // carry always ends rows in whole lines at the end
+      if (!write_rows(std::string_view(carry).substr(0, whole))) return;
+      carry.erase(0, whole);
+    }
+  }
+  write_rows(held_);
+}
+
+std::vector<Table> select_table(std::vector<Table> tables, const std::string& name) {
+  if (name.empty()) return tables;
+  std::string names;
+  for (Table& t : tables) {
+    if (t.name == name) return {std::move(t)};
+    names += (names.empty() ? "" : ", ") + t.name;
+  }
+  throw InputError("table", "no table '" + name + "' in this output: " + names);
 }
 
 nlohmann::ordered_json json_document(const std::vector<Table>& tables) {
@@ -204,7 +318,7 @@ nlohmann::ordered_json json_document(const std::vector<Table>& tables) {
 
 void write_tables(std::ostream& out, const std::vector<Table>& tables, Format format) {
   if (format == Format::Json) {
-    out << json_document(tables).dump(2) << '\n';
+    out << json_document(tables).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     return;
   }
   bool first = true;

@@ -5,6 +5,7 @@
 // full double precision in CSV and JSON; text shows them the way the windows
 // do (see Display).
 
+#include <cstdio>
 #include <iosfwd>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -40,7 +41,8 @@ struct Cell {
   double number = 0;  // Number, Integer; Flag: 0 or 1
   std::string text;   // Text
 
-  static Cell of(double v) { return Cell{.kind = Kind::Number, .number = v, .text = {}}; }
+  // A zero is written without its sign: "-0" means nothing to a reader.
+  static Cell of(double v) { return Cell{.kind = Kind::Number, .number = v == 0 ? 0.0 : v, .text = {}}; }
   static Cell of(std::string s) { return Cell{.kind = Kind::Text, .number = 0, .text = std::move(s)}; }
   static Cell integer(long v) { return Cell{.kind = Kind::Integer, .number = static_cast<double>(v), .text = {}}; }
   static Cell flag(bool b) { return Cell{.kind = Kind::Flag, .number = b ? 1.0 : 0.0, .text = {}}; }
@@ -63,23 +65,35 @@ std::string display_text(const Cell& cell, const Display& display);
 // Shortest text that reads back as the same double ("0.1", "1445.0138...").
 std::string full_precision(double v);
 
-// Writes one table row by row as the rows come (text output, which aligns
-// its columns, keeps them until finish).  Used by the batch mode so that a
-// long schedule is never held whole.
+// Writes one table row by row as the rows come, in memory that does not grow
+// with the rows: text output, which aligns its columns to the widest cell,
+// spools the rows' texts to a temporary file once they pass a few hundred
+// kilobytes and writes them at finish.
 class TableWriter {
  public:
   TableWriter(std::ostream& out, Format format, const Table& shape);
+  ~TableWriter();
+  TableWriter(const TableWriter&) = delete;
+  TableWriter& operator=(const TableWriter&) = delete;
   void add(const Row& row);
   void finish();
 
  private:
+  void spool(const std::string& text_row);
   std::ostream& out_;
   Format format_;
   const Table& shape_;
   bool first_ = true;
-  std::string line_;  // CSV: reused for every row
-  std::vector<std::vector<std::string>> text_rows_;
-  std::vector<bool> text_columns_;  // a column holding words is aligned left
+  std::string line_;  // reused for every row
+  // Text: the rows' cell texts, cells ended by '\x1f' and rows by '\n' (the
+  // texts are printable, so neither occurs in them), then the column widths
+  // in characters and whether a column holds words (aligned left).
+  std::string held_;
+  std::FILE* spill_ = nullptr;
+  std::size_t rows_ = 0;
+  std::vector<std::size_t> widths_;
+  std::vector<bool> text_columns_;
+  std::vector<std::string> json_names_;  // JSON: "\"key\":" of every column
 };
 
 // Writes the tables; several tables are separated by a blank line (text,
@@ -95,5 +109,9 @@ nlohmann::ordered_json json_document(const std::vector<Table>& tables);
 
 // One CSV field, quoted when it holds a comma, quote or line break.
 std::string csv_field(const std::string& text);
+
+// Keeps only the table named `name`; InputError (usage) naming the tables
+// there are when none is.  An empty name keeps them all.
+std::vector<Table> select_table(std::vector<Table> tables, const std::string& name);
 
 }  // namespace morvid::cli

@@ -80,7 +80,9 @@ void bind_exceptions(py::module_& m) {
     try {
       std::rethrow_exception(p);
     } catch (const cli::InputError& e) {
-      set_error(exceptions->input, e.what(), "field",
+      // A floating-point fault the tool names after the input that caused it
+      // (a width of 0 dividing by zero) is still a fault of the calculation.
+      set_error(e.usage() ? exceptions->input : exceptions->calculation, e.what(), "field",
                 e.field().empty() ? py::object(py::none()) : py::object(py::str(argument_name(e.field()))));
     } catch (const ConvertError& e) {
       set_error(exceptions->input, e.what(), "field");

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "cli/app.h"
+#include "cli/batch.h"
 #include "cli/calculators.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
@@ -301,8 +303,8 @@ TEST(Warnings, OverloadNamesTheWorseMaterial) {
   const struct {
     const char* current;
     bool aluminium, copper;
-    const char* warning;
-  } cases[] = {{"80", false, false, ""},
+    const char* warning;  // nullptr: no warning, null in JSON
+  } cases[] = {{"80", false, false, nullptr},
                {"150", true, false, "Current Too High for Aluminium"},
                {"200", true, true, "Current Too high for Alum. or Copper"}};
   for (const auto& c : cases) {
@@ -311,7 +313,7 @@ TEST(Warnings, OverloadNamesTheWorseMaterial) {
     const json j = json::parse(r.out);
     EXPECT_EQ(j["aluminium_overload"], c.aluminium) << c.current;
     EXPECT_EQ(j["copper_overload"], c.copper) << c.current;
-    EXPECT_EQ(j["warning"], c.warning) << c.current;
+    EXPECT_EQ(j["warning"], c.warning != nullptr ? json(c.warning) : json(nullptr)) << c.current;
   }
 }
 
@@ -725,8 +727,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"busbar", "rating", "--temperature", "F", "--ambient", "193"},
                   2,
                   "Number out of range"},
-        ErrorCase{"DivisionByZero", {"busbar", "voltage-drop", "--width", "0"}, 1, "Floating point division by zero"},
-        ErrorCase{"InvalidOperation", {"busbar", "rating", "--thickness", "-3"}, 1, "Invalid floating point operation"},
+        ErrorCase{"DivisionByZero",
+                  {"busbar", "voltage-drop", "--width", "0"},
+                  1,
+                  "morvid-cli: --width: Floating point division by zero"},
+        ErrorCase{"DivisionByZeroThickness",
+                  {"busbar", "dissipation", "--thickness", "0"},
+                  1,
+                  "morvid-cli: --thickness: Floating point division by zero"},
+        ErrorCase{
+            "NegativeThickness", {"busbar", "rating", "--thickness", "-3"}, 2, "--thickness: Number out of range"},
+        ErrorCase{"NegativeCableLength",
+                  {"cable", "voltage-drop", "--size", "4 mm", "--length", "-1"},
+                  2,
+                  "--length: Number out of range (0 or more)"},
         ErrorCase{"MissingFile", {"motor", "show", "/nonexistent/pump.mot"}, 1, "File not found"},
         ErrorCase{"ShortFile", {"motor", "start", "--motor", "SHORT", "--load", "LOAD"}, 1, "Read beyond end of file"},
         ErrorCase{"MissingFanFile",
@@ -755,7 +769,22 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownCableSize", {"cable", "rating", "--size", "3 mm"}, 2, "'3 mm' is not a cable size"},
         ErrorCase{"MissingCableSize", {"cable", "voltage-drop"}, 2, "--size: a value is needed"},
         ErrorCase{"BadChoice", {"busbar", "rating", "--units", "cubits"}, 2, "cubits"},
-        ErrorCase{"UnknownCommand", {"busbar", "weight"}, 2, "A subcommand is required"},
+        ErrorCase{"UnknownCommand", {"busbar", "weight"}, 2, "morvid-cli: unknown command 'busbar weight'\n"},
+        ErrorCase{"MistypedGroup", {"busbr"}, 2, "morvid-cli: unknown command 'busbr'; did you mean 'busbar'?"},
+        ErrorCase{"MistypedCommand",
+                  {"cable", "ratng", "--size", "4 mm"},
+                  2,
+                  "morvid-cli: unknown command 'cable ratng'; did you mean 'cable rating'?"},
+        ErrorCase{"UnknownOption", {"busbar", "rating", "--widht", "3"}, 2, "morvid-cli: The following arguments"},
+        ErrorCase{"ChoiceCase", {"busbar", "rating", "--units", "Metric"}, 2, "--units: 'Metric' is not a choice"},
+        ErrorCase{"SettingsFileMissing",
+                  {"pf", "bulk", "--from-settings", "--settings", "/nonexistent/MORVID.INI"},
+                  1,
+                  "morvid-cli: /nonexistent/MORVID.INI: No such file or directory"},
+        ErrorCase{"UnknownTable",
+                  {"motor", "show", "MOTOR", "--table", "curves"},
+                  2,
+                  "--table: no table 'curves' in this output: plate, points"},
         ErrorCase{"BadPoles",
                   {"pf", "motor", "--method", "table", "--poles", "3"},
                   2,
@@ -768,7 +797,8 @@ TEST(Batch, OneBadRowInTheMiddle) {
   const Outcome r = cli({"busbar", "rating", "--batch", "--format", "csv", "--ambient", "30"},
                         "width,thickness\n12,3\n12,abc\n\n100,10\n");
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("line 3, thickness: 'abc' is not a valid floating point value"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("morvid-cli: -:3: thickness: 'abc' is not a valid floating point value"), std::string::npos)
+      << r.err;
   EXPECT_NE(r.err.find("1 row failed"), std::string::npos) << r.err;
   const std::vector<std::string> rows = lines(r.out);
   ASSERT_EQ(rows.size(), 4u) << r.out;
@@ -809,6 +839,306 @@ TEST(Batch, AHeaderThatNamesNoInputIsAUsageError) {
   EXPECT_NE(r.err.find("column 'girth'"), std::string::npos) << r.err;
 }
 
+// Every batch column is checked as its option is: a mistyped choice, a
+// wrong case or a value out of limits fails its row with its line and
+// column, never computing a default in its place, and the next row goes on.
+struct BadColumnCase {
+  const char* name;
+  std::vector<std::string> command;
+  const char* input;    // a good row on line 2, the bad one on line 3, a good one on line 4
+  const char* message;  // the bad row's message on standard error
+};
+
+class BatchColumns : public ::testing::TestWithParam<BadColumnCase> {};
+
+TEST_P(BatchColumns, ABadValueFailsItsRowWithLineAndColumn) {
+  const BadColumnCase& c = GetParam();
+  std::vector<std::string> args = c.command;
+  for (const char* a : {"--batch", "--format", "json"}) args.emplace_back(a);
+  const Outcome r = cli(args, c.input);
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("morvid-cli: 1 row failed"), std::string::npos) << r.err;
+  const json rows = json::parse(r.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0]["error"].is_null());
+  EXPECT_EQ(rows[1]["line"], 3);
+  EXPECT_FALSE(rows[1]["error"].is_null());
+  EXPECT_TRUE(rows[2]["error"].is_null());
+  // Nothing computed for the bad row.
+  for (const cli::Calculator& calc : cli::calculators())
+    if (calc.group == c.command[0] && calc.name == c.command[1]) {
+      for (const auto& column : calc.columns) EXPECT_TRUE(rows[1][column.key].is_null()) << column.key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistyped, BatchColumns,
+    ::testing::Values(BadColumnCase{"UnitsMisspelt",
+                                    {"busbar", "rating"},
+                                    "width,thickness,units\n100,10,metric\n100,10,metrc\n100,10,imperial\n",
+                                    "morvid-cli: -:3: units: 'metrc' is not a choice: use metric or imperial\n"},
+                      BadColumnCase{"UnitsCase",
+                                    {"busbar", "rating"},
+                                    "units,width\nmetric,12\nMetric,12\nimperial,1\n",
+                                    "morvid-cli: -:3: units: 'Metric' is not a choice"},
+                      BadColumnCase{"TemperatureKelvin",
+                                    {"busbar", "dissipation"},
+                                    "temperature,ambient\nC,45\nK,45\nF,100\n",
+                                    "morvid-cli: -:3: temperature: 'K' is not a choice: use C or F"},
+                      BadColumnCase{"BarCircuit",
+                                    {"busbar", "voltage-drop"},
+                                    "circuit\nthree-phase\n3-phase\nsingle-phase\n",
+                                    "morvid-cli: -:3: circuit: '3-phase' is not a choice"},
+                      BadColumnCase{"AmbientOutOfLimits",
+                                    {"busbar", "rating"},
+                                    "ambient\n45\n91\n30\n",
+                                    "morvid-cli: -:3: ambient: Number out of range"},
+                      BadColumnCase{"NegativeWidth",
+                                    {"busbar", "rating"},
+                                    "width\n12\n-12\n12\n",
+                                    "morvid-cli: -:3: width: Number out of range (0 or more)"},
+                      BadColumnCase{
+                          "CableInstallation",
+                          {"cable", "rating"},
+                          "size,installation\n4 mm,enclosed\n4 mm,conduit\n4 mm,free-air\n",
+                          "morvid-cli: -:3: installation: 'conduit' is not a choice: use free-air or enclosed"},
+                      BadColumnCase{"CableAmbientColumn",
+                                    {"cable", "rating"},
+                                    "size,ambient\n4 mm,30\n4 mm,40\n4 mm,55\n",
+                                    "morvid-cli: -:3: ambient: '40' is not a choice: use 30, 45 or 55"},
+                      BadColumnCase{"CableAmbientWord",
+                                    {"cable", "rating"},
+                                    "size,ambient\n4 mm,30\n4 mm,abc\n4 mm,55\n",
+                                    "morvid-cli: -:3: ambient: 'abc' is not a choice"},
+                      BadColumnCase{"CableCircuit",
+                                    {"cable", "voltage-drop"},
+                                    "size,circuit\n4 mm,single-phase\n4 mm,singlephase\n4 mm,three-phase\n",
+                                    "morvid-cli: -:3: circuit: 'singlephase' is not a choice"},
+                      BadColumnCase{"PfMethod",
+                                    {"pf", "motor"},
+                                    "method,rating,poles\ntable,30,4\ntabel,30,4\nhalf-load,30,4\n",
+                                    "morvid-cli: -:3: method: 'tabel' is not a choice"},
+                      BadColumnCase{"MissingField",
+                                    {"busbar", "rating"},
+                                    "width,thickness\n12,3\n12\n12,3\n",
+                                    "morvid-cli: -:3: expected 2 fields, found 1\n"}),
+    [](const ::testing::TestParamInfo<BadColumnCase>& p) { return std::string(p.param.name); });
+
+// CSV as spreadsheets write it.
+struct CsvCase {
+  const char* name;
+  std::string input;
+  std::vector<std::vector<std::string>> records;
+  std::vector<long> lines;  // where each record begins
+};
+
+class CsvRecords : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvRecords, AsWritten) {
+  std::istringstream in(GetParam().input);
+  cli::CsvReader reader(in);
+  std::vector<std::vector<std::string>> records;
+  std::vector<long> lines;
+  for (std::vector<std::string> fields; reader.next(fields);) {
+    records.push_back(fields);
+    lines.push_back(reader.line());
+  }
+  EXPECT_EQ(records, GetParam().records);
+  EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spreadsheets, CsvRecords,
+    ::testing::Values(
+        CsvCase{"ByteOrderMark", "\xEF\xBB\xBFwidth,thickness\n12,3\n", {{"width", "thickness"}, {"12", "3"}}, {1, 2}},
+        CsvCase{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+        CsvCase{"QuotedComma", "size\n\"4 mm, PVC\"\n", {{"size"}, {"4 mm, PVC"}}, {1, 2}},
+        CsvCase{"DoubledQuote", "a\n\"say \"\"hi\"\"\"\n", {{"a"}, {"say \"hi\""}}, {1, 2}},
+        CsvCase{"LineBreakInQuotes",
+                "a,b\n\"two\r\nlines\",2\n3,4\n",
+                {{"a", "b"}, {"two\nlines", "2"}, {"3", "4"}},
+                {1, 2, 4}},
+        CsvCase{"BlankLinesCounted", "a\n\n  \n1\n", {{"a"}, {"1"}}, {1, 4}},
+        CsvCase{"EmptyFields", "a,b,c\n,,\n", {{"a", "b", "c"}, {"", "", ""}}, {1, 2}},
+        CsvCase{"MarkOnlyAtTheStart",
+                "a\n\xEF\xBB\xBF"
+                "1\n",
+                {{"a"},
+                 {"\xEF\xBB\xBF"
+                  "1"}},
+                {1, 2}}),
+    [](const ::testing::TestParamInfo<CsvCase>& p) { return std::string(p.param.name); });
+
+TEST(CsvRecords, AnUnclosedQuoteNamesTheLineItOpened) {
+  std::istringstream in("a,b\n1,\"2\n3,4\n");
+  cli::CsvReader reader(in);
+  std::vector<std::string> fields;
+  ASSERT_TRUE(reader.next(fields));
+  try {
+    reader.next(fields);
+    FAIL() << "an unclosed quote was accepted";
+  } catch (const cli::CsvError& e) {
+    EXPECT_EQ(e.line(), 2);
+  }
+  const Outcome r = cli({"busbar", "rating", "--batch", "--format", "csv"}, "width,thickness\n12,3\n12,\"3\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("morvid-cli: -:3: a quoted field is not closed\n"), std::string::npos) << r.err;
+  EXPECT_EQ(lines(r.out).size(), 2u) << r.out;  // the header and the good row
+}
+
+TEST(Batch, ASpreadsheetExportWithMarkAndCrLf) {
+  const Outcome r = cli({"cable", "rating", "--batch", "--format", "json"},
+                        "\xEF\xBB\xBFsize,installation\r\n\"16 mm\",enclosed\r\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json j = json::parse(r.out);
+  ASSERT_EQ(j.size(), 1u);
+  EXPECT_EQ(j[0]["size"], "16 mm");
+  EXPECT_EQ(j[0]["installation"], "enclosed");
+}
+
+TEST(Batch, InputsEchoedAsNumbersAndNoWarningIsNull) {
+  const Outcome r = cli({"busbar", "dissipation", "--batch", "--format", "json"}, "width,current\n12,1e3\n12,0\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json j = json::parse(r.out);
+  ASSERT_EQ(j.size(), 2u);
+  EXPECT_TRUE(j[0]["current"].is_number_float());
+  EXPECT_EQ(j[0]["current"].get<double>(), 1000.0);
+  EXPECT_EQ(j[0]["units"], "metric");
+  EXPECT_EQ(j[0]["warning"], "Current Too high for Alum. or Copper");
+  EXPECT_TRUE(j[1]["warning"].is_null());
+  // No "-0" anywhere, though a zero current may compute one.
+  EXPECT_EQ(r.out.find("-0,"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("-0.0"), std::string::npos) << r.out;
+}
+
+TEST(Batch, FromAFileNamedAfterTheOption) {
+  testing::TempDir dir;
+  const std::string rows = dir.file("bars.csv");
+  std::ofstream(rows) << "width,thickness\n100,10\n12,x\n";
+  const struct {
+    std::vector<std::string> args;
+    const char* input;
+    int code;
+    std::string err;
+  } cases[] = {
+      {{"--batch", rows}, "", 1, "morvid-cli: " + rows + ":3: thickness: "},
+      {{"--batch=" + rows}, "", 1, "morvid-cli: " + rows + ":3: thickness: "},
+      {{"--batch", "-"}, "width\n100\n", 0, ""},
+      {{"--batch"}, "width\n100\n", 0, ""},
+      {{"--batch=false"}, "width\n100\n", 1, "morvid-cli: false: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"busbar", "rating", "--format", "csv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome r = cli(args, c.input);
+    EXPECT_EQ(r.code, c.code) << c.args.back() << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args.back() << "\n" << r.err;
+    if (c.code == 0) {
+      EXPECT_NE(r.out.find("\n2,100,"), std::string::npos) << r.out;
+    }
+  }
+}
+
+// --- damaged and wrong-kind data files ----------------------------------------------
+
+TEST(DataFiles, AFieldThatIsNoNumberIsRefusedNamingFileAndField) {
+  Files f;
+  TMotorData m;
+  read_record_file(f.motor, m);
+  m.StartTorque[3] = "abc";
+  const std::string damaged = f.dir.file("damaged.mot");
+  write_record_file(damaged, m);
+  TLoadData l;
+  l.DemandTorque[0] = "\x01KW\x1B";
+  const std::string bad_load = f.dir.file("bad.lod");
+  write_record_file(bad_load, l);
+  TFanData fan = testing::fan_with(kFallingFan);
+  fan.AirPress[5] = std::numeric_limits<double>::quiet_NaN();
+  const std::string bad_fan = f.dir.file("bad.fan");
+  write_record_file(bad_fan, fan);
+  const std::string heatsink = write_heatsink(f.dir, kSquareHeatsink);
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {"MotorShow", {"motor", "show", damaged}, damaged + ": Torque at 30 % speed: 'abc' is not a number\n"},
+      {"MotorStart", {"motor", "start", "--motor", damaged, "--load", f.load}, damaged + ": Torque at 30 % speed"},
+      {"LoadControlBytes",
+       {"load", "show", bad_load},
+       bad_load + ": Torque at 0 % speed: '\\x01KW\\x1B' is not a number\n"},
+      {"FanNaN",
+       {"fan", "operating-point", "--fan", bad_fan, "--heatsink", heatsink},
+       bad_fan + ": Pressure of point 5: 'NaN' is not a number\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = cli(c.args);
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_EQ(r.err.rfind("morvid-cli: " + c.message, 0), 0u) << c.name << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << c.name;
+  }
+}
+
+TEST(DataFiles, RandomBytesAreNeverShownAsARecord) {
+  testing::TempDir dir;
+  const std::string noise = dir.file("noise.bin");
+  {
+    std::ofstream file(noise, std::ios::binary);
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 100000; ++i) {
+      state = state * 1664525u + 1013904223u;  // any fixed noise will do
+      file.put(static_cast<char>(state >> 24));
+    }
+  }
+  for (const char* kind : {"motor", "load", "fan", "heatsink"}) {
+    const Outcome r = cli({kind, "show", noise});
+    EXPECT_EQ(r.code, 1) << kind << "\n" << r.out;
+    EXPECT_EQ(r.out, "") << kind;
+    // Named as many times a record, then refused naming a field.
+    EXPECT_NE(r.err.find("morvid-cli: " + noise + ": warning: the file holds 100000 bytes"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(lines(r.err).size(), 2u) << r.err;
+    EXPECT_NE(lines(r.err).back().rfind("morvid-cli: " + noise + ": ", 0), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << kind;
+  }
+}
+
+TEST(DataFiles, NamesAreShownWithControlBytesEscaped) {
+  Files f;
+  TMotorData m;
+  read_record_file(f.motor, m);
+  m.Model =
+      "\x1B[2J"
+      "CX";
+  write_record_file(f.motor, m);
+  const Outcome text = cli({"motor", "show", f.motor, "--table", "plate"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_EQ(text_value(text.out, "Model"), "\\x1B[2JCX");
+  const Outcome csv = cli({"motor", "show", f.motor, "--table", "plate", "--format", "csv"});
+  EXPECT_NE(csv.out.find(",\\x1B[2JCX,"), std::string::npos) << csv.out;
+  const Outcome j = cli({"motor", "show", f.motor, "--format", "json", "--table", "plate"});
+  EXPECT_EQ(json::parse(j.out)["model"],
+            "\x1B[2J"
+            "CX");  // JSON escapes it itself
+}
+
+TEST(Convert, TextKeepsTheSignificantDigitsOfSmallResults) {
+  const struct {
+    std::vector<std::string> args;
+    const char* result;  // as text output shows it
+  } cases[] = {
+      {{"convert", "0.000001", "mm", "m"}, "1E-9"},
+      {{"convert", "0.001", "mm", "m"}, "1E-6"},
+      {{"convert", "1000", "mm", "m"}, "1.0000"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = cli(c.args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(text_value(r.out, "Result"), c.result) << c.args[1];
+  }
+}
+
 // --- the program as a process -----------------------------------------------------
 
 TEST(Program, ExitCodesAndStreams) {
@@ -836,6 +1166,43 @@ TEST(Program, ExitCodesAndStreams) {
     const int status = pclose(p);
     EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
     EXPECT_NE(out.find(c.out), std::string::npos) << c.args << "\n" << out;
+  }
+}
+
+// Output that cannot be written fails the program with a message, as for
+// cat: a full disk never passes for a result.
+TEST(Program, AFullDiskIsAnErrorAndTheVersionIsPrinted) {
+  testing::TempDir dir;
+  const std::string rows = dir.file("rows.csv");
+  {
+    std::ofstream file(rows);
+    file << "width,thickness\n";
+    for (int i = 0; i < 100000; ++i) file << 10 + i % 90 << ",5\n";
+  }
+  const struct {
+    std::string args;
+    int code;
+    const char* out;  // standard output and error, together
+  } cases[] = {
+      {"busbar rating >/dev/full", 1, "morvid-cli: write error: No space left on device\n"},
+      {"busbar rating --batch " + rows + " >/dev/full", 1, "morvid-cli: write error: No space left on device\n"},
+      {"busbar rating --batch " + rows + " --format text >/dev/full", 1,
+       "morvid-cli: write error: No space left on device\n"},
+      {"convert --list >/dev/full", 1, "morvid-cli: write error: No space left on device\n"},
+      {"--version", 0, "morvid-cli " MORVID_VERSION_TEXT "\n"},
+      {"-V", 0, "morvid-cli " MORVID_VERSION_TEXT "\n"},
+  };
+  for (const auto& c : cases) {
+    // Standard error to the pipe first, then standard output where the case says.
+    const std::string command = std::string(MORVID_CLI_PROGRAM) + " 2>&1 " + c.args;
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    std::array<char, 4096> buf{};
+    for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
+    const int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
+    EXPECT_EQ(out, c.out) << c.args;
   }
 }
 

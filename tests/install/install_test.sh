@@ -24,6 +24,7 @@ for f in \
   share/doc/morvid/copyright share/doc/morvid/changelog.gz \
   share/doc/morvid-cli/copyright share/doc/morvid-cli/changelog.gz \
   share/man/man1/morvid.1.gz share/man/man1/morvid-cli.1.gz \
+  share/bash-completion/completions/morvid-cli \
   share/morvid/examples/motor-7.5kw-4-pole.mot \
   share/morvid/examples/centrifugal-pump.lod \
   share/morvid/examples/belt-conveyor.lod \

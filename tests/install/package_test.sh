@@ -54,6 +54,7 @@ for f in ./usr/bin/morvid ./usr/share/applications/io.github.morvid.Calculations
   contents "$gui" | grep -qx "$f" || fail "$f is not in the morvid package"
 done
 for f in ./usr/bin/morvid-cli ./usr/share/man/man1/morvid-cli.1.gz ./usr/share/doc/morvid-cli/copyright \
+  ./usr/share/bash-completion/completions/morvid-cli \
   ./usr/share/doc/morvid-cli/changelog.gz; do
   contents "$cli" | grep -qx "$f" || fail "$f is not in the morvid-cli package"
 done

@@ -74,7 +74,7 @@ def test_defaults_and_names_are_the_options():
 def test_fields_read_as_attributes_and_items():
     r = morvid.busbar.rating(width=100, thickness=10)
     assert r.copper == r["copper"] == r.to_dict()["copper"]
-    assert list(r) == ["ambient_used", "aluminium", "copper"]
+    assert list(r) == ["ambient_used", "aluminium", "copper", "units", "temperature"]
     with pytest.raises(AttributeError, match="no field 'silver'"):
         r.silver
     # to_dict() gives a copy: changing it changes no result.

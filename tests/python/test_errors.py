@@ -43,7 +43,7 @@ INPUT_FAULTS = [
     (lambda: morvid.busbar.rating(ambient=91), "Number out of range (0 to 90)", "ambient"),
     (lambda: morvid.cable.rating(size="17 mm"), "'17 mm' is not a cable size of the tables", "size"),
     (lambda: morvid.pf.motor(method="table", rating=30, poles=5), "Motor poles must be 2, 4, 6, 8, 10 or 12", "poles"),
-    (lambda: morvid.busbar.voltage_drop(circuit="two-phase"), "'two-phase' is not one of", "circuit"),
+    (lambda: morvid.busbar.voltage_drop(circuit="two-phase"), "'two-phase' is not a choice", "circuit"),
     (lambda: morvid.convert(1, "furlong", "m"), "Unknown unit 'furlong'", "FROM"),
     (lambda: morvid.convert(1, "kg", "m"), "'kg' and 'm' belong to different converters", "TO"),
     (
@@ -72,8 +72,10 @@ def test_wrong_argument_types():
 
 
 def test_calculation_fault_is_an_arithmetic_error():
-    with pytest.raises(morvid.CalculationError, match="^Floating point division by zero$"):
+    with pytest.raises(morvid.CalculationError, match="^Floating point division by zero$") as raised:
         morvid.busbar.dissipation(width=0, thickness=0)
+    assert isinstance(raised.value, ArithmeticError)
+    assert raised.value.field in ("width", "thickness")
 
 
 def test_nothing_is_printed(capfd):

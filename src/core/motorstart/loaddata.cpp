@@ -1,6 +1,8 @@
 #include "core/motorstart/loaddata.h"
 
 #include "core/common/bytes.h"
+#include "core/common/codepage.h"
+#include "core/common/numtext.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/recordnumber.h"
 #include "core/motorstart/units.h"
@@ -8,6 +10,18 @@
 namespace morvid {
 
 namespace {
+
+// A record number text the editors cannot read: not a number, and not an
+// empty or unfinished one either (those read as 0).
+std::optional<DamagedField> damaged_text(std::string field, const std::string& bytes) {
+  long double value = 0;
+  if (classify_number_text(bytes, value) != TextState::Invalid) return std::nullopt;
+  return DamagedField{.field = std::move(field), .text = utf8_from_cp1252(bytes)};
+}
+
+std::string at_speed(const char* what, std::size_t k) {
+  return std::string(what) + " at " + std::to_string(10 * k) + " % speed";
+}
 
 // Offsets of the .lod layout.
 constexpr std::size_t kDemandTorqueUnits = 0;
@@ -65,6 +79,12 @@ void zero_load_editor(LoadEditorValues& ed) {
   ed.manufacturer.clear();
   ed.model.clear();
   ed.rating.clear();
+}
+
+std::optional<DamagedField> damaged_field(const TLoadData& l) {
+  for (std::size_t k = 0; k < l.DemandTorque.size(); ++k)
+    if (auto d = damaged_text(at_speed("Torque", k), l.DemandTorque[k].str())) return d;
+  return std::nullopt;
 }
 
 }  // namespace morvid

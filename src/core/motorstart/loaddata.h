@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/common/damaged_field.h"
 #include "core/common/shortstring.h"
 
 namespace morvid {
@@ -29,6 +30,10 @@ struct TLoadData {
 
   static constexpr std::size_t kFileSize = 168;
 };
+
+// The first demand torque text that is not a number as the load editor
+// reads it (an empty or unfinished text reads as 0 and is no damage).
+std::optional<DamagedField> damaged_field(const TLoadData& l);
 
 // The 168-byte file image, little-endian, field by field.
 std::array<std::uint8_t, TLoadData::kFileSize> encode_load(const TLoadData& l);

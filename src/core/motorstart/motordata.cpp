@@ -2,6 +2,7 @@
 
 #include "core/common/bytes.h"
 #include "core/common/checked.h"
+#include "core/common/codepage.h"
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/recordnumber.h"
@@ -10,6 +11,18 @@
 namespace morvid {
 
 namespace {
+
+// A record number text the editors cannot read: not a number, and not an
+// empty or unfinished one either (those read as 0).
+std::optional<DamagedField> damaged_text(std::string field, const std::string& bytes) {
+  long double value = 0;
+  if (classify_number_text(bytes, value) != TextState::Invalid) return std::nullopt;
+  return DamagedField{.field = std::move(field), .text = utf8_from_cp1252(bytes)};
+}
+
+std::string at_speed(const char* what, std::size_t k) {
+  return std::string(what) + " at " + std::to_string(10 * k) + " % speed";
+}
 
 // Offsets of the .mot layout.
 constexpr std::size_t kRatedPower = 0;
@@ -142,5 +155,18 @@ void calculate_motor_torque(std::string_view frequency, std::string_view power, 
 }
 
 std::string torque_label_text(double full_load_torque) { return general_text(full_load_torque) + " NM"; }
+
+std::optional<DamagedField> damaged_field(const TMotorData& m) {
+  const std::pair<const char*, std::string> plate[] = {{"Rated power", m.RatedPower.str()},
+                                                       {"Frequency", m.Frequency.str()},
+                                                       {"Full load current", m.FullLoadCurrent.str()}};
+  for (const auto& [name, text] : plate)
+    if (auto d = damaged_text(name, text)) return d;
+  for (std::size_t k = 0; k < m.StartCurrent.size(); ++k)
+    if (auto d = damaged_text(at_speed("Current", k), m.StartCurrent[k].str())) return d;
+  for (std::size_t k = 0; k < m.StartTorque.size(); ++k)
+    if (auto d = damaged_text(at_speed("Torque", k), m.StartTorque[k].str())) return d;
+  return std::nullopt;
+}
 
 }  // namespace morvid

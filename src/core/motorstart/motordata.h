@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/common/damaged_field.h"
 #include "core/common/shortstring.h"
 
 namespace morvid {
@@ -40,6 +41,12 @@ struct TMotorData {
 
   static constexpr std::size_t kFileSize = 288;
 };
+
+// The first number text of the record that is not a number as the motor
+// editor reads it (an empty or unfinished text reads as 0 and is no damage):
+// rated power, frequency, full-load current, then the currents and torques
+// by speed.  Nothing when every one is usable.
+std::optional<DamagedField> damaged_field(const TMotorData& m);
 
 // The 288-byte file image, little-endian, field by field.
 std::array<std::uint8_t, TMotorData::kFileSize> encode_motor(const TMotorData& m);

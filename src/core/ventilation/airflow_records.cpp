@@ -1,7 +1,11 @@
 #include "core/ventilation/airflow_records.h"
 
+#include <cmath>
+#include <utility>
+
 #include "core/common/bytes.h"
 #include "core/common/checked.h"
+#include "core/common/numtext.h"
 
 namespace morvid {
 
@@ -156,5 +160,30 @@ void update_heatsink_record(const HeatsinkEditorValues& ed, THSData& h) {
   h.HSMan = ed.hs_man;
   h.HSSize = ed.hs_size;
 }
+
+namespace {
+
+template <class Value>
+std::optional<DamagedField> damaged_point(const std::array<Value, kAirflowPoints>& flow,
+                                          const std::array<Value, kAirflowPoints>& pressure) {
+  const auto unusable = [](double v) { return !std::isfinite(v) || std::fabs(v) > kAirflowLimit; };
+  for (std::size_t i = 0; i < kAirflowPoints; ++i) {
+    const std::pair<const char*, double> values[] = {{"Air flow", flow[i]}, {"Pressure", pressure[i]}};
+    for (const auto& [name, v] : values)
+      if (unusable(v))
+        return DamagedField{
+            .field = std::string(name) + " of point " + std::to_string(i),
+            .text = std::isnan(v)   ? "NaN"
+                    : std::isinf(v) ? (v < 0 ? "-Inf" : "Inf")
+                                    : general_text(v),
+            .fault = std::isfinite(v) ? "is beyond any air flow or pressure (1E+9)" : "is not a number"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DamagedField> damaged_field(const TFanData& f) { return damaged_point(f.AirFlow, f.AirPress); }
+std::optional<DamagedField> damaged_field(const THSData& h) { return damaged_point(h.AirFlow, h.AirPress); }
 
 }  // namespace morvid

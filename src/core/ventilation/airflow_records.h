@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/common/damaged_field.h"
 #include "core/common/shortstring.h"
 
 namespace morvid {
@@ -45,6 +46,13 @@ struct THSData {
 
   static constexpr std::size_t kFileSize = 220;
 };
+
+// The first air flow or pressure of the record that no curve can hold: not a
+// number, infinite, or beyond kAirflowLimit in size, which only bytes that
+// were never a value give (a file of another kind, random data).
+inline constexpr double kAirflowLimit = 1e9;  // m3/h or Pa
+std::optional<DamagedField> damaged_field(const TFanData& f);
+std::optional<DamagedField> damaged_field(const THSData& h);
 
 // The 328-byte .fan and 220-byte .hs images, little-endian, field by field.
 std::array<std::uint8_t, TFanData::kFileSize> encode_fan(const TFanData& f);

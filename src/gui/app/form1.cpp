@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/menu_commands.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/colours.h"
 #include "gui/common/connect.h"
 #include "gui/common/help.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("  Morvid Calculations"));
+  makeAccessibleFrame(this);
 
   QMenuBar* bar = menuBar();
   bar->setNativeMenuBar(false);
@@ -96,7 +98,7 @@ TForm1::TForm1(QWidget* parent)
   // Every command runs inside the guard, after setting its help file.
   for (const MenuCommand& command : menuCommands()) {
     if (!command.run) continue;
-    connectGuarded(this->*command.item, &QAction::triggered, this, [this, command] {
+    connectGuarded(findChild<QAction*>(QLatin1String(command.item)), &QAction::triggered, this, [this, command] {
       if (!command.helpFile.isEmpty()) setHelpFile(command.helpFile);
       command.run(*this);
     });

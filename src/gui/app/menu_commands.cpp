@@ -1,7 +1,8 @@
 #include "gui/app/menu_commands.h"
 
+#include <QMainWindow>
+
 #include "gui/app/about_box.h"
-#include "gui/app/form1.h"
 #include "gui/busbar/bb_rating.h"
 #include "gui/busbar/bb_volt_drop.h"
 #include "gui/busbar/dissipation.h"
@@ -27,64 +28,63 @@ const QString kHelpMenu = QStringLiteral("Morvid.Hlp");
 }  // namespace
 
 std::vector<MenuCommand> menuCommands() {
-  using M = TForm1;
   using A = AppWindows;
   constexpr Showing modeless = Showing::Modeless;
   constexpr Showing modal = Showing::Modal;
   // clang-format off
   return {
-      {.item = &M::Rating1, .helpFile = kHelp, .run = showWindow<TBBRating>(
+      {.item = "Rating1", .helpFile = kHelp, .run = showWindow<TBBRating>(
            {.window = &A::BBRating, .showing = modeless, .before = {&TBBRating::prepareFromMenu}})},
-      {.item = &M::Dissipation1, .helpFile = kHelp, .run = showWindow<TDissipation>(
+      {.item = "Dissipation1", .helpFile = kHelp, .run = showWindow<TDissipation>(
            {.window = &A::Dissipation, .showing = modeless, .before = {&TDissipation::prepareFromMenu}})},
-      {.item = &M::VoltageDrop1, .helpFile = kHelp, .run = showWindow<TbbVoltDrop>(
+      {.item = "VoltageDrop1", .helpFile = kHelp, .run = showWindow<TbbVoltDrop>(
            {.window = &A::bbVoltDrop, .showing = modeless, .before = {&TbbVoltDrop::prepareFromMenu}})},
-      {.item = &M::Exit1, .run = [](TForm1& main) { main.close(); }},
+      {.item = "Exit1", .run = [](QMainWindow& main) { main.close(); }},
 
-      {.item = &M::Cable_Rating, .helpFile = kHelp, .run = showWindow<TCableRating>(
+      {.item = "Cable_Rating", .helpFile = kHelp, .run = showWindow<TCableRating>(
            {.window = &A::CableRating, .showing = modal, .before = {&TCableRating::prepareFromMenu}})},
-      {.item = &M::VoltageDrop2, .helpFile = kHelp, .run = showWindow<TCabVoltDrop>(
+      {.item = "VoltageDrop2", .helpFile = kHelp, .run = showWindow<TCabVoltDrop>(
            {.window = &A::CabVoltDrop, .showing = modal, .before = {&TCabVoltDrop::prepareFromMenu}})},
 
-      {.item = &M::Calculate2, .helpFile = kHelp, .run = showWindow<TPowerFactor>(
+      {.item = "Calculate2", .helpFile = kHelp, .run = showWindow<TPowerFactor>(
            {.window = &A::PowerFactor, .showing = modeless})},
-      {.item = &M::PFKnown1, .helpFile = kHelp, .run = showWindow<TBulkPowerFactor>(
+      {.item = "PFKnown1", .helpFile = kHelp, .run = showWindow<TBulkPowerFactor>(
            {.window = &A::BulkPowerFactor, .showing = modal,
             .before = {&TBulkPowerFactor::LoadDefaultValues, &TBulkPowerFactor::prepareFromMenu},
             .after = {&TBulkPowerFactor::SaveDefaultValues}})},
-      {.item = &M::About2, .helpFile = kHelpMenu, .run = [](TForm1&) { openHelpTopic(13); }},
+      {.item = "About2", .helpFile = kHelpMenu, .run = [](QMainWindow&) { openHelpTopic(13); }},
 
-      {.item = &M::Old1, .helpFile = kHelp,
+      {.item = "Old1", .helpFile = kHelp,
        .run = showWindow<TStartCurrent>({.window = &A::StartCurrent, .showing = modal,
                                          .before = {&TStartCurrent::prepareFromMenu},
                                          .after = {&TStartCurrent::SaveDefaultMotor, &TStartCurrent::SaveDefaultLoad}})},
       // A failed fan save ends the command: the heatsink path is then not
       // written either.
-      {.item = &M::CoolingFan1, .helpFile = kHelp,
+      {.item = "CoolingFan1", .helpFile = kHelp,
        .run = showWindow<TCoolingFan>({.window = &A::CoolingFan, .showing = modal,
                                        .before = {&TCoolingFan::LoadDefaultFan, &TCoolingFan::LoadDefaultHS,
                                                   &TCoolingFan::PlotFanCurve},
                                        .after = {&TCoolingFan::SaveDefaultFan, &TCoolingFan::SaveDefaultHS}})},
 
-      {.item = &M::Area, .helpFile = kHelp,
+      {.item = "Area", .helpFile = kHelp,
        .run = showWindow<TAreaConvert>({.window = &A::AreaConvert, .showing = modeless})},
-      {.item = &M::Flow1, .helpFile = kHelp,
+      {.item = "Flow1", .helpFile = kHelp,
        .run = showWindow<TFlowConvert>({.window = &A::FlowConvert, .showing = modal})},
-      {.item = &M::Linear1, .helpFile = kHelp,
+      {.item = "Linear1", .helpFile = kHelp,
        .run = showWindow<TLinConvert>({.window = &A::LinConvert, .showing = modeless})},
-      {.item = &M::Mass1, .helpFile = kHelp,
+      {.item = "Mass1", .helpFile = kHelp,
        .run = showWindow<TMassConvert>({.window = &A::MassConvert, .showing = modeless})},
-      {.item = &M::Pressure1, .helpFile = kHelp,
+      {.item = "Pressure1", .helpFile = kHelp,
        .run = showWindow<TPressureConvert>({.window = &A::PressureConvert, .showing = modal})},
-      {.item = &M::Torque1, .helpFile = kHelp,
+      {.item = "Torque1", .helpFile = kHelp,
        .run = showWindow<TTorqueConvert>({.window = &A::TorqueConvert, .showing = modal})},
-      {.item = &M::Volume, .helpFile = kHelp,
+      {.item = "Volume", .helpFile = kHelp,
        .run = showWindow<TVolConvert>({.window = &A::VolConvert, .showing = modeless})},
 
-      {.item = &M::Contents1, .helpFile = kHelpMenu,
-       .run = [](TForm1&) { services().helpContents(helpFile()); }},
-      {.item = &M::Introduction1, .helpFile = kHelpMenu, .run = [](TForm1&) { openHelpTopic(1); }},
-      {.item = &M::About1, .helpFile = kHelp,
+      {.item = "Contents1", .helpFile = kHelpMenu,
+       .run = [](QMainWindow&) { services().helpContents(helpFile()); }},
+      {.item = "Introduction1", .helpFile = kHelpMenu, .run = [](QMainWindow&) { openHelpTopic(1); }},
+      {.item = "About1", .helpFile = kHelp,
        .run = showWindow<TAboutBox>({.window = &A::AboutBox, .showing = modal})},
   };
   // clang-format on

@@ -11,11 +11,9 @@
 
 #include "gui/app/app_windows.h"
 
-class QAction;
+class QMainWindow;
 
 namespace morvid {
-
-class TForm1;
 
 enum class Showing { Modeless, Modal };
 
@@ -31,8 +29,8 @@ struct WindowCommand {
 };
 
 template <class W>
-std::function<void(TForm1&)> showWindow(WindowCommand<W> command) {
-  return [command](TForm1&) {
+std::function<void(QMainWindow&)> showWindow(WindowCommand<W> command) {
+  return [command](QMainWindow&) {
     W& w = *(appWindows().*command.window);
     for (auto hook : command.before) (w.*hook)();
     if (command.showing == Showing::Modal)
@@ -45,10 +43,12 @@ std::function<void(TForm1&)> showWindow(WindowCommand<W> command) {
 
 // One row of the table.  The command sets the help file, then runs (given
 // the main window); a row without `run` is an item that does nothing yet.
+// The item is named by its object name, so the table needs nothing of the
+// main window's class.
 struct MenuCommand {
-  QAction* TForm1::*item = nullptr;
+  const char* item = "";
   QString helpFile{};  // empty: the help file stays as it is
-  std::function<void(TForm1&)> run{};
+  std::function<void(QMainWindow&)> run{};
 };
 
 // Every command of the main menu, in menu order.

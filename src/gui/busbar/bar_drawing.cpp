@@ -1,6 +1,10 @@
 #include "gui/busbar/bar_drawing.h"
 
+#include <QLabel>
+
+#include "gui/common/accessibility.h"
 #include "gui/common/canvas.h"
+#include "gui/common/number_edit.h"
 
 namespace morvid {
 
@@ -79,6 +83,21 @@ TBarDrawing::TBarDrawing(QWidget* parent)
     : TPaintArea(parent, [](TCanvas& canvas, QSize size) { drawBusbar(canvas, size.width(), size.height()); }) {
   setObjectName(QStringLiteral("BarDrawing"));
   setAntialiased(true);
+  describeDrawing(this, QStringLiteral("Busbar"), QString());
+}
+
+void TBarDrawing::describeBar(const QLabel* widthCaption, TNumberEdit* width, const QLabel* thicknessCaption,
+                              TNumberEdit* thickness) {
+  const auto describe = [=, this] {
+    describeDrawing(this, QStringLiteral("Busbar"),
+                    captionAsName(widthCaption->text()) + QStringLiteral(" ") + width->text() + QStringLiteral(", ") +
+                        captionAsName(thicknessCaption->text()) + QStringLiteral(" ") + thickness->text());
+  };
+  describe();
+  // The captions change with the unit toggle before the fields are
+  // converted, so a change of either field catches both.
+  connect(width, &TNumberEdit::changed, this, describe);
+  connect(thickness, &TNumberEdit::changed, this, describe);
 }
 
 }  // namespace morvid

@@ -2,9 +2,12 @@
 
 #include "gui/common/paint_area.h"
 
+class QLabel;
+
 namespace morvid {
 
 class TCanvas;
+class TNumberEdit;
 
 // The line drawing of a rectangular bar in perspective with its width,
 // thickness and length marked by dimension arrows, shared by the busbar
@@ -16,6 +19,12 @@ class TBarDrawing : public TPaintArea {
 
  public:
   explicit TBarDrawing(QWidget* parent = nullptr);
+
+  // The picture is the same for every bar; screen readers are told the bar
+  // the window holds, width and thickness with their captions (and so their
+  // units), kept up to date as the fields change.
+  void describeBar(const QLabel* widthCaption, TNumberEdit* width, const QLabel* thicknessCaption,
+                   TNumberEdit* thickness);
 };
 
 }  // namespace morvid

@@ -6,6 +6,7 @@
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
 #include "gui/busbar/units.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/widgets.h"
 
@@ -29,17 +30,17 @@ BarSize barInMetric(const TNumberEdit& width, const TNumberEdit& thickness, cons
 void toggleSectionUnits(bool metric, int labelWidth, QLabel& widthLabel, TNumberEdit& width, QLabel& thicknessLabel,
                         TNumberEdit& thickness) {
   if (metric) {
-    widthLabel.setText(padded("Width (mm)", labelWidth));
+    setCaptionText(widthLabel, padded("Width (mm)", labelWidth));
     width.setDecimals(1);
     width.setValue(width.value() * kMmPerInch);
-    thicknessLabel.setText(padded("Thickness (mm)", labelWidth));
+    setCaptionText(thicknessLabel, padded("Thickness (mm)", labelWidth));
     thickness.setDecimals(1);
     thickness.setValue(thickness.value() * kMmPerInch);
   } else {
-    widthLabel.setText(padded("Width (inches)", labelWidth));
+    setCaptionText(widthLabel, padded("Width (inches)", labelWidth));
     width.setDecimals(3);
     width.setValue(width.value() / kMmPerInch);
-    thicknessLabel.setText(padded("Thickness (inches)", labelWidth));
+    setCaptionText(thicknessLabel, padded("Thickness (inches)", labelWidth));
     thickness.setDecimals(3);
     thickness.setValue(thickness.value() / kMmPerInch);
   }
@@ -50,11 +51,11 @@ void toggleBarUnits(bool metric, QLabel& widthLabel, TNumberEdit& width, QLabel&
   constexpr int kLabelWidth = 19;
   toggleSectionUnits(metric, kLabelWidth, widthLabel, width, thicknessLabel, thickness);
   if (metric) {
-    lengthLabel.setText(padded("Length (M)", kLabelWidth));
+    setCaptionText(lengthLabel, padded("Length (M)", kLabelWidth));
     length.setDecimals(1);
     length.setValue(length.value() / kFeetPerMetre);
   } else {
-    lengthLabel.setText(padded("Length (ft)", kLabelWidth));
+    setCaptionText(lengthLabel, padded("Length (ft)", kLabelWidth));
     length.setDecimals(2);
     length.setValue(length.value() * kFeetPerMetre);
   }

@@ -60,6 +60,7 @@ void TBBRating::makeControls() {
       .into(Label5, bAmbTemp);
   // clang-format on
   bAmbTemp->setLimits(0, 90);
+  Image1->describeBar(Label1, bwidth, Label2, bthickness);
 
   // Beside the width/thickness pair and beside the ambient field.
   MetricCheckBox1 =

@@ -47,6 +47,7 @@ void TbbVoltDrop::makeControls() {
   inputs = new TBarInputs(panel, {.geometry = QRect(272, 8, 358, 232), .warning = QRect(10, 198, 338, 20)},
                           [this] { calculate_vdrop(); });
   static_cast<BarInputControls&>(*this) = *inputs;
+  Image1->describeBar(Label1, ddwidth, Label2, ddthickness);
 
   constexpr RowColumns results{
       .captionX = 300, .captionWidth = 90, .fieldX = 400, .fieldWidth = 110, .unitX = 518, .unitWidth = 60};

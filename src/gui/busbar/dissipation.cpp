@@ -57,6 +57,7 @@ void TDissipation::makeControls() {
                           {.geometry = QRect(326, 8, 344, 250), .warning = QRect(10, 204, 324, 20), .widthHelp = false},
                           [this] { calculate_dissipation(); });
   static_cast<BarInputControls&>(*this) = *inputs;
+  Image1->describeBar(Label1, ddwidth, Label2, ddthickness);
 
   constexpr RowColumns results{
       .captionX = 16, .captionWidth = 90, .fieldX = 110, .fieldWidth = 110, .unitX = 228, .unitWidth = 60};

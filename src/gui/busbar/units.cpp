@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/number_edit.h"
 
 namespace morvid {
@@ -13,11 +14,11 @@ long double ambientCelsius(TNumberEdit& field, bool celsius) {
 
 void toggleAmbientUnit(TNumberEdit& field, QLabel& label, bool celsius) {
   if (celsius) {
-    label.setText(QStringLiteral("Ambient Temp (C)"));
+    setCaptionText(label, QStringLiteral("Ambient Temp (C)"));
     field.setMaximum(ambient_maximum(true));
     field.setValue((field.value() - 32) * 5 / 9);
   } else {
-    label.setText(QStringLiteral("Ambient Temp (F)"));
+    setCaptionText(label, QStringLiteral("Ambient Temp (F)"));
     field.setMaximum(ambient_maximum(false));
     field.setValue(field.value() * 9 / 5 + 32);
   }

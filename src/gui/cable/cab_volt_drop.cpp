@@ -7,6 +7,7 @@
 
 #include "core/cable/voltdrop.h"
 #include "gui/cable/size_list.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -31,6 +32,7 @@ void TCabVoltDrop::makeControls() {
   Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(12, 8, 110, 16));
   CableSize = makeSizeList(client(), QRect(12, 26, 110, 160), 13);
   setHelpContext(CableSize, help_topic::kCableSize, QStringLiteral("size"));
+  nameAfterCaption(CableSize, Label1);
 
   constexpr RowColumns rows{.captionX = 138, .captionWidth = 110, .fieldX = 250, .fieldWidth = 88};
   // clang-format off

@@ -8,6 +8,7 @@
 #include "core/cable/rating.h"
 #include "core/common/numtext.h"
 #include "gui/cable/size_list.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -31,6 +32,7 @@ void TCableRating::makeControls() {
   Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(16, 8, 120, 16));
   CableSize = makeSizeList(client(), QRect(16, 26, 120, 218), 16);
   setHelpContext(CableSize, help_topic::kCableSize, QStringLiteral("size"));
+  nameAfterCaption(CableSize, Label1);
 
   amb_temp = new TRadioGroup(client(), QStringLiteral("amb_temp"), QStringLiteral("Ambient temperature"),
                              {QStringLiteral("30 Degrees C (86F)"), QStringLiteral("45 Degrees C (113F)"),
@@ -53,6 +55,7 @@ void TCableRating::makeControls() {
   Current_rate->setGeometry(152, 216, 100, 22);
   Current_rate->setReadOnly(true);
   setHelpSection(Current_rate, QStringLiteral("rating"));
+  nameAfterCaption(Current_rate, Label2);
 
   ExitButton = makeButton(client(), QStringLiteral("ExitButton"), QStringLiteral("Exit"), QRect(16, 258, 75, 25));
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/help.h"
 
 namespace morvid {
@@ -21,7 +22,9 @@ const QSize kHelpSize(640, 560);
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("Morvid Calculations Help"));
+  makeAccessibleFrame(this);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  setAccessibleCaption(browser_, QStringLiteral("Help topic"));
   browser_->setOpenExternalLinks(false);
   browser_->setSearchPaths({QStringLiteral(":/help")});
 

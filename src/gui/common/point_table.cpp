@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/widgets.h"
 
@@ -25,6 +26,12 @@ TPointColumn::TPointColumn(QWidget* parent, const PointColumnDesign& d, QPoint t
                        QRect(kMargin, kMargin, width - 2 * kMargin, headingLines * kLineHeight));
   heading_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+  const QString columnName = captionAsName(d.heading);
+  const auto rowName = [&](int row) {
+    if (row < d.rowNames.size()) return d.rowNames[row];
+    if (row < d.rowLabels.size()) return captionAsName(d.rowLabels[row]);
+    return QStringLiteral("point %1").arg(row + 1);
+  };
   int y = kMargin + headingLines * kLineHeight + kMargin;
   for (int row = 0; row < d.rows; ++row) {
     if (row < d.rowLabels.size())
@@ -32,6 +39,7 @@ TPointColumn::TPointColumn(QWidget* parent, const PointColumnDesign& d, QPoint t
                 QRect(kMargin, y + 3, d.rowLabelWidth - 2, kLineHeight));
     fields_.push_back(makeNumberEdit(this, d.fieldPrefix + QString::number(row),
                                      QRect(fieldX, y, d.fieldWidth, d.rowHeight - 2), d.decimals, 0));
+    setAccessibleCaption(fields_.back(), columnName + QStringLiteral(" at ") + rowName(row));
     y += d.rowHeight;
   }
   for (qsizetype i = 1; i < fields_.size(); ++i) setTabOrder(fields_[i - 1], fields_[i]);
@@ -39,6 +47,7 @@ TPointColumn::TPointColumn(QWidget* parent, const PointColumnDesign& d, QPoint t
   if (!d.unitListName.isEmpty()) {
     units_ = new QListWidget(this);
     units_->setObjectName(d.unitListName);
+    setAccessibleCaption(units_, columnName + QStringLiteral(" units"));
     units_->addItems(d.units);
     const int listHeight = static_cast<int>(d.units.size()) * kUnitItemHeight + 2 * units_->frameWidth();
     units_->setGeometry(fieldX, y + kMargin, d.fieldWidth, listHeight);

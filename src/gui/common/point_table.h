@@ -2,7 +2,9 @@
 
 // A column of numeric fields for the data editors: a heading, one field per
 // data point (named prefix0, prefix1, ...), optional row labels left of the
-// fields, and the list of units the column's numbers are in, under it.
+// fields, and the list of units the column's numbers are in, under it.  Each
+// field is read out by its column and row ("DOL Current at 30 % speed"), the
+// unit list as the column's units.
 
 #include <QFrame>
 #include <QString>
@@ -25,6 +27,9 @@ struct PointColumnDesign {
   int decimals = 2;
   QStringList rowLabels{};   // beside the fields, top to bottom; empty: none
   QString rowLabelPrefix{};  // row label object names: prefix0, prefix1, ...
+  // What a screen reader calls each row ("30 % speed"); empty: the row
+  // labels, else "point 1", "point 2", ...
+  QStringList rowNames{};
   int rowLabelWidth = 0;
   QString unitListName{};  // empty: no unit list
   QStringList units{};

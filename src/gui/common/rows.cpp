@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QRect>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/widgets.h"
@@ -23,11 +24,12 @@ QLabel* rowLabel(QWidget* parent, const RowLabel& label, int x, int width, int y
 }  // namespace
 
 RowWidgets addRow(QWidget* parent, const RowColumns& columns, int y, const RowLabel& caption,
-                  const std::function<void(const QRect&)>& makeField, const RowLabel& unit) {
+                  const std::function<QWidget*(const QRect&)>& makeField, const RowLabel& unit) {
   RowWidgets row;
   row.caption = rowLabel(parent, caption, columns.captionX, columns.captionWidth, y);
-  makeField(QRect(columns.fieldX, y, columns.fieldWidth, kFieldHeight));
+  QWidget* field = makeField(QRect(columns.fieldX, y, columns.fieldWidth, kFieldHeight));
   row.unit = rowLabel(parent, unit, columns.unitX, columns.unitWidth, y);
+  nameAfterCaption(field, row.caption, row.unit);
   return row;
 }
 
@@ -40,6 +42,7 @@ RowWidgets addFieldRow(QWidget* parent, const RowColumns& columns, int y, const 
         if (!row.hint.isEmpty()) field->setToolTip(row.hint);
         if (row.helpContext) setHelpContext(field, row.helpContext);
         if (!row.helpSection.isEmpty()) setHelpSection(field, row.helpSection);
+        return field;
       },
       row.unit);
   widgets.field = field;

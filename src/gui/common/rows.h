@@ -65,8 +65,9 @@ struct RowWidgets {
 RowWidgets addFieldRow(QWidget* parent, const RowColumns& columns, int y, const FieldRow& row);
 
 // Makes a row whose middle is some other control: `makeField` makes it in the
-// rectangle given.  Returns the caption and the unit.
+// rectangle given and returns it, and the row names it after its caption and
+// unit for screen readers.  Returns the caption and the unit.
 RowWidgets addRow(QWidget* parent, const RowColumns& columns, int y, const RowLabel& caption,
-                  const std::function<void(const QRect&)>& makeField, const RowLabel& unit = {});
+                  const std::function<QWidget*(const QRect&)>& makeField, const RowLabel& unit = {});
 
 }  // namespace morvid

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/services.h"
@@ -27,6 +28,7 @@ TFormBase::TFormBase(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)) {
   client_->setObjectName(QStringLiteral("ClientArea"));
+  makeAccessibleFrame(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

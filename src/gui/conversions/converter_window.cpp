@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -80,6 +81,9 @@ void TConverterWindow::makeControls() {
   setHelpSection(InputGroup, QStringLiteral("units"));
   setHelpSection(OutputGroup, QStringLiteral("units"));
 
+  nameValueFields();
+  connect(InputGroup, &TRadioGroup::clicked, this, &TConverterWindow::nameValueFields);
+  connect(OutputGroup, &TRadioGroup::clicked, this, &TConverterWindow::nameValueFields);
   connectGuarded(InputGroup, &TRadioGroup::clicked, this, &TConverterWindow::runConvertHandler);
   connectGuarded(OutputGroup, &TRadioGroup::clicked, this, &TConverterWindow::runConvertHandler);
   const auto onUserFocusChange = [this] {
@@ -118,6 +122,16 @@ void TConverterWindow::convert() {
   output_->setValue(r.output);
   if (fromUnit_) fromUnit_->setText(QString::fromLatin1(r.input_mark.c_str()));
   if (toUnit_) toUnit_->setText(QString::fromLatin1(r.output_mark.c_str()));
+}
+
+void TConverterWindow::nameValueFields() {
+  const auto& units = converter_info(design_.kind).units;
+  const auto unitName = [&](const TRadioGroup& group) {
+    const int i = group.itemIndex();
+    return i >= 0 && i < static_cast<int>(units.size()) ? QString::fromLatin1(units[i].caption) : QString();
+  };
+  setAccessibleCaption(input_, QStringLiteral("From ") + unitName(*InputGroup));
+  setAccessibleCaption(output_, QStringLiteral("To ") + unitName(*OutputGroup));
 }
 
 void TConverterWindow::inputKeyUp(int key) {

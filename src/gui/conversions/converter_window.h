@@ -71,6 +71,8 @@ class TConverterWindow : public TFormBase {
 
  private:
   void makeControls();
+  // The two numbers are read out with the units chosen: "From Inch".
+  void nameValueFields();
   void runConvertHandler();
   void runKeyUpHandler(int key);
 

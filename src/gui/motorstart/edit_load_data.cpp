@@ -7,6 +7,8 @@
 
 #include "core/motorstart/motordata.h"
 #include "core/motorstart/units.h"
+#include "gui/common/accessibility.h"
+#include "gui/common/connect.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -21,10 +23,11 @@ namespace morvid {
 namespace {
 
 QLineEdit* labelledText(QWidget* parent, const char* labelName, const QString& caption, const char* name, int y) {
-  makeLabel(parent, QLatin1String(labelName), caption, QRect(12, y + 4, 100, 16));
+  QLabel* label = makeLabel(parent, QLatin1String(labelName), caption, QRect(12, y + 4, 100, 16));
   auto* field = new QLineEdit(parent);
   field->setObjectName(QLatin1String(name));
   field->setGeometry(112, y, 180, 22);
+  nameAfterCaption(field, label);
   return field;
 }
 
@@ -54,6 +57,7 @@ void TEditLoadData::makeControls() {
   torque.rowLabels = QStringList{};
   for (int k = 0; k < 10; ++k) torque.rowLabels << QStringLiteral("%1%").arg(10 * k);
   torque.rowLabelPrefix = QStringLiteral("SpeedLabel");
+  for (int k = 0; k < 10; ++k) torque.rowNames << QStringLiteral("%1 % speed").arg(10 * k);
   torque.rowLabelWidth = 40;
   torque.unitListName = QStringLiteral("LTorqueUnits");
   for (const char* n : kLoadTorqueUnitNames) torque.units << QString::fromLatin1(n);
@@ -75,8 +79,8 @@ void TEditLoadData::makeControls() {
   setHelpSection(torqueColumn_, QStringLiteral("points"));
   setHelpSection(LTorqueUnits, QStringLiteral("units"));
 
-  connect(torqueColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { LTorqueUnitsClick(); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+  connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditLoadData::LTorqueUnitsClick);
+  connectGuarded(Button1, &QPushButton::clicked, this, &TEditLoadData::Button1Click);
 }
 
 LoadEditorValues TEditLoadData::editorValues() const {
@@ -96,31 +100,21 @@ int TEditLoadData::torqueUnits() const {
   return torqueColumn_->unitIndex();
 }
 
-void TEditLoadData::InitializeLoadData() {
-  ensureBuilt();
-  torqueColumn_->setUnitIndex(listed_torque_unit(LoadData.DemandTorqueUnits));
-  PrevLoadTorqueUnits = torqueUnits();
-  for (int k = 0; k < 10; ++k) LodTor[k]->setNumberText(textFromRecord(LoadData.DemandTorque[k].str()));
-  LoadType->setText(textFromRecord(LoadData.LoadType.str()));
-  LoadManufact->setText(textFromRecord(LoadData.Manufacturer.str()));
-  LoadModel->setText(textFromRecord(LoadData.Model.str()));
-  LoadRate->setText(textFromRecord(LoadData.LoadRating.str()));
+LoadEditorValues TEditLoadData::edit(const LoadEditorValues& values) {
+  showValues(values);
+  showModal();
+  return editorValues();
 }
 
-void TEditLoadData::UpdateLoadData() { update_load_record(editorValues(), LoadData); }
-
-void TEditLoadData::ZeroLoadData() {
+void TEditLoadData::showValues(const LoadEditorValues& values) {
   ensureBuilt();
-  LoadEditorValues ed = editorValues();
-  zero_load_editor(ed);
-  torqueColumn_->setUnitIndex(ed.torque_units);
-  PrevLoadTorqueUnits = ed.torque_units;
-  for (int k = 0; k < 10; ++k) LodTor[k]->setValue(ed.torque[k]);
-  LoadType->setText(textFromRecord(ed.load_type));
-  LoadManufact->setText(textFromRecord(ed.manufacturer));
-  LoadModel->setText(textFromRecord(ed.model));
-  LoadRate->setText(textFromRecord(ed.rating));
-  UpdateLoadData();
+  torqueColumn_->setUnitIndex(values.torque_units);
+  PrevLoadTorqueUnits = values.torque_units;
+  for (int k = 0; k < 10; ++k) LodTor[k]->setValue(values.torque[k]);
+  LoadType->setText(textFromRecord(values.load_type));
+  LoadManufact->setText(textFromRecord(values.manufacturer));
+  LoadModel->setText(textFromRecord(values.model));
+  LoadRate->setText(textFromRecord(values.rating));
 }
 
 void TEditLoadData::LTorqueUnitsClick() {

@@ -68,7 +68,10 @@ void TPowerFactor::makeControls() {
   const auto result = [&](QGroupBox* group, QLabel*& panel, const char* name, int y, const char* captionName,
                           const char* unitName) {
     addRow(group, columns, y, {captionName, QStringLiteral("Power Factor Correction")},
-           [&](const QRect& geometry) { panel = resultPanel(group, name, geometry); },
+           [&](const QRect& geometry) {
+             panel = resultPanel(group, name, geometry);
+             return panel;
+           },
            {unitName, QStringLiteral("KVAR")});
   };
 

@@ -7,17 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/common/errors.h"
-#include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
-#include "gui/common/data_file_dialog.h"
+#include "core/ventilation/chart_description.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/menus.h"
 #include "gui/common/paint_area.h"
+#include "gui/common/record_file_slot.h"
 #include "gui/common/report.h"
 #include "gui/common/services.h"
-#include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/airflow_editors.h"
@@ -46,74 +45,22 @@ QLineEdit* nameField(QWidget* parent, const char* name, const QRect& geometry) {
   return field;
 }
 
-// One kind of data file: its dialogs' filter and extension, its remembered
-// key, its record, and the editor that clears it.
-template <class Record>
-struct DataFileKind {
-  const char* loadTitle;
-  const char* saveTitle;
-  QString filter;
-  QString extension;
-  const RememberedPathKey& key;
-  Record& (*record)();
-};
-
-const DataFileKind<TFanData> kFanFiles{.loadTitle = "Load Fan Data",
-                                       .saveTitle = "Save Fan Data",
-                                       .filter = QStringLiteral("Fan Data|*.fan"),
-                                       .extension = QStringLiteral("fan"),
-                                       .key = kFanFileKey,
-                                       .record = &FanData};
-const DataFileKind<THSData> kHeatsinkFiles{.loadTitle = "Load Heatsink",
-                                           .saveTitle = "Save Heatsink",
-                                           .filter = QStringLiteral("HeatSink Data|*.hs"),
-                                           .extension = QStringLiteral("hs"),
-                                           .key = kHeatsinkFileKey,
-                                           .record = &HSData};
-
-template <class Record>
-FileDialogOptions dialogOptions(const DataFileKind<Record>& kind, const char* title, const QString& remembered) {
-  return dataFileDialog(QLatin1String(title), kind.filter, kind.extension, remembered);
-}
-
-// Reads the chosen file; the path is remembered only when the read worked,
-// and a failed read leaves the record as it was.
-template <class Record>
-void loadFile(const DataFileKind<Record>& kind, QString& remembered) {
-  const std::optional<QString> path = services().openFileName(dialogOptions(kind, kind.loadTitle, remembered));
-  if (!path) return;
-  read_record_file(toFilePath(*path), kind.record());
-  remembered = *path;
-}
-
-// Asks before replacing an existing file; the path is remembered before the
-// write, so a failed save still proposes it next time.
-template <class Record>
-void saveFile(const DataFileKind<Record>& kind, QString& remembered) {
-  FileDialogOptions o = dialogOptions(kind, kind.saveTitle, remembered);
-  o.fileName = remembered;
-  o.overwritePrompt = true;
-  const std::optional<QString> path = services().saveFileName(o);
-  if (!path) return;
-  remembered = *path;
-  write_record_file(toFilePath(*path), kind.record());
-}
-
-template <class Record, class Editor>
-void loadDefault(const DataFileKind<Record>& kind, QString& remembered, Editor* editor, void (Editor::*zero)()) {
-  remembered = QString::fromStdString(read_remembered_path(settingsFile(), kind.key));
-  if (remembered.isEmpty()) return;
-  try {
-    read_record_file(toFilePath(remembered), kind.record());
-  } catch (const InOutError&) {
-    (editor->*zero)();
-  }
-}
-
-template <class Record>
-void saveDefault(const DataFileKind<Record>& kind, const QString& remembered) {
-  if (!remembered.isEmpty()) write_remembered_path(settingsFile(), kind.key, remembered.toStdString());
-}
+const RecordFileKind kFanFiles{.openTitle = QStringLiteral("Load Fan Data"),
+                               .saveTitle = QStringLiteral("Save Fan Data"),
+                               .openFilter = QStringLiteral("Fan Data|*.fan"),
+                               .saveFilter = QStringLiteral("Fan Data|*.fan"),
+                               .extension = QStringLiteral("fan"),
+                               .remembered = kFanFileKey,
+                               .saveProposesLastFile = true,
+                               .clearWithoutRememberedFile = false};
+const RecordFileKind kHeatsinkFiles{.openTitle = QStringLiteral("Load Heatsink"),
+                                    .saveTitle = QStringLiteral("Save Heatsink"),
+                                    .openFilter = QStringLiteral("HeatSink Data|*.hs"),
+                                    .saveFilter = QStringLiteral("HeatSink Data|*.hs"),
+                                    .extension = QStringLiteral("hs"),
+                                    .remembered = kHeatsinkFileKey,
+                                    .saveProposesLastFile = true,
+                                    .clearWithoutRememberedFile = false};
 
 }  // namespace
 
@@ -173,17 +120,25 @@ void TCoolingFan::makeControls() {
 
   QWidget* c = client();
   QFrame* bevel = makePanel(c, QStringLiteral("Bevel1"), QRect(4, 3, 174, 453), QFrame::Sunken);
-  makeLabel(bevel, QStringLiteral("StaticText1"), QStringLiteral("Fan Manufacturer"), QRect(10, 14, 154, 16));
+  QLabel* fanMaker =
+      makeLabel(bevel, QStringLiteral("StaticText1"), QStringLiteral("Fan Manufacturer"), QRect(10, 14, 154, 16));
   EFanManufacturer = nameField(bevel, "EFanManufacturer", QRect(10, 32, 154, 22));
-  makeLabel(bevel, QStringLiteral("StaticText2"), QStringLiteral("Fan Model"), QRect(10, 66, 154, 16));
+  nameAfterCaption(EFanManufacturer, fanMaker);
+  QLabel* fanModel =
+      makeLabel(bevel, QStringLiteral("StaticText2"), QStringLiteral("Fan Model"), QRect(10, 66, 154, 16));
   EFanModel = nameField(bevel, "EFanModel", QRect(10, 84, 154, 22));
+  nameAfterCaption(EFanModel, fanModel);
+  // One caption over the three heatsink fields: each is named for its line.
   makeLabel(bevel, QStringLiteral("StaticText3"), QStringLiteral("Heatsink"), QRect(10, 126, 154, 16));
   EHSManufacturer = nameField(bevel, "EHSManufacturer", QRect(10, 144, 154, 22));
   EHSType = nameField(bevel, "EHSType", QRect(10, 172, 154, 22));
   EHSSize = nameField(bevel, "EHSSize", QRect(10, 200, 154, 22));
+  setAccessibleCaption(EHSManufacturer, QStringLiteral("Heatsink Manufacturer"));
+  setAccessibleCaption(EHSType, QStringLiteral("Heatsink Model"));
+  setAccessibleCaption(EHSSize, QStringLiteral("Heatsink Length"));
 
   PaintBox1 = new TPaintArea(
-      c, [this](TCanvas& canvas, QSize size) { drawFanChart(canvas, size, FanData(), HSData(), palette()); });
+      c, [this](TCanvas& canvas, QSize size) { drawFanChart(canvas, size, model_.fan, model_.heatsink, palette()); });
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(184, 3, 489, 453);
 
@@ -211,74 +166,60 @@ void TCoolingFan::changeEvent(QEvent* event) {
 
 void TCoolingFan::PlotFanCurve() {
   ensureBuilt();
-  const TFanData& fan = FanData();
-  const THSData& hs = HSData();
+  const TFanData& fan = model_.fan;
+  const THSData& hs = model_.heatsink;
   EFanManufacturer->setText(textFromRecord(fan.FanMan.str()));
   EFanModel->setText(textFromRecord(fan.FanType.str()));
   EHSManufacturer->setText(textFromRecord(hs.HSMan.str()));
   EHSType->setText(textFromRecord(hs.HSType.str()));
   EHSSize->setText(textFromRecord(hs.HSSize.str()));
+  describeDrawing(PaintBox1, QStringLiteral("Cooling fan chart"),
+                  QString::fromLatin1(fan_chart_description(fan, hs).c_str()));
   // The chart is drawn whole from the records at every paint of its area.
   PaintBox1->update();
 }
 
 void TCoolingFan::NewFanData1Click() {
-  ensureBuilt();
-  TEditFanData* editor = fanEditor_;
-  editor->ZeroData();
-  editor->showModal();
-  editor->UpDateData();
+  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path)
+      .newRecord([this](TFanData&) { model_.clear_fan(); }, [this](TFanData& r) { r = fanEditor_->edit(r); });
   PlotFanCurve();
 }
 
 void TCoolingFan::EdiitFanData1Click() {
-  ensureBuilt();
-  TEditFanData* editor = fanEditor_;
-  editor->InitialiseData();
-  editor->showModal();
-  editor->UpDateData();
+  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).editRecord([this](TFanData& r) { r = fanEditor_->edit(r); });
   PlotFanCurve();
 }
 
 void TCoolingFan::NewHeatsink1Click() {
-  ensureBuilt();
-  TEditHSData* editor = heatsinkEditor_;
-  editor->ZeroData();
-  editor->showModal();
-  editor->UpdateData();
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path)
+      .newRecord([this](THSData&) { model_.clear_heatsink(); }, [this](THSData& r) { r = heatsinkEditor_->edit(r); });
   PlotFanCurve();
 }
 
 void TCoolingFan::EditHeatsink1Click() {
-  ensureBuilt();
-  TEditHSData* editor = heatsinkEditor_;
-  editor->InitialiseData();
-  editor->showModal();
-  editor->UpdateData();
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).editRecord([this](THSData& r) {
+    r = heatsinkEditor_->edit(r);
+  });
   PlotFanCurve();
 }
 
 void TCoolingFan::LoadFanData1Click() {
-  ensureBuilt();
-  loadFile(kFanFiles, FanFileName);
+  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).open();
   PlotFanCurve();
 }
 
 void TCoolingFan::SaveFanData1Click() {
-  ensureBuilt();
-  saveFile(kFanFiles, FanFileName);
+  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).save();
   PlotFanCurve();
 }
 
 void TCoolingFan::LoadHeatsink1Click() {
-  ensureBuilt();
-  loadFile(kHeatsinkFiles, HSFileName);
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).open();
   PlotFanCurve();
 }
 
 void TCoolingFan::SaveHeatsink1Click() {
-  ensureBuilt();
-  saveFile(kHeatsinkFiles, HSFileName);
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).save();
   PlotFanCurve();
 }
 
@@ -286,13 +227,20 @@ void TCoolingFan::Exit1Click() { close(); }
 
 void TCoolingFan::Exit2Click() { close(); }
 
-void TCoolingFan::LoadDefaultFan() { loadDefault(kFanFiles, FanFileName, fanEditor_, &TEditFanData::ZeroData); }
+// A remembered file that is gone or damaged clears its data without a word.
+void TCoolingFan::LoadDefaultFan() {
+  if (!RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).readRemembered()) model_.clear_fan();
+}
 
-void TCoolingFan::LoadDefaultHS() { loadDefault(kHeatsinkFiles, HSFileName, heatsinkEditor_, &TEditHSData::ZeroData); }
+void TCoolingFan::LoadDefaultHS() {
+  if (!RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).readRemembered()) model_.clear_heatsink();
+}
 
-void TCoolingFan::SaveDefaultFan() { saveDefault(kFanFiles, FanFileName); }
+void TCoolingFan::SaveDefaultFan() { RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).rememberPath(); }
 
-void TCoolingFan::SaveDefaultHS() { saveDefault(kHeatsinkFiles, HSFileName); }
+void TCoolingFan::SaveDefaultHS() {
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).rememberPath();
+}
 
 void TCoolingFan::Print2Click() {
   ensureBuilt();
@@ -302,7 +250,7 @@ void TCoolingFan::Print2Click() {
                              .hsType = EHSType->text(),
                              .hsSize = EHSSize->text()};
   printReport(kFanReportTitle, [&](ReportPage& page) {
-    drawFanReport(page.canvas, page.width, page.height, FanData(), HSData(), names);
+    drawFanReport(page.canvas, page.width, page.height, model_.fan, model_.heatsink, names);
   });
 }
 

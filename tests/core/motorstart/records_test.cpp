@@ -177,6 +177,57 @@ TEST(RecordFiles, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(testing::slurp(p), motor_image().text());
 }
 
+// A number field holding no number makes the record damaged, named after
+// the field; empty and unfinished texts read as 0 and are no damage.
+TEST(DamagedRecords, TheFirstFieldThatIsNoNumberIsNamed) {
+  const struct {
+    const char* name;
+    void (*damage)(TMotorData&);
+    const char* field;  // nullptr: no damage
+    const char* text;
+  } motors[] = {
+      {"Sound", [](TMotorData&) {}, nullptr, ""},
+      {"EmptyAndUnfinishedTexts",
+       [](TMotorData& m) {
+         m.StartCurrent[0] = "";
+         m.StartTorque[9] = "-";
+         m.RatedPower = "1e";
+       },
+       nullptr, ""},
+      {"RatedPower", [](TMotorData& m) { m.RatedPower = "7.5kW"; }, "Rated power", "7.5kW"},
+      {"Frequency", [](TMotorData& m) { m.Frequency = "5O"; }, "Frequency", "5O"},
+      {"FullLoadCurrent", [](TMotorData& m) { m.FullLoadCurrent = "x"; }, "Full load current", "x"},
+      {"Current", [](TMotorData& m) { m.StartCurrent[4] = "\xEE\x02"; }, "Current at 40 % speed", "\xC3\xAE\x02"},
+      {"TorqueAfterCurrent",
+       [](TMotorData& m) {
+         m.StartTorque[1] = "abc";
+         m.StartCurrent[9] = "def";
+       },
+       "Current at 90 % speed", "def"},
+  };
+  for (const auto& c : motors) {
+    TMotorData m;
+    m.RatedPower = "10";
+    m.Frequency = "50";
+    m.FullLoadCurrent = "20";
+    for (auto& t : m.StartTorque) t = "150";
+    c.damage(m);
+    const std::optional<DamagedField> d = damaged_field(m);
+    if (c.field == nullptr) {
+      EXPECT_FALSE(d.has_value()) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(d.has_value()) << c.name;
+    EXPECT_EQ(d->field, c.field) << c.name;
+    EXPECT_EQ(d->text, c.text) << c.name;
+  }
+  TLoadData l;
+  EXPECT_FALSE(damaged_field(l).has_value());
+  l.DemandTorque[7] = "1x5";
+  ASSERT_TRUE(damaged_field(l).has_value());
+  EXPECT_EQ(damaged_field(l)->field, "Torque at 70 % speed");
+}
+
 TEST(RecordNumberText, CutsTheGeneralTextToSevenCharacters) {
   const struct {
     long double value;

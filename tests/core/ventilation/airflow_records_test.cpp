@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,42 @@ TEST(AirflowRecords, LengthBytesAboveTheCapacityAreClamped) {
   Image hs = heatsink_image();
   hs.byte(126, 13);
   EXPECT_EQ(decode(hs, std::type_identity<THSData>{}).HSSize.size(), 12u);
+}
+
+// Values no curve holds, which only bytes that were never a value give, make
+// the record damaged; negative and zero values are curves the user may draw.
+TEST(AirflowRecords, AValueNoCurveHoldsIsNamed) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    std::size_t point;
+    bool pressure;
+    double value;
+    const char* field;  // nullptr: no damage
+    const char* text;
+  } cases[] = {
+      {"Negative", 3, true, -20, nullptr, ""},
+      {"AtTheLimit", 10, false, 1e9, nullptr, ""},
+      {"NotANumber", 5, true, nan, "Pressure of point 5", "NaN"},
+      {"Infinite", 0, false, -inf, "Air flow of point 0", "-Inf"},
+      {"Huge", 7, false, -0x1p60, "Air flow of point 7", "-1.15292150460685E+18"},  // exact as a single too
+  };
+  for (const auto& c : cases) {
+    TFanData f;
+    THSData h;
+    (c.pressure ? f.AirPress : f.AirFlow)[c.point] = c.value;
+    (c.pressure ? h.AirPress : h.AirFlow)[c.point] = static_cast<float>(c.value);
+    for (const std::optional<DamagedField>& d : {damaged_field(f), damaged_field(h)}) {
+      if (c.field == nullptr) {
+        EXPECT_FALSE(d.has_value()) << c.name;
+        continue;
+      }
+      ASSERT_TRUE(d.has_value()) << c.name;
+      EXPECT_EQ(d->field, c.field) << c.name;
+      EXPECT_EQ(d->text, c.text) << c.name;
+    }
+  }
 }
 
 TEST(AirflowRecords, FilesRoundTripWithTheirReservedBytes) {

@@ -10,7 +10,7 @@
 #include "gui/common/colours.h"
 #include "gui/common/paint_area.h"
 #include "gui/motorstart/start_report.h"
-#include "gui/ventilation/airflow_data.h"
+#include "gui/ventilation/cooling_fan.h"
 #include "gui/ventilation/fan_chart_drawing.h"
 #include "kit/palettes.h"
 #include "kit/recording_canvas.h"
@@ -229,14 +229,15 @@ class TestColourSchemes : public QObject {
     auto* start = qobject_cast<TStartCurrent*>(windowNamed(windows, "StartCurrent"));
 
     RecordingCanvas startPage(600);
-    drawStartReport(startPage, 4800, 6600, start->StarterCurve, StartReportText{});
+    drawStartReport(startPage, 4800, 6600, start->model().starter_curve, StartReportText{});
     QSet<QRgb> startLines;
     for (const RecordingCanvas::Entry& e : startPage.lines()) startLines << e.pen.color.rgb();
     QCOMPARE(startLines, (QSet<QRgb>{QColor(Qt::black).rgb(), QColor(Qt::red).rgb(), QColor(Qt::blue).rgb(),
                                      QColor(0, 128, 0).rgb()}));
 
+    auto* fan = qobject_cast<TCoolingFan*>(windowNamed(windows, "CoolingFan"));
     RecordingCanvas fanPage(600);
-    drawFanReport(fanPage, 4800, 6600, FanData(), HSData(), FanReportNames{});
+    drawFanReport(fanPage, 4800, 6600, fan->model().fan, fan->model().heatsink, FanReportNames{});
     QSet<QRgb> fanLines, texts;
     for (const RecordingCanvas::Entry& e : fanPage.lines()) fanLines << e.pen.color.rgb();
     for (const RecordingCanvas::Entry& e : fanPage.entries())

@@ -171,7 +171,8 @@ class TestForm1 : public QObject {
     TForm1* m = f->w.Form1;
     QList<QAction*> rows;
     for (const MenuCommand& c : menuCommands()) {
-      QAction* item = m->*c.item;
+      QAction* item = m->findChild<QAction*>(QLatin1String(c.item));
+      QVERIFY2(item, c.item);
       QVERIFY2(!rows.contains(item), qPrintable(item->objectName()));
       rows << item;
     }

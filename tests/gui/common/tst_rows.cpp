@@ -77,6 +77,7 @@ class TestRows : public QObject {
                                   [&](const QRect& geometry) {
                                     middle = new QLabel(&parent);
                                     middle->setGeometry(geometry);
+                                    return middle;
                                   },
                                   {"Label7", QStringLiteral("KVAR")});
     QCOMPARE(middle->geometry(), QRect(166, 98, 68, 22));

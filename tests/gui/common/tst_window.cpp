@@ -433,7 +433,7 @@ class TestWindow : public QObject {
   // that window is open, and is a window of its own again afterwards.
   void helpOpenBeforeAModalWindowStillAnswers() {
     QtServices qt;
-    qt.helpTopic(QStringLiteral("MORVID.HLP"), 1);
+    qt.helpTopic(QStringLiteral("MORVID.HLP"), 1, QString());
     THelpViewer* viewer = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* v = qobject_cast<THelpViewer*>(w)) viewer = v;

@@ -1,0 +1,27 @@
+#pragma once
+
+// Texts on their way to a terminal or a JSON reader: whatever bytes a data
+// file or an input row holds, what is printed is valid UTF-8 without
+// control characters, and text tables align by characters, not bytes.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace morvid::cli {
+
+// `text` with every byte that is not part of a valid UTF-8 sequence replaced
+// by U+FFFD.
+std::string valid_utf8(std::string_view text);
+
+// valid_utf8(text) with the control characters written as escapes a reader
+// can see: C0 controls and DEL as \xNN, C1 controls as \u0080..\u009F.
+std::string printable(std::string_view text);
+
+// How many characters (code points) a valid UTF-8 text shows.
+std::size_t char_count(std::string_view text);
+
+// `text` as a JSON string, quotes included; it must be valid UTF-8.
+void append_json_string(std::string& out, std::string_view text);
+
+}  // namespace morvid::cli
