@@ -31,7 +31,9 @@ struct Fixture {
     constexpr std::array<const char*, 10> torque = {"220", "210", "200", "195", "195",
                                                     "200", "215", "240", "270", "250"};
     constexpr std::array<const char*, 10> fan = {"10", "5", "6", "10", "17", "26", "37", "50", "65", "82"};
-    TMotorData& m = motor.MotorData;
+    window.setEditors(&motor, &load);
+    MotorStartModel& model = window.model();
+    TMotorData& m = model.motor;
     m.RatedPower.assign("15");
     m.PowerUnit.assign("KW");
     m.Poles = 4;
@@ -42,13 +44,11 @@ struct Fixture {
     for (int k = 0; k < 10; ++k) {
       m.StartCurrent[k].assign(current[k]);
       m.StartTorque[k].assign(torque[k]);
-      load.LoadData.DemandTorque[k].assign(fan[k]);
+      model.load.DemandTorque[k].assign(fan[k]);
     }
-    load.LoadData.LoadType.assign("Centrifugal fan");
-    load.setMotorRatings(&motor.Ratings);
-    window.setEditors(&motor, &load);
-    motor.InitializeMotorData();
-    load.InitializeLoadData();
+    model.load.LoadType.assign("Centrifugal fan");
+    model.motor_values_from_record();
+    model.load_values_from_record();
     window.UpdateDataTable();
     window.resize(800, 540);
   }
@@ -72,7 +72,7 @@ BENCHMARK(BM_StarterChangeAndRepaint)->Unit(benchmark::kMicrosecond);
 // The chart alone, drawn into an image of the paint area.
 void BM_ChartRepaintOnly(benchmark::State& state) {
   Fixture f;
-  f.window.chooseStarter(25);
+  f.window.chooseStarter(Starter::StarDelta);
   for (auto _ : state) {
     QImage image = f.window.PaintBox1->grabDrawing();
     benchmark::DoNotOptimize(image.constBits());
@@ -85,7 +85,7 @@ void BM_ReportToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   f.services.printerMode = ScriptedServices::PrinterMode::Pdf;
   f.services.pdfPath = dir.filePath(QStringLiteral("start.pdf"));
-  f.window.chooseStarter(4);
+  f.window.chooseStarter(Starter::Soft300);
   for (auto _ : state) f.window.Print1Click();
   if (!f.services.errors.isEmpty()) state.SkipWithError("the report failed");
 }

@@ -22,8 +22,8 @@ struct Fixture {
   ScriptedServices services;
   TCoolingFan window;
   Fixture() {
-    morvid::TFanData& fan = morvid::FanData();
-    morvid::THSData& hs = morvid::HSData();
+    morvid::TFanData& fan = window.model().fan;
+    morvid::THSData& hs = window.model().heatsink;
     for (std::size_t i = 0; i < morvid::kAirflowPoints; ++i) {
       const double flow = 30.0 * static_cast<double>(i);
       fan.AirFlow[i] = flow;
@@ -44,7 +44,7 @@ void BM_PlotFanCurve(benchmark::State& state) {
   int pass = 0;
   for (auto _ : state) {
     // A different model name each pass, so the names are really written.
-    morvid::FanData().FanType = (++pass % 2) ? "4412 FN" : "4414 FN";
+    f.window.model().fan.FanType = (++pass % 2) ? "4412 FN" : "4414 FN";
     f.window.PlotFanCurve();
     const QImage chart = f.window.PaintBox1->grabDrawing();
     benchmark::DoNotOptimize(chart.constBits());

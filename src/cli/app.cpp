@@ -263,7 +263,7 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       "from 1 to 90 for the starter, in percent of full-load current and torque, and the three starter verdicts.");
   start->callback([&ctx, &motor_path, &load_path, &starter, &start_table] {
     ctx.action = [&ctx, &motor_path, &load_path, &starter, &start_table] {
-      const std::int32_t mode = parse_starter(starter);
+      const Starter mode = parse_starter(starter);
       warn_oversized(ctx, {{&motor_path, DataFile::Motor}, {&load_path, DataFile::Load}});
       write_tables(ctx.out, select_table(motor_start_tables(motor_path, load_path, mode), start_table),
                    format_of(ctx.format));

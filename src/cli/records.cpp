@@ -10,11 +10,11 @@
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
+#include "core/motorstart/motor_start.h"
 #include "core/motorstart/motordata.h"
-#include "core/motorstart/startcurves.h"
 #include "core/motorstart/units.h"
 #include "core/ventilation/airflow_records.h"
-#include "core/ventilation/operating_point.h"
+#include "core/ventilation/ventilation_model.h"
 
 namespace morvid::cli {
 
@@ -53,22 +53,6 @@ const char* unit_name(std::int32_t index, bool current, bool load) {
   if (current) return kMotorCurrentUnitNames[static_cast<std::size_t>(listed_current_unit(index))];
   const int i = listed_torque_unit(index);
   return load ? kLoadTorqueUnitNames[static_cast<std::size_t>(i)] : kMotorTorqueUnitNames[static_cast<std::size_t>(i)];
-}
-
-// A record number text as a numeric field of the editor reads it: an empty
-// (or unfinished) text holds 0; text that is no number is the program's
-// conversion error.
-long double field_value(const std::string& text) {
-  long double v = 0;
-  switch (classify_number_text(text, v)) {
-    case TextState::Number:
-      return v;
-    case TextState::Incomplete:
-      return 0;
-    case TextState::Invalid:
-      break;
-  }
-  return str_to_float(text);
 }
 
 }  // namespace
@@ -128,49 +112,43 @@ std::vector<Table> load_tables(const TLoadData& l) {
   return {plate, points};
 }
 
-std::int32_t parse_starter(const std::string& text) {
-  if (text == "dol") return kStarterDirectOnLine;
-  if (text == "star-delta") return kStarterStarDelta;
-  if (text == "auto:50") return kStarterAuto50;
-  if (text == "auto:65") return kStarterAuto65;
-  if (text == "auto:80") return kStarterAuto80;
-  for (std::int32_t mode = kStarterSoft200; mode <= kStarterSoft600; ++mode)
-    if (text == "soft:" + std::to_string(soft_starter_limit(mode))) return mode;
+Starter parse_starter(const std::string& text) {
+  if (text == "dol") return Starter::DirectOnLine;
+  if (text == "star-delta") return Starter::StarDelta;
+  if (text == "auto:50") return Starter::Auto50;
+  if (text == "auto:65") return Starter::Auto65;
+  if (text == "auto:80") return Starter::Auto80;
+  for (int limit = 200; limit <= 600; limit += 50)
+    if (text == "soft:" + std::to_string(limit)) return soft_starter(limit);
   throw InputError("starter", "Unknown starter '" + text +
                                   "': use dol, star-delta, soft:200 to soft:600 in steps of 50, auto:50, "
                                   "auto:65 or auto:80");
 }
 
-std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path,
-                                      std::int32_t starter) {
-  const TMotorData m = read_data_file<TMotorData>(motor_path);
-  const TLoadData l = read_data_file<TLoadData>(load_path);
-  return motor_start_tables(m, l, starter);
+std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter) {
+  return motor_start_tables(read_data_file<TMotorData>(motor_path), read_data_file<TLoadData>(load_path), starter);
 }
 
-std::vector<Table> motor_start_tables(const TMotorData& m, const TLoadData& l, std::int32_t starter) {
-  // The motor editor as the window loads it from the record: the currents
-  // as its fields read the record texts, then the full-load values.
-  std::array<long double, 10> dol_current{};
-  for (std::size_t k = 0; k < 10; ++k) dol_current[k] = field_value(m.StartCurrent[k].str());
-  MotorRatings ratings;
-  calculate_motor_torque(m.Frequency.str(), m.RatedPower.str(), is_kilowatts(m.PowerUnit), pole_button_count(m.Poles),
-                         m.FullLoadCurrent.str(), ratings);
-  const StartUnits units{.current = listed_current_unit(m.CurrentUnits),
-                         .motor_torque = listed_torque_unit(m.TorqueUnits),
-                         .load_torque = listed_torque_unit(l.DemandTorqueUnits)};
-  TStartTable table{};
-  const StarterVerdicts verdicts =
-      UpdateDataTable(table, dol_current, m, l, units, ratings.FullLoadAmps, ratings.FullLoadTorque);
-  TStartCurve dol{};
-  TStartCurve curve{};
-  const std::int32_t ended = ComputeStartCurves(table, starter, dol, curve);
+std::vector<Table> motor_start_tables(const TMotorData& m, const TLoadData& l, Starter starter) {
+  MotorStartModel model;
+  model.motor = m;
+  model.load = l;
+  model.starter = starter;
+  // The motor and load as the window loads them from their records.
+  model.motor_values_from_record();
+  model.load_values_from_record();
+  const StartAnalysis analysis = model.analyse();
+  const MotorRatings& ratings = model.ratings;
+  const TStartTable& table = analysis.start_table;
+  const TStartCurve& curve = analysis.starter_curve;
+  const StarterVerdicts& verdicts = analysis.verdicts;
 
-  std::string title = starter_title(starter);
+  std::string title = starter_title(starter_mode(starter));
   title.erase(0, title.find_first_not_of(' '));
-  const char* end_state = ended == kStarterStalled                                           ? "stalled"
-                          : ended == kStarterDirectOnLine && starter != kStarterDirectOnLine ? "full voltage"
-                                                                                             : "on the starter";
+  const Starter ended = analysis.ended;
+  const char* end_state = ended == Starter::Stalled                                            ? "stalled"
+                          : ended == Starter::DirectOnLine && starter != Starter::DirectOnLine ? "full voltage"
+                                                                                               : "on the starter";
   Table motor{.name = "motor",
               .columns = {{.key = "full_load_torque", .heading = "Full load torque (NM)", .display = kGeneral},
                           {.key = "full_load_current", .heading = "Full load current (A)", .display = kGeneral},
@@ -263,13 +241,14 @@ std::vector<Table> heatsink_tables(const THSData& h) {
 }
 
 std::vector<Table> operating_point_tables(const std::string& fan_path, const std::string& heatsink_path) {
-  const TFanData fan = read_data_file<TFanData>(fan_path);
-  const THSData heatsink = read_data_file<THSData>(heatsink_path);
-  return operating_point_tables(fan, heatsink);
+  return operating_point_tables(read_data_file<TFanData>(fan_path), read_data_file<THSData>(heatsink_path));
 }
 
 std::vector<Table> operating_point_tables(const TFanData& fan, const THSData& heatsink) {
-  const OperatingPoint op = find_operating_point(fan, heatsink);
+  VentilationModel model;
+  model.fan = fan;
+  model.heatsink = heatsink;
+  const OperatingPoint op = model.operating_point();
 
   const auto flow = [](long double v) { return Cell::of(static_cast<double>(v)); };
   Row summary = {Cell::integer(static_cast<long>(op.fan_points)),

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "cli/table.h"
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/motor_start.h"
 #include "core/ventilation/airflow_records.h"
 
 namespace morvid::cli {
@@ -59,14 +58,13 @@ std::vector<Table> operating_point_tables(const TFanData& fan, const THSData& he
 
 // The starter mode for "dol", "star-delta", "soft:200" .. "soft:600" (steps
 // of 50), "auto:50", "auto:65" or "auto:80"; InputError otherwise.
-std::int32_t parse_starter(const std::string& text);
+Starter parse_starter(const std::string& text);
 
-// The start of the motor against the load with the starter, as the start
-// current window computes it: "motor" (full-load values and the starter),
+// The start of the motor against the load with the starter, by the
+// motor-starting model the window uses: "motor" (full-load values and the starter),
 // "start_table" (the ten data speeds), "curve" (every percent of speed from
 // 1 to 90, reshaped for the starter) and "verdicts" (the three starters).
-std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path,
-                                      std::int32_t starter);
-std::vector<Table> motor_start_tables(const TMotorData& motor, const TLoadData& load, std::int32_t starter);
+std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter);
+std::vector<Table> motor_start_tables(const TMotorData& motor, const TLoadData& load, Starter starter);
 
 }  // namespace morvid::cli

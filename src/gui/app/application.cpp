@@ -125,7 +125,6 @@ MorvidApplication::MorvidApplication() {
   if (!qobject_cast<CachedIconStyle*>(QApplication::style())) QApplication::setStyle(new CachedIconStyle);
   setHelpFile(kStartHelpFile);
 
-  resetAirflowData();
   // Created in a fixed order, each reading what it reads at creation, but
   // only the main window makes its controls now; each other window makes
   // its own when first shown or used.
@@ -155,9 +154,7 @@ MorvidApplication::MorvidApplication() {
   w.EditFanData = create<TEditFanData>(windows_);
   w.BulkPowerFactor = create<TBulkPowerFactor>(windows_);
 
-  // The motor-starting window and its editors share the motor and load
-  // records; the editors are made after the window.
-  w.EditLoadData->setMotorRatings(&w.EditMotorData->Ratings);
+  // The editors are made after the windows that show them.
   w.StartCurrent->setEditors(w.EditMotorData, w.EditLoadData);
   w.CoolingFan->setEditors(w.EditFanData, w.EditHSData);
 }

@@ -12,6 +12,13 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title) {
   return m;
 }
 
+QMenu* addSubmenu(QMenu* menu, const char* name, const QString& title) {
+  QMenu* m = menu->addMenu(title);
+  m->setObjectName(QLatin1String(name));
+  m->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Action"));
+  return m;
+}
+
 QAction* addItem(QMenu* menu, const char* name, const QString& title) {
   QAction* a = menu->addAction(title);
   a->setObjectName(QLatin1String(name));

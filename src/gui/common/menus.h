@@ -13,6 +13,7 @@ namespace morvid {
 
 // The menu's action is named after the menu with "Action" appended.
 QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title);
+QMenu* addSubmenu(QMenu* menu, const char* name, const QString& title);
 QAction* addItem(QMenu* menu, const char* name, const QString& title);
 QAction* addSeparator(QMenu* menu, const char* name);
 

@@ -8,6 +8,7 @@
 #include "core/motorstart/motordata.h"
 #include "core/motorstart/units.h"
 #include "gui/common/accessibility.h"
+#include "gui/common/connect.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -78,8 +79,8 @@ void TEditLoadData::makeControls() {
   setHelpSection(torqueColumn_, QStringLiteral("points"));
   setHelpSection(LTorqueUnits, QStringLiteral("units"));
 
-  connect(torqueColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { LTorqueUnitsClick(); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+  connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditLoadData::LTorqueUnitsClick);
+  connectGuarded(Button1, &QPushButton::clicked, this, &TEditLoadData::Button1Click);
 }
 
 LoadEditorValues TEditLoadData::editorValues() const {
@@ -99,31 +100,21 @@ int TEditLoadData::torqueUnits() const {
   return torqueColumn_->unitIndex();
 }
 
-void TEditLoadData::InitializeLoadData() {
-  ensureBuilt();
-  torqueColumn_->setUnitIndex(listed_torque_unit(LoadData.DemandTorqueUnits));
-  PrevLoadTorqueUnits = torqueUnits();
-  for (int k = 0; k < 10; ++k) LodTor[k]->setNumberText(textFromRecord(LoadData.DemandTorque[k].str()));
-  LoadType->setText(textFromRecord(LoadData.LoadType.str()));
-  LoadManufact->setText(textFromRecord(LoadData.Manufacturer.str()));
-  LoadModel->setText(textFromRecord(LoadData.Model.str()));
-  LoadRate->setText(textFromRecord(LoadData.LoadRating.str()));
+LoadEditorValues TEditLoadData::edit(const LoadEditorValues& values) {
+  showValues(values);
+  showModal();
+  return editorValues();
 }
 
-void TEditLoadData::UpdateLoadData() { update_load_record(editorValues(), LoadData); }
-
-void TEditLoadData::ZeroLoadData() {
+void TEditLoadData::showValues(const LoadEditorValues& values) {
   ensureBuilt();
-  LoadEditorValues ed = editorValues();
-  zero_load_editor(ed);
-  torqueColumn_->setUnitIndex(ed.torque_units);
-  PrevLoadTorqueUnits = ed.torque_units;
-  for (int k = 0; k < 10; ++k) LodTor[k]->setValue(ed.torque[k]);
-  LoadType->setText(textFromRecord(ed.load_type));
-  LoadManufact->setText(textFromRecord(ed.manufacturer));
-  LoadModel->setText(textFromRecord(ed.model));
-  LoadRate->setText(textFromRecord(ed.rating));
-  UpdateLoadData();
+  torqueColumn_->setUnitIndex(values.torque_units);
+  PrevLoadTorqueUnits = values.torque_units;
+  for (int k = 0; k < 10; ++k) LodTor[k]->setValue(values.torque[k]);
+  LoadType->setText(textFromRecord(values.load_type));
+  LoadManufact->setText(textFromRecord(values.manufacturer));
+  LoadModel->setText(textFromRecord(values.model));
+  LoadRate->setText(textFromRecord(values.rating));
 }
 
 void TEditLoadData::LTorqueUnitsClick() {

@@ -20,22 +20,21 @@ struct MotorRatings;
 inline constexpr int kLoadTorqueHelpTopic = help_topic::kLoadData;
 
 // The load data editor: the torque the driven machine demands at ten speeds
-// and four lines naming it.  It owns the program's one load record; a unit
-// change converts through the motor's full-load torque as last computed.
+// and four lines naming it.  It edits a copy of the load handed to it (edit)
+// and hands back what the user left; a unit change converts through the
+// motor's full-load torque as last computed.
 class TEditLoadData : public TFormBase {
   Q_OBJECT
 
  public:
   explicit TEditLoadData(QWidget* parent = nullptr);
 
-  // The load record, alive for the whole run.
-  TLoadData LoadData;
-  // Where the motor's full-load torque is kept (the motor editor's ratings).
+  // Where the motor's full-load torque is kept (the motor-starting model).
   void setMotorRatings(const MotorRatings* ratings) { motorRatings_ = ratings; }
 
-  void InitializeLoadData();
-  void UpdateLoadData();
-  void ZeroLoadData();
+  // Shows the load modally and returns what the user left in the editor.
+  LoadEditorValues edit(const LoadEditorValues& values);
+  void showValues(const LoadEditorValues& values);
   void LTorqueUnitsClick();
   void Button1Click();
 

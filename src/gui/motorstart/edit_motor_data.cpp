@@ -9,6 +9,7 @@
 
 #include "core/motorstart/units.h"
 #include "gui/common/accessibility.h"
+#include "gui/common/connect.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
@@ -147,16 +148,24 @@ void TEditMotorData::makeControls() {
   setHelpSection(currentColumn_, QStringLiteral("points"));
   setHelpSection(torqueColumn_, QStringLiteral("points"));
 
-  connect(currentColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { MCurrentUnitsClick(); }); });
-  connect(torqueColumn_, &TPointColumn::unitClicked, this, [this] { guard([&] { MCurrentUnitsClick(); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+  connectGuarded(currentColumn_, &TPointColumn::unitClicked, this, &TEditMotorData::MCurrentUnitsClick);
+  connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditMotorData::MCurrentUnitsClick);
+  connectGuarded(Button1, &QPushButton::clicked, this, &TEditMotorData::Button1Click);
+}
+
+TEditMotorData::Result TEditMotorData::edit(const MotorEditorValues& values, const MotorRatings& ratings) {
+  showValues(values, ratings);
+  showModal();
+  return {.values = editorValues(), .ratings = ratings_};
 }
 
 MotorEditorValues TEditMotorData::editorValues() const {
   ensureBuilt();
   MotorEditorValues ed;
-  ed.current = currentValues();
-  for (int k = 0; k < 10; ++k) ed.torque[k] = MotTor[k]->value();
+  for (int k = 0; k < 10; ++k) {
+    ed.current[k] = MotCur[k]->value();
+    ed.torque[k] = MotTor[k]->value();
+  }
   ed.current_units = currentUnits();
   ed.torque_units = torqueUnits();
   ed.frequency = recordText(freq->text());
@@ -174,13 +183,6 @@ MotorEditorValues TEditMotorData::editorValues() const {
   return ed;
 }
 
-std::array<long double, 10> TEditMotorData::currentValues() const {
-  ensureBuilt();
-  std::array<long double, 10> v{};
-  for (int k = 0; k < 10; ++k) v[k] = MotCur[k]->value();
-  return v;
-}
-
 int TEditMotorData::currentUnits() const {
   ensureBuilt();
   return currentColumn_->unitIndex();
@@ -190,54 +192,35 @@ int TEditMotorData::torqueUnits() const {
   return torqueColumn_->unitIndex();
 }
 
-void TEditMotorData::InitializeMotorData() {
+void TEditMotorData::showValues(const MotorEditorValues& values, const MotorRatings& ratings) {
   ensureBuilt();
   for (int k = 0; k < 10; ++k) {
-    MotCur[k]->setNumberText(textFromRecord(MotorData.StartCurrent[k].str()));
-    MotTor[k]->setNumberText(textFromRecord(MotorData.StartTorque[k].str()));
+    MotCur[k]->setValue(values.current[k]);
+    MotTor[k]->setValue(values.torque[k]);
   }
-  currentColumn_->setUnitIndex(listed_current_unit(MotorData.CurrentUnits));
-  torqueColumn_->setUnitIndex(listed_torque_unit(MotorData.TorqueUnits));
-  PrevTorqueUnits = torqueUnits();
-  PrevCurrentUnits = currentUnits();
-  freq->setText(textFromRecord(MotorData.Frequency.str()));
-  Edit1->setText(textFromRecord(MotorData.FullLoadCurrent.str()));
-  Power->setText(textFromRecord(MotorData.RatedPower.str()));
-  if (is_kilowatts(MotorData.PowerUnit))
+  currentColumn_->setUnitIndex(values.current_units);
+  torqueColumn_->setUnitIndex(values.torque_units);
+  PrevTorqueUnits = values.torque_units;
+  PrevCurrentUnits = values.current_units;
+  freq->setText(textFromRecord(values.frequency));
+  Edit1->setText(textFromRecord(values.full_load_current));
+  Power->setText(textFromRecord(values.power));
+  if (values.kilowatts)
     SelectKW->setChecked(true);
   else
     SelectHP->setChecked(true);
-  const int poles = pole_button_count(MotorData.Poles);
   for (std::size_t i = 0; i < kPoleCounts.size(); ++i)
-    if (kPoleCounts[i] == poles) SelectPole[i]->setChecked(true);
-  MotorMan->setText(textFromRecord(MotorData.Manufacturer.str()));
-  MotorMod->setText(textFromRecord(MotorData.Model.str()));
-  CalculateMotorTorque();
-}
-
-void TEditMotorData::UpdateMotorData() { update_motor_record(editorValues(), MotorData); }
-
-void TEditMotorData::ZeroMotorData() {
-  ensureBuilt();
-  MotorEditorValues ed = editorValues();
-  zero_motor_editor(ed);
-  for (int k = 0; k < 10; ++k) {
-    MotCur[k]->setValue(ed.current[k]);
-    MotTor[k]->setValue(ed.torque[k]);
-  }
-  currentColumn_->setUnitIndex(ed.current_units);
-  torqueColumn_->setUnitIndex(ed.torque_units);
-  PrevTorqueUnits = ed.torque_units;
-  PrevCurrentUnits = ed.current_units;
-  MotorMan->setText(textFromRecord(ed.manufacturer));
-  MotorMod->setText(textFromRecord(ed.model));
-  UpdateMotorData();
+    if (kPoleCounts[i] == values.poles) SelectPole[i]->setChecked(true);
+  MotorMan->setText(textFromRecord(values.manufacturer));
+  MotorMod->setText(textFromRecord(values.model));
+  ratings_ = ratings;
+  OutTorque->setText(QString::fromStdString(torque_label_text(ratings_.FullLoadTorque)));
 }
 
 void TEditMotorData::CalculateMotorTorque() {
   ensureBuilt();
-  calculate_motor_torque(editorValues(), Ratings);
-  OutTorque->setText(QString::fromStdString(torque_label_text(Ratings.FullLoadTorque)));
+  calculate_motor_torque(editorValues(), ratings_);
+  OutTorque->setText(QString::fromStdString(torque_label_text(ratings_.FullLoadTorque)));
 }
 
 namespace {
@@ -264,12 +247,12 @@ void TEditMotorData::MCurrentUnitsClick() {
   CalculateMotorTorque();
   const int torqueNow = torqueUnits();
   if (torqueNow != PrevTorqueUnits && services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {
-    const long double flt = Ratings.FullLoadTorque;
+    const long double flt = ratings_.FullLoadTorque;
     convertFields(MotTor, [&](auto& v) { convert_torques(v, PrevTorqueUnits, torqueNow, flt); });
   }
   const int currentNow = currentUnits();
   if (currentNow != PrevCurrentUnits && services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {
-    const long double flc = Ratings.FullLoadAmps;
+    const long double flc = ratings_.FullLoadAmps;
     convertFields(MotCur, [&](auto& v) { convert_currents(v, PrevCurrentUnits, currentNow, flc); });
   }
   PrevTorqueUnits = torqueUnits();

@@ -18,36 +18,35 @@ class TPointColumn;
 
 // The motor data editor: name plate and the direct-on-line starting current
 // and torque at ten speeds, with unit lists that convert the values on
-// request.  It owns the program's one motor record and the quantities derived
-// from it; the start current window shows it modally and reads both.
+// request.  It edits a copy of the motor handed to it (edit) and hands back
+// what the user left; the motor itself lives in the motor-starting model.
 class TEditMotorData : public TFormBase {
   Q_OBJECT
 
  public:
   explicit TEditMotorData(QWidget* parent = nullptr);
 
-  // The motor record and its derived quantities, alive for the whole run.
-  TMotorData MotorData;
-  MotorRatings Ratings;
+  struct Result {
+    MotorEditorValues values;
+    MotorRatings ratings;  // as the editor last computed them
+  };
+  // Shows the motor modally and returns what the user left in the editor.
+  Result edit(const MotorEditorValues& values, const MotorRatings& ratings);
 
-  // Record to editor, then CalculateMotorTorque.
-  void InitializeMotorData();
-  // Editor to record; the derived quantities are not recomputed.
-  void UpdateMotorData();
-  // Curve values 0 in percent, names empty, then UpdateMotorData.
-  void ZeroMotorData();
+  // The values into the fields, the torque shown from `ratings`.
+  void showValues(const MotorEditorValues& values, const MotorRatings& ratings);
+  // What the editor shows, as plain values.
+  MotorEditorValues editorValues() const;
+  const MotorRatings& ratings() const { return ratings_; }
+
   // LineFrequency, FullLoadTorque, FullLoadAmps from the editor, in that
   // order (a failure leaves the later ones as they were); shows the torque.
   void CalculateMotorTorque();
-  // Either unit list clicked: offers to convert the values changed in unit.
+  // Either unit list clicked (both run this): offers to convert the values
+  // changed in unit.
   void MCurrentUnitsClick();
-  void MTorqueUnitsClick() {}
   void Button1Click();
 
-  // What the editor shows, as plain values.
-  MotorEditorValues editorValues() const;
-  // The DOL currents at full precision (the start table reads these).
-  std::array<long double, 10> currentValues() const;
   int currentUnits() const;
   int torqueUnits() const;
 
@@ -71,6 +70,7 @@ class TEditMotorData : public TFormBase {
 
  private:
   void makeControls();
+  MotorRatings ratings_;
   TPointColumn* currentColumn_ = nullptr;
   TPointColumn* torqueColumn_ = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "gui/motorstart/start_current.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -10,20 +8,18 @@
 #include <QMetaObject>
 #include <QPalette>
 
-#include "core/common/numtext.h"
-#include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
 #include "core/motorstart/chart_description.h"
-#include "core/motorstart/startcurves.h"
 #include "gui/common/accessibility.h"
-#include "gui/common/data_file_dialog.h"
+#include "gui/common/connect.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/menus.h"
 #include "gui/common/paint_area.h"
+#include "gui/common/record_file_slot.h"
 #include "gui/common/record_text.h"
 #include "gui/common/report.h"
 #include "gui/common/services.h"
-#include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
 #include "gui/motorstart/edit_load_data.h"
 #include "gui/motorstart/edit_motor_data.h"
@@ -45,33 +41,24 @@ const QString kHelpFile = QStringLiteral("Morvid.Hlp");
 constexpr int kWindowHelpTopic = 1701;
 constexpr int kIntroductionTopic = 1023;
 
-struct DataFileKind {
-  const char* openFilter;
-  const char* saveFilter;
-  const char* defaultExt;
-};
 // Shown as "Motor Data (*.mot *.MOT)": the dialogs list both cases.  The load
 // file's two dialogs have captions of their own, which differ in one letter.
-constexpr DataFileKind kMotorFiles{
-    .openFilter = "Motor Data (*.mot)|*.mot", .saveFilter = "Motor Data (*.mot)|*.mot", .defaultExt = "mot"};
-constexpr DataFileKind kLoadFiles{
-    .openFilter = "Load Data (*.lod)|*.lod", .saveFilter = "Load data (*.lod)|*.lod", .defaultExt = "lod"};
-
-FileDialogOptions dialogFor(const DataFileKind& kind, const std::string& lastUsed, bool save) {
-  FileDialogOptions o =
-      dataFileDialog(save ? QStringLiteral("Save As") : QStringLiteral("Open"),
-                     QLatin1String(save ? kind.saveFilter : kind.openFilter), QLatin1String(kind.defaultExt),
-                     QFile::decodeName(QByteArray::fromStdString(lastUsed)));
-  o.overwritePrompt = save;
-  return o;
-}
-
-// The chosen path, with the default extension when the name has none.
-std::string chosenPath(const QString& path, const DataFileKind& kind) {
-  QString p = path;
-  if (QFileInfo(p).suffix().isEmpty()) p += QLatin1Char('.') + QLatin1String(kind.defaultExt);
-  return p.toStdString();
-}
+const RecordFileKind kMotorFiles{.openTitle = QStringLiteral("Open"),
+                                 .saveTitle = QStringLiteral("Save As"),
+                                 .openFilter = QStringLiteral("Motor Data (*.mot)|*.mot"),
+                                 .saveFilter = QStringLiteral("Motor Data (*.mot)|*.mot"),
+                                 .extension = QStringLiteral("mot"),
+                                 .remembered = kMotorFileKey,
+                                 .saveProposesLastFile = false,
+                                 .clearWithoutRememberedFile = true};
+const RecordFileKind kLoadFiles{.openTitle = QStringLiteral("Open"),
+                                .saveTitle = QStringLiteral("Save As"),
+                                .openFilter = QStringLiteral("Load Data (*.lod)|*.lod"),
+                                .saveFilter = QStringLiteral("Load data (*.lod)|*.lod"),
+                                .extension = QStringLiteral("lod"),
+                                .remembered = kLoadFileKey,
+                                .saveProposesLastFile = false,
+                                .clearWithoutRememberedFile = true};
 
 // The caption beside a plate value, named after it ("MotManDes" has
 // "MotManCaption").
@@ -181,76 +168,61 @@ void TStartCurrent::makeControls() {
     label->setFont(plain);
     return label;
   };
-  Label32 = verdict("Label32", "Constant Current Soft Starter", 10);
-  Label34 = verdict("Label34", "Star Delta Starter", 270);
-  Label33 = verdict("Label33", "Autotransformer Starter", 520);
-  Label35 = verdict("Label35", "", 770);
+  verdictSoftStarter = verdict("Label32", "Constant Current Soft Starter", 10);
+  verdictStarDelta = verdict("Label34", "Star Delta Starter", 270);
+  verdictAutotransformer = verdict("Label33", "Autotransformer Starter", 520);
 
   // The menu.
   QMenuBar* bar = menuBar();
-  auto menu = [&](QWidget* parentMenu, const char* name, const QString& caption) {
-    QMenu* m = nullptr;
-    if (auto* b = qobject_cast<QMenuBar*>(parentMenu))
-      m = b->addMenu(caption);
-    else
-      m = static_cast<QMenu*>(parentMenu)->addMenu(caption);
-    m->setObjectName(QLatin1String(name));
-    m->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Action"));
-    return m;
-  };
   auto item = [&](QMenu* m, const char* name, const QString& caption, void (TStartCurrent::*handler)()) {
-    QAction* a = m->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    if (handler) connect(a, &QAction::triggered, this, [this, handler] { guard([&] { (this->*handler)(); }); });
+    QAction* a = addItem(m, name, caption);
+    connectGuarded(a, &QAction::triggered, this, handler);
     return a;
   };
-  auto starter = [&](QMenu* m, const char* name, const QString& caption, std::int32_t mode) {
-    QAction* a = m->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    connect(a, &QAction::triggered, this, [this, mode] { guard([&] { chooseStarter(mode); }); });
+  auto starter = [&](QMenu* m, const char* name, const QString& caption, Starter chosen) {
+    QAction* a = addItem(m, name, caption);
+    connectGuarded(a, &QAction::triggered, this, [this, chosen] { chooseStarter(chosen); });
     return a;
   };
 
-  File1 = menu(bar, "File1", QStringLiteral("File"));
+  File1 = addMenu(bar, "File1", QStringLiteral("File"));
   OpenLoad1 = item(File1, "OpenLoad1", QStringLiteral("Open Load"), &TStartCurrent::OpenLoadClick);
   OpenMotor1 = item(File1, "OpenMotor1", QStringLiteral("Open Motor"), &TStartCurrent::OpenMotorClick);
   SaveLoadData1 = item(File1, "SaveLoadData1", QStringLiteral("Save Load"), &TStartCurrent::SaveLoadClick);
   SaveMotorData1 = item(File1, "SaveMotorData1", QStringLiteral("Save Motor"), &TStartCurrent::SaveMotorClick);
   Print1 = item(File1, "Print1", QStringLiteral("Print"), &TStartCurrent::Print1Click);
-  N1 = File1->addSeparator();
-  N1->setObjectName(QStringLiteral("N1"));
+  N1 = addSeparator(File1, "N1");
   Exit1 = item(File1, "Exit1", QStringLiteral("Exit"), &TStartCurrent::Exit1Click);
 
-  Motor1 = menu(bar, "Motor1", QStringLiteral("Motor"));
+  Motor1 = addMenu(bar, "Motor1", QStringLiteral("Motor"));
   NewMotorData1 = item(Motor1, "NewMotorData1", QStringLiteral("New Motor Data"), &TStartCurrent::NewMotorData1Click);
   OpenMotorData1 = item(Motor1, "OpenMotorData1", QStringLiteral("Open MotorData"), &TStartCurrent::OpenMotorClick);
   EditMotorData1 =
       item(Motor1, "EditMotorData1", QStringLiteral("Edit Motor Data"), &TStartCurrent::EditMotorData1Click);
   SaveMotorData2 = item(Motor1, "SaveMotorData2", QStringLiteral("Save Motor Data"), &TStartCurrent::SaveMotorClick);
 
-  Load1 = menu(bar, "Load1", QStringLiteral("Load"));
+  Load1 = addMenu(bar, "Load1", QStringLiteral("Load"));
   NewLoadData1 = item(Load1, "NewLoadData1", QStringLiteral("New Load Data"), &TStartCurrent::NewLoadData1Click);
   OpenLoadData1 = item(Load1, "OpenLoadData1", QStringLiteral("Open Load Data"), &TStartCurrent::OpenLoadClick);
   EditLoadData1 = item(Load1, "EditLoadData1", QStringLiteral("Edit Load Data"), &TStartCurrent::EditLoadData1Click);
   SaveLoadData2 = item(Load1, "SaveLoadData2", QStringLiteral("Save Load Data"), &TStartCurrent::SaveLoadClick);
 
-  Starter1 = menu(bar, "Starter1", QStringLiteral("Starter"));
+  Starter1 = addMenu(bar, "Starter1", QStringLiteral("Starter"));
   MinimumStartCurrent1 =
-      starter(Starter1, "MinimumStartCurrent1", QStringLiteral("Direct On Line"), kStarterDirectOnLine);
-  SoftStarter1 = menu(Starter1, "SoftStarter1", QStringLiteral("Soft Starter"));
-  for (std::int32_t mode = kStarterSoft200; mode <= kStarterSoft600; ++mode) {
-    const int limit = soft_starter_limit(mode);
+      starter(Starter1, "MinimumStartCurrent1", QStringLiteral("Direct On Line"), Starter::DirectOnLine);
+  SoftStarter1 = addSubmenu(Starter1, "SoftStarter1", QStringLiteral("Soft Starter"));
+  for (int limit = 200; limit <= 600; limit += 50) {
     const QByteArray name = (QStringLiteral("N%1").arg(limit) + QLatin1Char('1')).toLatin1();
-    starter(SoftStarter1, name.constData(), QStringLiteral("%1%").arg(limit), mode);
+    starter(SoftStarter1, name.constData(), QStringLiteral("%1%").arg(limit), soft_starter(limit));
   }
-  Autotransformer1 = menu(Starter1, "Autotransformer1", QStringLiteral("Autotransformer"));
-  starter(Autotransformer1, "N501", QStringLiteral("50%"), kStarterAuto50);
+  Autotransformer1 = addSubmenu(Starter1, "Autotransformer1", QStringLiteral("Autotransformer"));
+  starter(Autotransformer1, "N501", QStringLiteral("50%"), Starter::Auto50);
   // The item says 66 %; the tap it runs, and the title, are 65 %.
-  starter(Autotransformer1, "N661", QStringLiteral("66%"), kStarterAuto65);
-  starter(Autotransformer1, "N801", QStringLiteral("80%"), kStarterAuto80);
-  StarDelta1 = starter(Starter1, "StarDelta1", QStringLiteral("Star / Delta"), kStarterStarDelta);
+  starter(Autotransformer1, "N661", QStringLiteral("66%"), Starter::Auto65);
+  starter(Autotransformer1, "N801", QStringLiteral("80%"), Starter::Auto80);
+  StarDelta1 = starter(Starter1, "StarDelta1", QStringLiteral("Star / Delta"), Starter::StarDelta);
 
-  Help1 = menu(bar, "Help1", QStringLiteral("Help"));
+  Help1 = addMenu(bar, "Help1", QStringLiteral("Help"));
   Contents1 = item(Help1, "Contents1", QStringLiteral("Contents"), &TStartCurrent::Contents1Click);
   Introduction1 = item(Help1, "Introduction1", QStringLiteral("Introduction"), &TStartCurrent::Introduction1Click);
 }
@@ -258,56 +230,31 @@ void TStartCurrent::makeControls() {
 void TStartCurrent::setEditors(TEditMotorData* motor, TEditLoadData* load) {
   motor_ = motor;
   load_ = load;
+  load_->setMotorRatings(&model_.ratings);
 }
 
 void TStartCurrent::prepareFromMenu() {
-  ensureBuilt();
   guard([this] { LoadDefaultMotor(); });
 }
 
 void TStartCurrent::LoadDefaultMotor() {
-  ensureBuilt();
   // A remembered file that is gone or damaged clears its data without a
   // word: the user simply starts afresh.
-  auto readDefault = [](const RememberedPathKey& key, std::string& fileName, auto& record) {
-    try {
-      fileName = read_remembered_path(settingsFile(), key);
-      if (fileName.empty()) return false;
-      read_record_file(fileName, record);
-      return true;
-    } catch (...) {
-      return false;
-    }
-  };
-  if (!readDefault(kMotorFileKey, MotorFileName, motor_->MotorData)) motor_->ZeroMotorData();
-  if (!readDefault(kLoadFileKey, LoadFileName, load_->LoadData)) load_->ZeroLoadData();
-  motor_->InitializeMotorData();
-  motor_->CalculateMotorTorque();
-  load_->InitializeLoadData();
+  if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered()) model_.clear_motor();
+  if (!RecordFileSlot(kLoadFiles, model_.load, model_.load_path).readRemembered()) model_.clear_load();
+  model_.motor_values_from_record();
+  model_.load_values_from_record();
   UpdateDataTable();
 }
 
-void TStartCurrent::SaveDefaultMotor() {
-  if (!MotorFileName.empty()) write_remembered_path(settingsFile(), kMotorFileKey, MotorFileName);
-}
+void TStartCurrent::SaveDefaultMotor() { RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).rememberPath(); }
 
-void TStartCurrent::SaveDefaultLoad() {
-  if (!LoadFileName.empty()) write_remembered_path(settingsFile(), kLoadFileKey, LoadFileName);
-}
+void TStartCurrent::SaveDefaultLoad() { RecordFileSlot(kLoadFiles, model_.load, model_.load_path).rememberPath(); }
 
-void TStartCurrent::UpdateDataTable() {
-  ensureBuilt();
-  StartUnits units;
-  units.current = motor_->currentUnits();
-  units.motor_torque = motor_->torqueUnits();
-  units.load_torque = load_->torqueUnits();
-  const StarterVerdicts v =
-      morvid::UpdateDataTable(StartTable, motor_->currentValues(), motor_->MotorData, load_->LoadData, units,
-                              motor_->Ratings.FullLoadAmps, motor_->Ratings.FullLoadTorque);
-  showVerdicts(v);
-}
+void TStartCurrent::UpdateDataTable() { showVerdicts(model_.update_table()); }
 
 void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
+  ensureBuilt();
   const QColor windowText = palette().color(QPalette::WindowText);
   auto show = [&](QLabel* label, const StarterVerdict& verdict) {
     label->setText(QString::fromStdString(verdict.text));
@@ -315,27 +262,27 @@ void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
     p.setColor(QPalette::WindowText, verdict.red ? QColor(Qt::red) : windowText);
     label->setPalette(p);
   };
-  show(Label32, v.soft_starter);
-  show(Label34, v.star_delta);
-  show(Label33, v.autotransformer);
-  describeStartChart(PaintBox1, *Graph, StartTable);
+  show(verdictSoftStarter, v.soft_starter);
+  show(verdictStarDelta, v.star_delta);
+  show(verdictAutotransformer, v.autotransformer);
+  describeStartChart(PaintBox1, *Graph, model_.start_table);
 }
 
 void TStartCurrent::ShowMotorDataPlate() {
   ensureBuilt();
-  const TMotorData& m = motor_->MotorData;
+  const TMotorData& m = model_.motor;
   MotManDes->setText(textFromRecord(m.Manufacturer.str()));
   MotModDes->setText(textFromRecord(m.Model.str()));
   MotRatDes->setText(textFromRecord(m.RatedPower.str()) + QLatin1Char(' ') + textFromRecord(m.PowerUnit.str()));
   MotSpeedDes->setText(QString::number(m.Poles) + QStringLiteral(" Poles"));
   MotCurDes->setText(textFromRecord(m.FullLoadCurrent.str()) + QStringLiteral(" Amps"));
   MotFreqDes->setText(textFromRecord(m.Frequency.str()) + QStringLiteral(" Hz"));
-  MotTorqueDes->setText(QString::fromStdString(torque_label_text(motor_->Ratings.FullLoadTorque)));
+  MotTorqueDes->setText(QString::fromStdString(torque_label_text(model_.ratings.FullLoadTorque)));
 }
 
 void TStartCurrent::ShowLoadDataPlate() {
   ensureBuilt();
-  const TLoadData& l = load_->LoadData;
+  const TLoadData& l = model_.load;
   LodManDes->setText(textFromRecord(l.Manufacturer.str()));
   LodModDes->setText(textFromRecord(l.Model.str()));
   LodTypeDes->setText(textFromRecord(l.LoadType.str()));
@@ -343,9 +290,8 @@ void TStartCurrent::ShowLoadDataPlate() {
 }
 
 void TStartCurrent::DrawGraph() {
-  ensureBuilt();
-  ComputeStartCurves(StartTable, StarterMode, DolCurve, StarterCurve);
-  PaintBox1->update();
+  model_.compute_curves();
+  RefreshGraph();
 }
 
 void TStartCurrent::RefreshGraph() {
@@ -354,36 +300,33 @@ void TStartCurrent::RefreshGraph() {
 }
 
 void TStartCurrent::paintChart(TCanvas& canvas, QSize size) const {
-  drawScreenChart(canvas, size, StarterCurve, palette().color(QPalette::Button));
+  drawScreenChart(canvas, size, model_.starter_curve, palette().color(QPalette::Button));
 }
 
-void TStartCurrent::chooseStarter(std::int32_t mode) {
+void TStartCurrent::chooseStarter(Starter starter) {
   ensureBuilt();
-  StarterMode = mode;
-  Graph->setText(QString::fromStdString(starter_title(mode)));
+  model_.starter = starter;
+  Graph->setText(QString::fromStdString(starter_title(starter_mode(starter))));
   Graph->adjustSize();
-  describeStartChart(PaintBox1, *Graph, StartTable);
+  describeStartChart(PaintBox1, *Graph, model_.start_table);
   DrawGraph();
 }
 
 void TStartCurrent::FormCreate() {
-  ensureBuilt();
-  motor_->InitializeMotorData();
+  model_.motor_values_from_record();
   ShowMotorDataPlate();
   ShowLoadDataPlate();
-  chooseStarter(kStarterStarDelta);
+  chooseStarter(kDefaultStarter);
 }
 
 void TStartCurrent::refreshFromRecords() {
-  // Re-initialising the motor editor while it is open would throw away what
-  // the user is typing there.
-  if (!motor_->isVisible()) motor_->InitializeMotorData();
+  // While the motor editor is open the user is changing the motor there.
+  if (!motor_->isVisible()) model_.motor_values_from_record();
   ShowMotorDataPlate();
   ShowLoadDataPlate();
 }
 
 void TStartCurrent::FormRefresh() {
-  ensureBuilt();
   refreshFromRecords();
   RefreshGraph();
 }
@@ -414,91 +357,67 @@ void TStartCurrent::paintEvent(QPaintEvent* event) {
   }
 }
 
-void TStartCurrent::OpenMotorClick() {
-  ensureBuilt();
-  if (const auto path = services().openFileName(dialogFor(kMotorFiles, MotorFileName, false))) {
-    const std::string p = chosenPath(*path, kMotorFiles);
-    // A failed read leaves the record as it was.
-    read_record_file(p, motor_->MotorData);
-    motor_->InitializeMotorData();
-    MotorFileName = p;
-  }
+void TStartCurrent::motorChanged() {
   UpdateDataTable();
   ShowMotorDataPlate();
   DrawGraph();
 }
 
+void TStartCurrent::loadChanged() {
+  UpdateDataTable();
+  ShowLoadDataPlate();
+  DrawGraph();
+}
+
+void TStartCurrent::editMotor() {
+  const TEditMotorData::Result edited = motor_->edit(model_.motor_values, model_.ratings);
+  model_.accept_motor(edited.values, edited.ratings);
+  motorChanged();
+}
+
+void TStartCurrent::OpenMotorClick() {
+  if (RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).open()) model_.motor_values_from_record();
+  motorChanged();
+}
+
 void TStartCurrent::SaveMotorClick() {
-  ensureBuilt();
-  if (const auto path = services().saveFileName(dialogFor(kMotorFiles, MotorFileName, true))) {
-    const std::string p = chosenPath(*path, kMotorFiles);
-    motor_->UpdateMotorData();
-    write_record_file(p, motor_->MotorData);
-    MotorFileName = p;
-  }
+  // What is saved is the motor as last edited, in the record's own texts.
+  RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).save([this] { model_.store_motor_values(); });
   ShowMotorDataPlate();
 }
 
 void TStartCurrent::OpenLoadClick() {
-  ensureBuilt();
-  if (const auto path = services().openFileName(dialogFor(kLoadFiles, LoadFileName, false))) {
-    const std::string p = chosenPath(*path, kLoadFiles);
-    read_record_file(p, load_->LoadData);
-    load_->InitializeLoadData();
-    LoadFileName = p;
-  }
-  UpdateDataTable();
-  ShowLoadDataPlate();
-  DrawGraph();
+  if (RecordFileSlot(kLoadFiles, model_.load, model_.load_path).open()) model_.load_values_from_record();
+  loadChanged();
 }
 
 void TStartCurrent::SaveLoadClick() {
-  ensureBuilt();
-  if (const auto path = services().saveFileName(dialogFor(kLoadFiles, LoadFileName, true))) {
-    const std::string p = chosenPath(*path, kLoadFiles);
-    load_->UpdateLoadData();
-    write_record_file(p, load_->LoadData);
-    LoadFileName = p;
-  }
+  RecordFileSlot(kLoadFiles, model_.load, model_.load_path).save([this] { model_.store_load_values(); });
   ShowLoadDataPlate();
 }
 
 void TStartCurrent::NewMotorData1Click() {
-  ensureBuilt();
-  motor_->ZeroMotorData();
-  motor_->showModal();
-  motor_->UpdateMotorData();
-  UpdateDataTable();
-  ShowMotorDataPlate();
-  DrawGraph();
+  model_.clear_motor();
+  editMotor();
 }
 
 void TStartCurrent::EditMotorData1Click() {
-  ensureBuilt();
-  motor_->InitializeMotorData();
-  motor_->showModal();
-  motor_->UpdateMotorData();
-  UpdateDataTable();
-  ShowMotorDataPlate();
-  DrawGraph();
+  model_.motor_values_from_record();
+  editMotor();
 }
 
 void TStartCurrent::NewLoadData1Click() {
-  ensureBuilt();
   // Shown with what it holds: nothing is cleared for new load data.
-  load_->showModal();
-  load_->UpdateLoadData();
-  UpdateDataTable();
-  ShowLoadDataPlate();
-  DrawGraph();
+  model_.accept_load(load_->edit(model_.load_values));
+  loadChanged();
 }
 
 void TStartCurrent::EditLoadData1Click() { NewLoadData1Click(); }
 
 void TStartCurrent::Print1Click() {
   ensureBuilt();
-  const TMotorData& m = motor_->MotorData;
-  const TLoadData& l = load_->LoadData;
+  const TMotorData& m = model_.motor;
+  const TLoadData& l = model_.load;
   StartReportText text;
   text.chartTitle = Graph->text();
   text.motorManufacturer = textFromRecord(m.Manufacturer.str());
@@ -511,7 +430,7 @@ void TStartCurrent::Print1Click() {
   text.loadModel = textFromRecord(l.Model.str());
   text.loadType = textFromRecord(l.LoadType.str());
   text.loadRating = textFromRecord(l.LoadRating.str());
-  const TStartCurve curve = StarterCurve;
+  const TStartCurve curve = model_.starter_curve;
   printReport(kStartReportTitle,
               [&](ReportPage& page) { drawStartReport(page.canvas, page.width, page.height, curve, text); });
 }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
-#include <string>
 
-#include "core/motorstart/starters.h"
-#include "core/motorstart/startpoint.h"
+#include "core/motorstart/motor_start.h"
 #include "gui/common/window.h"
 
 class QAction;
@@ -23,9 +20,12 @@ class TPaintArea;
 // The motor-starting calculator: the motor's and the load's data plates, the
 // starting chart of the chosen starter and the verdicts on which starters
 // can start the load.  Its menu opens, edits and saves motor and load data
-// files, chooses the starter and prints the report.  It owns the start table
-// and the two curve tables; the motor and load records belong to their
-// editors, which it shows modally.
+// files, chooses the starter and prints the report.
+//
+// The window is a view of its MotorStartModel (core/motorstart/motor_start.h),
+// which holds the records, their files, the starter, the table, curves and
+// verdicts.  A command changes the model, then the window shows it; the
+// editors get a copy of the motor or load to edit and hand it back.
 class TStartCurrent : public TFormBase {
   Q_OBJECT
 
@@ -61,8 +61,8 @@ class TStartCurrent : public TFormBase {
   // Show and repaint: editor, plates and chart from the records.
   void FormRefresh();
 
-  // Sets the starter mode and the chart title, then DrawGraph.
-  void chooseStarter(std::int32_t mode);
+  // Sets the starter and the chart title, then DrawGraph.
+  void chooseStarter(Starter starter);
 
   // File menu and the Motor and Load menus.
   void OpenMotorClick();
@@ -81,12 +81,8 @@ class TStartCurrent : public TFormBase {
   // Draws the chart as the paint area shows it.
   void paintChart(TCanvas& canvas, QSize size) const;
 
-  std::int32_t StarterMode = 25;
-  std::string MotorFileName;
-  std::string LoadFileName;
-  TStartTable StartTable{};
-  TStartCurve DolCurve{};
-  TStartCurve StarterCurve{};
+  MotorStartModel& model() { return model_; }
+  const MotorStartModel& model() const { return model_; }
 
   QLabel* MotManDes = nullptr;
   QLabel* MotModDes = nullptr;
@@ -101,10 +97,9 @@ class TStartCurrent : public TFormBase {
   QLabel* LodRatDes = nullptr;
   QLabel* Graph = nullptr;
   QGroupBox* SuitStarter = nullptr;
-  QLabel* Label32 = nullptr;  // soft starter verdict
-  QLabel* Label34 = nullptr;  // star/delta verdict
-  QLabel* Label33 = nullptr;  // autotransformer verdict
-  QLabel* Label35 = nullptr;
+  QLabel* verdictSoftStarter = nullptr;
+  QLabel* verdictStarDelta = nullptr;
+  QLabel* verdictAutotransformer = nullptr;
   TPaintArea* PaintBox1 = nullptr;
 
   QMenu* File1 = nullptr;
@@ -141,9 +136,17 @@ class TStartCurrent : public TFormBase {
  private:
   void makeControls();
   void showVerdicts(const StarterVerdicts& v);
-  // The editor, the plates and the chart from the records, as a repaint
-  // does; the motor editor is left alone while it is open.
+  // The motor's values and the plates from the records, as a repaint does;
+  // the motor is left alone while its editor is open.
   void refreshFromRecords();
+  // After a file or an editor changed the motor or the load: table,
+  // verdicts, plate and chart.
+  void motorChanged();
+  // The motor editor shown with a copy of the motor; what it hands back
+  // becomes the motor.
+  void editMotor();
+  void loadChanged();
+  MotorStartModel model_;
   TEditMotorData* motor_ = nullptr;
   TEditLoadData* load_ = nullptr;
   QString paintFault_;  // the last fault a repaint reported

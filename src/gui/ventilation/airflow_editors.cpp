@@ -118,15 +118,6 @@ void TAirflowEditor::showPoints(const AirflowEditorValues& v) {
   pressure_->setUnitIndex(v.pressure_unit);
 }
 
-void TAirflowEditor::clearFields() {
-  ensureBuilt();
-  flow_->setAll(0);
-  pressure_->setAll(0);
-  for (QLineEdit* f : names_) f->clear();
-  flow_->setUnitIndex(0);
-  pressure_->setUnitIndex(0);
-}
-
 TEditFanData::TEditFanData(QWidget* parent)
     : TAirflowEditor(
           AirflowEditorDesign{
@@ -152,9 +143,17 @@ TEditFanData::TEditFanData(QWidget* parent)
   });
 }
 
-void TEditFanData::InitialiseData() {
+TFanData TEditFanData::edit(const TFanData& record) {
+  showRecord(record);
+  showModal();
+  TFanData edited = record;
+  storeInto(edited);
+  return edited;
+}
+
+void TEditFanData::showRecord(const TFanData& record) {
   ensureBuilt();
-  const FanEditorValues v = fan_editor_values(FanData());
+  const FanEditorValues v = fan_editor_values(record);
   showPoints(v.points);
   FanTypeStr->setText(textFromRecord(v.fan_type));
   FanManStr->setText(textFromRecord(v.fan_man));
@@ -162,7 +161,7 @@ void TEditFanData::InitialiseData() {
   FanVoltStr->setText(textFromRecord(v.fan_volt));
 }
 
-void TEditFanData::UpDateData() {
+void TEditFanData::storeInto(TFanData& record) {
   ensureBuilt();
   FanEditorValues v;
   v.points = points();
@@ -170,12 +169,7 @@ void TEditFanData::UpDateData() {
   v.fan_man = recordText(FanManStr->text());
   v.fan_size = recordText(FanSizeStr->text());
   v.fan_volt = recordText(FanVoltStr->text());
-  update_fan_record(v, FanData());
-}
-
-void TEditFanData::ZeroData() {
-  clearFields();
-  UpDateData();
+  update_fan_record(v, record);
 }
 
 TEditHSData::TEditHSData(QWidget* parent)
@@ -202,28 +196,31 @@ TEditHSData::TEditHSData(QWidget* parent)
   });
 }
 
-void TEditHSData::InitialiseData() {
+THSData TEditHSData::edit(const THSData& record) {
+  showRecord(record);
+  showModal();
+  THSData edited = record;
+  storeInto(edited);
+  return edited;
+}
+
+void TEditHSData::showRecord(const THSData& record) {
   ensureBuilt();
-  const HeatsinkEditorValues v = heatsink_editor_values(HSData());
+  const HeatsinkEditorValues v = heatsink_editor_values(record);
   showPoints(v.points);
   HSTypeStr->setText(textFromRecord(v.hs_type));
   HSManStr->setText(textFromRecord(v.hs_man));
   HSSizeStr->setText(textFromRecord(v.hs_size));
 }
 
-void TEditHSData::UpdateData() {
+void TEditHSData::storeInto(THSData& record) {
   ensureBuilt();
   HeatsinkEditorValues v;
   v.points = points();
   v.hs_type = recordText(HSTypeStr->text());
   v.hs_man = recordText(HSManStr->text());
   v.hs_size = recordText(HSSizeStr->text());
-  update_heatsink_record(v, HSData());
-}
-
-void TEditHSData::ZeroData() {
-  clearFields();
-  UpdateData();
+  update_heatsink_record(v, record);
 }
 
 }  // namespace morvid

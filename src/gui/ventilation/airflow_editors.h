@@ -4,8 +4,9 @@
 // (air flow, pressure) points in two framed columns on the right, each with
 // the list of units its numbers are typed in.  The two editors differ only
 // in data (caption, size, border, names, pressure units), so one design
-// builds both.  Neither has a Cancel: whatever they show when they close is
-// what the cooling fan window stores.
+// builds both.  Each edits a copy of a record handed to it (edit) and hands
+// back what the user left; neither has a Cancel: whatever they show when
+// they close is what the cooling fan window stores.
 
 #include <QString>
 #include <QStringList>
@@ -62,8 +63,6 @@ class TAirflowEditor : public TFormBase {
   // The two columns and their unit lists as plain values, and back.
   AirflowEditorValues points();
   void showPoints(const AirflowEditorValues& values);
-  // Every field 0, every name empty, the first unit of both lists.
-  void clearFields();
   // The names, the columns and Exit; the two editors call it from their
   // builders, then take their name fields.
   void makeControls();
@@ -75,7 +74,7 @@ class TAirflowEditor : public TFormBase {
   TPointColumn* pressure_ = nullptr;
 };
 
-// " Edit Fan Data": edits FanData.
+// " Edit Fan Data".
 class TEditFanData : public TAirflowEditor {
   Q_OBJECT
 
@@ -87,15 +86,16 @@ class TEditFanData : public TAirflowEditor {
   QLineEdit* FanSizeStr = nullptr;
   QLineEdit* FanVoltStr = nullptr;
 
-  // FanData into the window, in stored units, "CuM/hr" and "Pa" selected.
-  void InitialiseData();
-  // The window into FanData, converted from the selected units.
-  void UpDateData();
-  // Clears the window, then FanData through UpDateData (reserved bytes stay).
-  void ZeroData();
+  // Shows the record modally and returns it with what the user left in the
+  // window (the bytes that carry no field stay).
+  TFanData edit(const TFanData& record);
+  // The record into the window, in stored units, "CuM/hr" and "Pa" selected.
+  void showRecord(const TFanData& record);
+  // The window into the record, converted from the selected units.
+  void storeInto(TFanData& record);
 };
 
-// " Edit Heat Sink Data": edits HSData.
+// " Edit Heat Sink Data".
 class TEditHSData : public TAirflowEditor {
   Q_OBJECT
 
@@ -106,9 +106,9 @@ class TEditHSData : public TAirflowEditor {
   QLineEdit* HSTypeStr = nullptr;
   QLineEdit* HSSizeStr = nullptr;
 
-  void InitialiseData();
-  void UpdateData();
-  void ZeroData();
+  THSData edit(const THSData& record);
+  void showRecord(const THSData& record);
+  void storeInto(THSData& record);
 };
 
 }  // namespace morvid

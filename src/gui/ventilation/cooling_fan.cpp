@@ -7,19 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/common/errors.h"
-#include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
 #include "core/ventilation/chart_description.h"
 #include "gui/common/accessibility.h"
-#include "gui/common/data_file_dialog.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/menus.h"
 #include "gui/common/paint_area.h"
+#include "gui/common/record_file_slot.h"
 #include "gui/common/report.h"
 #include "gui/common/services.h"
-#include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/airflow_editors.h"
@@ -48,74 +45,22 @@ QLineEdit* nameField(QWidget* parent, const char* name, const QRect& geometry) {
   return field;
 }
 
-// One kind of data file: its dialogs' filter and extension, its remembered
-// key, its record, and the editor that clears it.
-template <class Record>
-struct DataFileKind {
-  const char* loadTitle;
-  const char* saveTitle;
-  QString filter;
-  QString extension;
-  const RememberedPathKey& key;
-  Record& (*record)();
-};
-
-const DataFileKind<TFanData> kFanFiles{.loadTitle = "Load Fan Data",
-                                       .saveTitle = "Save Fan Data",
-                                       .filter = QStringLiteral("Fan Data|*.fan"),
-                                       .extension = QStringLiteral("fan"),
-                                       .key = kFanFileKey,
-                                       .record = &FanData};
-const DataFileKind<THSData> kHeatsinkFiles{.loadTitle = "Load Heatsink",
-                                           .saveTitle = "Save Heatsink",
-                                           .filter = QStringLiteral("HeatSink Data|*.hs"),
-                                           .extension = QStringLiteral("hs"),
-                                           .key = kHeatsinkFileKey,
-                                           .record = &HSData};
-
-template <class Record>
-FileDialogOptions dialogOptions(const DataFileKind<Record>& kind, const char* title, const QString& remembered) {
-  return dataFileDialog(QLatin1String(title), kind.filter, kind.extension, remembered);
-}
-
-// Reads the chosen file; the path is remembered only when the read worked,
-// and a failed read leaves the record as it was.
-template <class Record>
-void loadFile(const DataFileKind<Record>& kind, QString& remembered) {
-  const std::optional<QString> path = services().openFileName(dialogOptions(kind, kind.loadTitle, remembered));
-  if (!path) return;
-  read_record_file(toFilePath(*path), kind.record());
-  remembered = *path;
-}
-
-// Asks before replacing an existing file; the path is remembered before the
-// write, so a failed save still proposes it next time.
-template <class Record>
-void saveFile(const DataFileKind<Record>& kind, QString& remembered) {
-  FileDialogOptions o = dialogOptions(kind, kind.saveTitle, remembered);
-  o.fileName = remembered;
-  o.overwritePrompt = true;
-  const std::optional<QString> path = services().saveFileName(o);
-  if (!path) return;
-  remembered = *path;
-  write_record_file(toFilePath(*path), kind.record());
-}
-
-template <class Record, class Editor>
-void loadDefault(const DataFileKind<Record>& kind, QString& remembered, Editor* editor, void (Editor::*zero)()) {
-  remembered = QString::fromStdString(read_remembered_path(settingsFile(), kind.key));
-  if (remembered.isEmpty()) return;
-  try {
-    read_record_file(toFilePath(remembered), kind.record());
-  } catch (const InOutError&) {
-    (editor->*zero)();
-  }
-}
-
-template <class Record>
-void saveDefault(const DataFileKind<Record>& kind, const QString& remembered) {
-  if (!remembered.isEmpty()) write_remembered_path(settingsFile(), kind.key, remembered.toStdString());
-}
+const RecordFileKind kFanFiles{.openTitle = QStringLiteral("Load Fan Data"),
+                               .saveTitle = QStringLiteral("Save Fan Data"),
+                               .openFilter = QStringLiteral("Fan Data|*.fan"),
+                               .saveFilter = QStringLiteral("Fan Data|*.fan"),
+                               .extension = QStringLiteral("fan"),
+                               .remembered = kFanFileKey,
+                               .saveProposesLastFile = true,
+                               .clearWithoutRememberedFile = false};
+const RecordFileKind kHeatsinkFiles{.openTitle = QStringLiteral("Load Heatsink"),
+                                    .saveTitle = QStringLiteral("Save Heatsink"),
+                                    .openFilter = QStringLiteral("HeatSink Data|*.hs"),
+                                    .saveFilter = QStringLiteral("HeatSink Data|*.hs"),
+                                    .extension = QStringLiteral("hs"),
+                                    .remembered = kHeatsinkFileKey,
+                                    .saveProposesLastFile = true,
+                                    .clearWithoutRememberedFile = false};
 
 }  // namespace
 
@@ -193,7 +138,7 @@ void TCoolingFan::makeControls() {
   setAccessibleCaption(EHSSize, QStringLiteral("Heatsink Length"));
 
   PaintBox1 = new TPaintArea(c, [this](TCanvas& canvas, QSize size) {
-    drawFanChart(canvas, size, FanData(), HSData(), palette().color(QPalette::Button));
+    drawFanChart(canvas, size, model_.fan, model_.heatsink, palette().color(QPalette::Button));
   });
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(184, 3, 489, 453);
@@ -222,8 +167,8 @@ void TCoolingFan::changeEvent(QEvent* event) {
 
 void TCoolingFan::PlotFanCurve() {
   ensureBuilt();
-  const TFanData& fan = FanData();
-  const THSData& hs = HSData();
+  const TFanData& fan = model_.fan;
+  const THSData& hs = model_.heatsink;
   EFanManufacturer->setText(textFromRecord(fan.FanMan.str()));
   EFanModel->setText(textFromRecord(fan.FanType.str()));
   EHSManufacturer->setText(textFromRecord(hs.HSMan.str()));
@@ -236,62 +181,46 @@ void TCoolingFan::PlotFanCurve() {
 }
 
 void TCoolingFan::NewFanData1Click() {
-  ensureBuilt();
-  TEditFanData* editor = fanEditor_;
-  editor->ZeroData();
-  editor->showModal();
-  editor->UpDateData();
+  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path)
+      .newRecord([this](TFanData&) { model_.clear_fan(); }, [this](TFanData& r) { r = fanEditor_->edit(r); });
   PlotFanCurve();
 }
 
 void TCoolingFan::EdiitFanData1Click() {
-  ensureBuilt();
-  TEditFanData* editor = fanEditor_;
-  editor->InitialiseData();
-  editor->showModal();
-  editor->UpDateData();
+  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).editRecord([this](TFanData& r) { r = fanEditor_->edit(r); });
   PlotFanCurve();
 }
 
 void TCoolingFan::NewHeatsink1Click() {
-  ensureBuilt();
-  TEditHSData* editor = heatsinkEditor_;
-  editor->ZeroData();
-  editor->showModal();
-  editor->UpdateData();
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path)
+      .newRecord([this](THSData&) { model_.clear_heatsink(); }, [this](THSData& r) { r = heatsinkEditor_->edit(r); });
   PlotFanCurve();
 }
 
 void TCoolingFan::EditHeatsink1Click() {
-  ensureBuilt();
-  TEditHSData* editor = heatsinkEditor_;
-  editor->InitialiseData();
-  editor->showModal();
-  editor->UpdateData();
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).editRecord([this](THSData& r) {
+    r = heatsinkEditor_->edit(r);
+  });
   PlotFanCurve();
 }
 
 void TCoolingFan::LoadFanData1Click() {
-  ensureBuilt();
-  loadFile(kFanFiles, FanFileName);
+  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).open();
   PlotFanCurve();
 }
 
 void TCoolingFan::SaveFanData1Click() {
-  ensureBuilt();
-  saveFile(kFanFiles, FanFileName);
+  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).save();
   PlotFanCurve();
 }
 
 void TCoolingFan::LoadHeatsink1Click() {
-  ensureBuilt();
-  loadFile(kHeatsinkFiles, HSFileName);
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).open();
   PlotFanCurve();
 }
 
 void TCoolingFan::SaveHeatsink1Click() {
-  ensureBuilt();
-  saveFile(kHeatsinkFiles, HSFileName);
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).save();
   PlotFanCurve();
 }
 
@@ -299,13 +228,20 @@ void TCoolingFan::Exit1Click() { close(); }
 
 void TCoolingFan::Exit2Click() { close(); }
 
-void TCoolingFan::LoadDefaultFan() { loadDefault(kFanFiles, FanFileName, fanEditor_, &TEditFanData::ZeroData); }
+// A remembered file that is gone or damaged clears its data without a word.
+void TCoolingFan::LoadDefaultFan() {
+  if (!RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).readRemembered()) model_.clear_fan();
+}
 
-void TCoolingFan::LoadDefaultHS() { loadDefault(kHeatsinkFiles, HSFileName, heatsinkEditor_, &TEditHSData::ZeroData); }
+void TCoolingFan::LoadDefaultHS() {
+  if (!RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).readRemembered()) model_.clear_heatsink();
+}
 
-void TCoolingFan::SaveDefaultFan() { saveDefault(kFanFiles, FanFileName); }
+void TCoolingFan::SaveDefaultFan() { RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).rememberPath(); }
 
-void TCoolingFan::SaveDefaultHS() { saveDefault(kHeatsinkFiles, HSFileName); }
+void TCoolingFan::SaveDefaultHS() {
+  RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).rememberPath();
+}
 
 void TCoolingFan::Print2Click() {
   ensureBuilt();
@@ -315,7 +251,7 @@ void TCoolingFan::Print2Click() {
                              .hsType = EHSType->text(),
                              .hsSize = EHSSize->text()};
   printReport(kFanReportTitle, [&](ReportPage& page) {
-    drawFanReport(page.canvas, page.width, page.height, FanData(), HSData(), names);
+    drawFanReport(page.canvas, page.width, page.height, model_.fan, model_.heatsink, names);
   });
 }
 

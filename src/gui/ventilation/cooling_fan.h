@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-
+#include "core/ventilation/ventilation_model.h"
 #include "gui/common/window.h"
 
 class QAction;
@@ -17,9 +16,10 @@ class TPaintArea;
 
 // One cooling fan against one heatsink: their names, and the fan's
 // pressure/flow curve with the heatsink's pressure-drop curve on one chart,
-// where the user reads the operating point at their crossing.  The data live
-// in FanData and HSData; the window loads, saves and edits them, remembers
-// the files last used in the settings file, and prints the chart.
+// where the user reads the operating point at their crossing.  The window is
+// a view of its VentilationModel (the records and their files); it loads,
+// saves and edits them, remembers the files last used in the settings file,
+// and prints the chart.
 class TCoolingFan : public TFormBase {
   Q_OBJECT
 
@@ -57,10 +57,8 @@ class TCoolingFan : public TFormBase {
   QAction* SaveHeatsink1 = nullptr;
   QAction* EditHeatsink1 = nullptr;
 
-  // The fan and heatsink files last loaded or saved, or taken from the
-  // settings file; kept whole.  Empty at program start.
-  QString FanFileName;
-  QString HSFileName;
+  VentilationModel& model() { return model_; }
+  const VentilationModel& model() const { return model_; }
 
   void NewFanData1Click();
   void EdiitFanData1Click();
@@ -93,6 +91,7 @@ class TCoolingFan : public TFormBase {
  private:
   void makeControls();
   void wire(QAction* item, void (TCoolingFan::*command)());
+  VentilationModel model_;
   TEditFanData* fanEditor_ = nullptr;
   TEditHSData* heatsinkEditor_ = nullptr;
 };

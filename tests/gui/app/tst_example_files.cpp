@@ -104,16 +104,16 @@ class TestExampleFiles : public QObject {
       QCOMPARE(w->MotCurDes->text(), QStringLiteral("14.5 Amps"));
       QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("48 NM"));
 
-      QCOMPARE(w->Label32->text(), softVerdict);
-      QVERIFY(!isRed(w->Label32));
-      QCOMPARE(w->Label34->text(), starDeltaVerdict);
-      QCOMPARE(isRed(w->Label34), !starDeltaSuitable);
-      QCOMPARE(w->Label33->text(), autoVerdict);
-      QVERIFY(!isRed(w->Label33));
+      QCOMPARE(w->verdictSoftStarter->text(), softVerdict);
+      QVERIFY(!isRed(w->verdictSoftStarter));
+      QCOMPARE(w->verdictStarDelta->text(), starDeltaVerdict);
+      QCOMPARE(isRed(w->verdictStarDelta), !starDeltaSuitable);
+      QCOMPARE(w->verdictAutotransformer->text(), autoVerdict);
+      QVERIFY(!isRed(w->verdictAutotransformer));
 
       w->findChild<QAction*>(starter)->trigger();
       // A stalled motor draws no current from the stall on.
-      const bool runs = w->StarterCurve.back().Current > 0 && w->StarterCurve.back().MotorTorque > 0;
+      const bool runs = w->model().starter_curve.back().Current > 0 && w->model().starter_curve.back().MotorTorque > 0;
       QCOMPARE(runs, runsUp);
 
       // The chart tells a screen reader the starter drawn, the verdicts and
@@ -121,7 +121,7 @@ class TestExampleFiles : public QObject {
       // a voltage within what the verdicts allow.
       const QString chart = w->PaintBox1->accessibleDescription();
       QVERIFY2(chart.startsWith(w->Graph->text().trimmed() + QLatin1Char('.')), qPrintable(chart));
-      for (const QLabel* verdict : {w->Label32, w->Label34, w->Label33})
+      for (const QLabel* verdict : {w->verdictSoftStarter, w->verdictStarDelta, w->verdictAutotransformer})
         QVERIFY2(chart.contains(verdict->text()), qPrintable(chart));
       const QString limit = QRegularExpression(QStringLiteral("at (\\d+)%")).match(softVerdict).captured(1);
       QCOMPARE(figure(w->PaintBox1, QStringLiteral("current limit of (\\d+) %")), limit.toDouble());
@@ -149,14 +149,15 @@ class TestExampleFiles : public QObject {
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.services.openDialogs.size(), 2);
 
-    for (const auto& curve : {fan_curve_points(FanData()), heatsink_curve_points(HSData())}) {
+    for (const auto& curve :
+         {fan_curve_points(f.w.CoolingFan->model().fan), heatsink_curve_points(f.w.CoolingFan->model().heatsink)}) {
       QCOMPARE(curve.size(), kAirflowPoints);
       for (const CurvePoint& p : curve) {
         QVERIFY(p.flow >= 0 && p.flow <= kChartFullFlow);
         QVERIFY(p.pressure >= 0 && p.pressure <= kChartFullPressure);
       }
     }
-    const OperatingPoint op = find_operating_point(FanData(), HSData());
+    const OperatingPoint op = find_operating_point(f.w.CoolingFan->model().fan, f.w.CoolingFan->model().heatsink);
     QCOMPARE(op.crossings.size(), std::size_t{1});
     const CurveCrossing& at = op.crossings.front();
     QVERIFY2(at.flow > 155 && at.flow < 165, qPrintable(QString::number(double(at.flow))));

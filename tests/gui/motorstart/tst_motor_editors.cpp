@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/motorstart/motor_start.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -15,8 +16,9 @@
 
 using namespace morvid;
 
-// The motor and load data editors: record to editor and back, the full-load
-// torque, and the unit conversions asked for with "Convert Units?".
+// The motor and load data editors: record to editor and back through the
+// motor-starting model, the full-load torque, and the unit conversions asked
+// for with "Convert Units?".
 class TestMotorEditors : public QObject {
   Q_OBJECT
 
@@ -24,6 +26,7 @@ class TestMotorEditors : public QObject {
   ScriptedServices* s = nullptr;
   TEditMotorData* m = nullptr;
   TEditLoadData* l = nullptr;
+  MotorStartModel model;
 
   // A click on a unit list, as the mouse makes it.
   static void clickUnit(QListWidget* list, int row) {
@@ -38,7 +41,8 @@ class TestMotorEditors : public QObject {
     s = new ScriptedServices;
     m = new TEditMotorData;
     l = new TEditLoadData;
-    l->setMotorRatings(&m->Ratings);
+    model = MotorStartModel{};
+    l->setMotorRatings(&model.ratings);
   }
   void cleanup() {
     delete l;
@@ -111,9 +115,9 @@ class TestMotorEditors : public QObject {
     if (poleButton >= 0) m->SelectPole[poleButton]->setChecked(true);
     m->Edit1->setText(QStringLiteral("31.5"));
     m->CalculateMotorTorque();
-    QCOMPARE(m->Ratings.FullLoadTorque, torque);
-    QCOMPARE(m->Ratings.FullLoadAmps, 31.5);
-    QCOMPARE(m->Ratings.LineFrequency, frequency.toInt());
+    QCOMPARE(m->ratings().FullLoadTorque, torque);
+    QCOMPARE(m->ratings().FullLoadAmps, 31.5);
+    QCOMPARE(m->ratings().LineFrequency, frequency.toInt());
     QCOMPARE(m->OutTorque->text(), shown);
   }
 
@@ -152,16 +156,16 @@ class TestMotorEditors : public QObject {
     QFETCH(int, lineFrequency);
     QFETCH(double, torque);
     QFETCH(double, amps);
-    m->Ratings = MotorRatings{.FullLoadTorque = 1, .FullLoadAmps = 1, .LineFrequency = 1};
+    m->showValues(m->editorValues(), MotorRatings{.FullLoadTorque = 1, .FullLoadAmps = 1, .LineFrequency = 1});
     m->OutTorque->setText(QStringLiteral("before"));
     m->freq->setText(frequency);
     m->Power->setText(power);
     m->Edit1->setText(current);
     QVERIFY(!guard([&] { m->CalculateMotorTorque(); }));
     QCOMPARE(s->errors, QStringList{message});
-    QCOMPARE(m->Ratings.LineFrequency, lineFrequency);
-    QCOMPARE(m->Ratings.FullLoadTorque, torque);
-    QCOMPARE(m->Ratings.FullLoadAmps, amps);
+    QCOMPARE(m->ratings().LineFrequency, lineFrequency);
+    QCOMPARE(m->ratings().FullLoadTorque, torque);
+    QCOMPARE(m->ratings().FullLoadAmps, amps);
     QCOMPARE(m->OutTorque->text(), QStringLiteral("before"));
   }
 
@@ -247,8 +251,8 @@ class TestMotorEditors : public QObject {
     m->MotCur[1]->setValue(650);
     m->MotTor[9]->setValue(-12.5L);
     m->MTorqueUnits->setCurrentRow(2);
-    m->UpdateMotorData();
-    const TMotorData& r = m->MotorData;
+    model.accept_motor(m->editorValues(), m->ratings());
+    const TMotorData& r = model.motor;
     QCOMPARE(r.StartCurrent[0].str(), std::string("1234.56"));
     QCOMPARE(r.StartCurrent[1].str(), std::string("650"));
     QCOMPARE(r.StartTorque[9].str(), std::string("-12.5"));
@@ -265,8 +269,10 @@ class TestMotorEditors : public QObject {
 
     // Back into a fresh editor.
     TEditMotorData other;
-    other.MotorData = r;
-    other.InitializeMotorData();
+    MotorStartModel reread;
+    reread.motor = r;
+    reread.motor_values_from_record();
+    other.showValues(reread.motor_values, reread.ratings);
     QCOMPARE(other.MotCur[0]->text(), QStringLiteral("1,234.6"));
     QCOMPARE(double(other.MotCur[0]->value()), 1234.56);
     QCOMPARE(other.MTorqueUnits->currentRow(), 2);
@@ -275,7 +281,8 @@ class TestMotorEditors : public QObject {
     QVERIFY(other.SelectPole[2]->isChecked());
     QCOMPARE(other.MotorMan->text(), QStringLiteral("Brook Crom"));
     // 7.5 x 9600 x 0.746 / 60 / 60 x 3
-    QCOMPARE(other.Ratings.FullLoadTorque, 44.76);
+    QCOMPARE(reread.ratings.FullLoadTorque, 44.76);
+    QCOMPARE(other.OutTorque->text(), QStringLiteral("44.76 NM"));
   }
 
   void powerUnitAndPolesFromTheRecord_data() {
@@ -294,12 +301,14 @@ class TestMotorEditors : public QObject {
     QFETCH(bool, kw);
     QFETCH(int, checkedPole);
     m->SelectPole[0]->setChecked(true);
-    m->MotorData.PowerUnit.assign(unit.toStdString());
-    m->MotorData.Poles = poles;
-    m->MotorData.Frequency.assign("50");
-    m->MotorData.RatedPower.assign("10");
-    m->MotorData.FullLoadCurrent.assign("20");
-    m->InitializeMotorData();
+    model.motor_values = m->editorValues();
+    model.motor.PowerUnit.assign(unit.toStdString());
+    model.motor.Poles = poles;
+    model.motor.Frequency.assign("50");
+    model.motor.RatedPower.assign("10");
+    model.motor.FullLoadCurrent.assign("20");
+    model.motor_values_from_record();
+    m->showValues(model.motor_values, model.ratings);
     QCOMPARE(m->SelectKW->isChecked(), kw);
     QCOMPARE(m->SelectHP->isChecked(), !kw);
     for (int i = 0; i < 6; ++i) QCOMPARE(m->SelectPole[i]->isChecked(), i == checkedPole);
@@ -316,8 +325,10 @@ class TestMotorEditors : public QObject {
     m->MCurrentUnits->setCurrentRow(1);
     m->MTorqueUnits->setCurrentRow(2);
     m->PrevTorqueUnits = 2;
-    m->ZeroMotorData();
-    const TMotorData& r = m->MotorData;
+    model.motor_values = m->editorValues();
+    model.clear_motor();
+    m->showValues(model.motor_values, model.ratings);
+    const TMotorData& r = model.motor;
     QCOMPARE(r.StartCurrent[4].str(), std::string("0"));
     QCOMPARE(r.CurrentUnits, 0);
     QCOMPARE(r.TorqueUnits, 0);
@@ -339,8 +350,8 @@ class TestMotorEditors : public QObject {
     l->LoadModel->setText(QStringLiteral("HF-2200"));
     l->LoadRate->setText(QStringLiteral("22 kW"));
     l->LTorqueUnits->setCurrentRow(2);
-    l->UpdateLoadData();
-    const TLoadData& r = l->LoadData;
+    model.accept_load(l->editorValues());
+    const TLoadData& r = model.load;
     QCOMPARE(r.DemandTorque[0].str(), std::string("1500"));
     QCOMPARE(r.DemandTorque[1].str(), std::string("33.3333"));
     QCOMPARE(r.DemandTorqueUnits, 2);
@@ -349,8 +360,10 @@ class TestMotorEditors : public QObject {
     QCOMPARE(r.LoadRating.str(), std::string("22 kW"));
 
     TEditLoadData other;
-    other.LoadData = r;
-    other.InitializeLoadData();
+    MotorStartModel reread;
+    reread.load = r;
+    reread.load_values_from_record();
+    other.showValues(reread.load_values);
     QCOMPARE(other.LodTor[0]->text(), QStringLiteral("1,500.00"));
     QCOMPARE(other.LTorqueUnits->currentRow(), 2);
     QCOMPARE(other.PrevLoadTorqueUnits, 2);
@@ -362,10 +375,12 @@ class TestMotorEditors : public QObject {
   void zeroLoadIsInNewtonMetres() {
     l->LodTor[3]->setValue(80);
     l->LoadModel->setText(QStringLiteral("X"));
-    l->ZeroLoadData();
+    model.load_values = l->editorValues();
+    model.clear_load();
+    l->showValues(model.load_values);
     QCOMPARE(l->LTorqueUnits->currentRow(), 1);
-    QCOMPARE(l->LoadData.DemandTorqueUnits, 1);
-    QCOMPARE(l->LoadData.DemandTorque[3].str(), std::string("0"));
+    QCOMPARE(model.load.DemandTorqueUnits, 1);
+    QCOMPARE(model.load.DemandTorque[3].str(), std::string("0"));
     QCOMPARE(l->LoadModel->text(), QString());
     clickUnit(l->LTorqueUnits, 1);
     QVERIFY(s->questions.isEmpty());
@@ -394,7 +409,7 @@ class TestMotorEditors : public QObject {
     QFETCH(double, before);
     QFETCH(double, after);
     QFETCH(QString, error);
-    m->Ratings.FullLoadTorque = flt;
+    model.ratings.FullLoadTorque = flt;
     m->Power->setText(QStringLiteral("99"));  // not recomputed by the load editor
     l->LTorqueUnits->setCurrentRow(from);
     l->PrevLoadTorqueUnits = from;

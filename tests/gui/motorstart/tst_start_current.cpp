@@ -126,7 +126,6 @@ class TestStartCurrent : public QObject {
     w = new TStartCurrent;
     m = new TEditMotorData;
     l = new TEditLoadData;
-    l->setMotorRatings(&m->Ratings);
     w->setEditors(m, l);
   }
   void cleanup() {
@@ -198,10 +197,10 @@ class TestStartCurrent : public QObject {
     QFETCH(int, mode);
     QFETCH(QString, title);
     w->LoadDefaultMotor();
-    w->StarterMode = 0;
+    w->model().starter = Starter::Stalled;
     trigger(w->findChild<QAction*>(item));
     QVERIFY(s->errors.isEmpty());
-    QCOMPARE(w->StarterMode, mode);
+    QCOMPARE(starter_mode(w->model().starter), mode);
     QCOMPARE(w->Graph->text(), title);
   }
 
@@ -219,12 +218,12 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("32 NM"));
       QCOMPARE(w->MotManDes->text(), QString());
       QCOMPARE(w->LodTypeDes->text(), QString());
-      QCOMPARE(l->LTorqueUnits->currentRow(), 1);
+      QCOMPARE(w->model().load_values.torque_units, 1);  // newton metres
       QCOMPARE(w->Graph->text(), QStringLiteral("  Star / Delta Starter"));
-      QCOMPARE(w->StarterMode, 25);
-      QCOMPARE(w->Label32->text(), QStringLiteral("Constant Current Soft Starter at 0%"));
-      QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
-      QCOMPARE(w->Label33->text(), QStringLiteral("Auto Transformer on the 50% tap"));
+      QCOMPARE(starter_mode(w->model().starter), 25);
+      QCOMPARE(w->verdictSoftStarter->text(), QStringLiteral("Constant Current Soft Starter at 0%"));
+      QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
+      QCOMPARE(w->verdictAutotransformer->text(), QStringLiteral("Auto Transformer on the 50% tap"));
       const auto c = chart();
       for (const QColor& colour : {kCurrentColour, kMotorTorqueColour}) {
         const auto lines = linesIn(*c, colour);
@@ -239,7 +238,7 @@ class TestStartCurrent : public QObject {
     });
     QVERIFY(ran);
     QVERIFY(s->errors.isEmpty());
-    QVERIFY(w->MotorFileName.empty());
+    QVERIFY(w->model().motor_path.empty());
   }
 
   // The remembered files are read whole, whatever the length of their path.
@@ -250,26 +249,26 @@ class TestStartCurrent : public QObject {
     remember(motor, load);
     w->LoadDefaultMotor();
     QVERIFY(s->errors.isEmpty());
-    QCOMPARE(QString::fromStdString(w->MotorFileName), motor);
-    QCOMPARE(QString::fromStdString(w->LoadFileName), load);
-    QCOMPARE(m->MotorMan->text(), QStringLiteral("ACME"));
-    QCOMPARE(m->Ratings.FullLoadTorque, 64.0);
-    QCOMPARE(l->LoadModel->text(), QStringLiteral("HF-2200"));
+    QCOMPARE(QString::fromStdString(w->model().motor_path), motor);
+    QCOMPARE(QString::fromStdString(w->model().load_path), load);
+    QCOMPARE(w->model().motor_values.manufacturer, std::string("ACME"));
+    QCOMPARE(w->model().ratings.FullLoadTorque, 64.0);
+    QCOMPARE(w->model().load_values.model, std::string("HF-2200"));
     // sqrt(100 / 200) x 600 = 424.26 x 1.05 = 445.5; its voltage 70.71 x 1.05 = 74.2
-    QCOMPARE(w->Label32->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
-    QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
-    QCOMPARE(w->Label34->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(w->Label33->text(), QStringLiteral("Auto Transformer on the 80% tap"));
-    QVERIFY(w->Label33->palette().color(QPalette::WindowText) != QColor(Qt::red));
+    QCOMPARE(w->verdictSoftStarter->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
+    QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
+    QCOMPARE(w->verdictStarDelta->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(w->verdictAutotransformer->text(), QStringLiteral("Auto Transformer on the 80% tap"));
+    QVERIFY(w->verdictAutotransformer->palette().color(QPalette::WindowText) != QColor(Qt::red));
 
     // Gone files clear the data silently.
     QFile::remove(motor);
-    m->MotorMan->setText(QStringLiteral("stale"));
+    w->model().motor_values.manufacturer = "stale";
     w->LoadDefaultMotor();
     QVERIFY(s->errors.isEmpty());
-    QCOMPARE(m->MotorData.Manufacturer.str(), std::string());
-    QCOMPARE(m->MotorData.StartCurrent[0].str(), std::string("0"));
-    QCOMPARE(l->LoadData.Manufacturer.str(), std::string("Howden"));
+    QCOMPARE(w->model().motor.Manufacturer.str(), std::string());
+    QCOMPARE(w->model().motor.StartCurrent[0].str(), std::string("0"));
+    QCOMPARE(w->model().load.Manufacturer.str(), std::string("Howden"));
   }
 
   // Opening a load (either menu) updates the verdicts and the chart at once.
@@ -283,13 +282,13 @@ class TestStartCurrent : public QObject {
     remember(writeMotor(QStringLiteral("m.mot"), motor600()), QString());
     const QString load = writeLoad(QStringLiteral("fan.lod"), loadOf("100"));
     open([&] {
-      QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
+      QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
       // 58 % voltage: 600 x 0.3364 = 201.84 %, y = 390 - 390 x 201.84 / 900
       QCOMPARE(linesIn(*chart(), kCurrentColour).front().at, QPoint(32, 302));
       s->openAnswers << load;
       trigger(w->findChild<QAction*>(item));
       QVERIFY(s->errors.isEmpty());
-      QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
+      QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
       QCOMPARE(w->LodTypeDes->text(), QStringLiteral("Fan"));
       QCOMPARE(w->LodRatDes->text(), QStringLiteral("9 kW"));
       const auto c = chart();
@@ -301,7 +300,7 @@ class TestStartCurrent : public QObject {
       QCOMPARE(linesIn(*c, kMotorTorqueColour)[1].at, QPoint(36, 130));
       for (const auto& e : linesIn(*c, kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
     });
-    QCOMPARE(QString::fromStdString(w->LoadFileName), load);
+    QCOMPARE(QString::fromStdString(w->model().load_path), load);
   }
 
   // The soft starter stays chosen across an edit of the motor; only the next
@@ -319,9 +318,9 @@ class TestStartCurrent : public QObject {
       for (const auto& e : linesIn(*c, kMotorTorqueColour)) QCOMPARE(e.at.y(), 274);
       QCOMPARE(linesIn(*c, kCurrentColour).back().at.x(), 427);
     });
-    QCOMPARE(w->StarterMode, 6);
+    QCOMPARE(starter_mode(w->model().starter), 6);
     open();
-    QCOMPARE(w->StarterMode, 25);
+    QCOMPARE(starter_mode(w->model().starter), 25);
     QCOMPARE(w->Graph->text(), QStringLiteral("  Star / Delta Starter"));
   }
 
@@ -334,15 +333,15 @@ class TestStartCurrent : public QObject {
     QFETCH(QString, item);
     remember(writeMotor(QStringLiteral("m.mot"), motor600()), QString());
     open([&] {
-      w->StarterCurve[0].Current = 12345;
-      m->MotCur[0]->setValue(300);  // read by the table at full precision
+      w->model().starter_curve[0].Current = 12345;
+      w->model().motor_values.current[0] = 300;  // read by the table at full precision
       trigger(w->findChild<QAction*>(item));
       QVERIFY(s->errors.isEmpty());
       QCOMPARE(s->openDialogs.size(), 1);
       // The table and chart follow the data as they now stand.
-      QVERIFY(w->StarterCurve[0].Current < 900);
-      QVERIFY(w->StarterCurve[0].Current != 12345);
-      QCOMPARE(w->StartTable[0].Current, 300.0);
+      QVERIFY(w->model().starter_curve[0].Current < 900);
+      QVERIFY(w->model().starter_curve[0].Current != 12345);
+      QCOMPARE(w->model().start_table[0].Current, 300.0);
     });
   }
 
@@ -368,24 +367,24 @@ class TestStartCurrent : public QObject {
     shortFile.write("0123456789");
     shortFile.close();
     open([&] {
-      const auto motorBytes = encode_motor(m->MotorData);
-      const auto loadBytes = encode_load(l->LoadData);
-      const TStartCurve curve = w->StarterCurve;
+      const auto motorBytes = encode_motor(w->model().motor);
+      const auto loadBytes = encode_load(w->model().load);
+      const TStartCurve curve = w->model().starter_curve;
       const QString plate = w->MotManDes->text() + w->LodManDes->text();
-      const QString verdict = w->Label32->text();
+      const QString verdict = w->verdictSoftStarter->text();
       s->openAnswers << (message == QStringLiteral("File not found") ? path(QStringLiteral("none.mot"))
                                                                      : shortFile.fileName());
       trigger(w->findChild<QAction*>(item));
       QCOMPARE(s->errors, QStringList{message});
-      QVERIFY(encode_motor(m->MotorData) == motorBytes);
-      QVERIFY(encode_load(l->LoadData) == loadBytes);
-      QCOMPARE(m->MotorMan->text(), QStringLiteral("ACME"));
+      QVERIFY(encode_motor(w->model().motor) == motorBytes);
+      QVERIFY(encode_load(w->model().load) == loadBytes);
+      QCOMPARE(w->model().motor_values.manufacturer, std::string("ACME"));
       QCOMPARE(w->MotManDes->text() + w->LodManDes->text(), plate);
-      QCOMPARE(w->Label32->text(), verdict);
-      for (int i = 0; i < 90; ++i) QCOMPARE(w->StarterCurve[i].Current, curve[i].Current);
+      QCOMPARE(w->verdictSoftStarter->text(), verdict);
+      for (int i = 0; i < 90; ++i) QCOMPARE(w->model().starter_curve[i].Current, curve[i].Current);
     });
-    QCOMPARE(QString::fromStdString(w->MotorFileName), motor);
-    QCOMPARE(QString::fromStdString(w->LoadFileName), load);
+    QCOMPARE(QString::fromStdString(w->model().motor_path), motor);
+    QCOMPARE(QString::fromStdString(w->model().load_path), load);
   }
 
   void fileDialogs() {
@@ -433,17 +432,17 @@ class TestStartCurrent : public QObject {
       trigger(w->SaveMotorData2);
       QVERIFY(QFile::exists(saved + QStringLiteral(".mot")));
       trigger(w->NewMotorData1);
-      QCOMPARE(m->MotorData.Manufacturer.str(), std::string());
+      QCOMPARE(w->model().motor.Manufacturer.str(), std::string());
       QCOMPARE(w->MotManDes->text(), QString());
       s->openAnswers << saved + QStringLiteral(".mot");
       trigger(w->OpenMotor1);
       QVERIFY(s->errors.isEmpty());
       QCOMPARE(w->MotManDes->text(), QStringLiteral("Newco"));
-      QCOMPARE(m->MotorData.StartCurrent[0].str(), std::string("650"));
-      QCOMPARE(m->MotorData.StartCurrent[1].str(), std::string("600"));
-      QCOMPARE(m->MotorData.TorqueUnits, 1);
-      QCOMPARE(double(m->MotCur[0]->value()), 650.0);
-      QCOMPARE(m->MTorqueUnits->currentRow(), 1);
+      QCOMPARE(w->model().motor.StartCurrent[0].str(), std::string("650"));
+      QCOMPARE(w->model().motor.StartCurrent[1].str(), std::string("600"));
+      QCOMPARE(w->model().motor.TorqueUnits, 1);
+      QCOMPARE(double(w->model().motor_values.current[0]), 650.0);
+      QCOMPARE(w->model().motor_values.torque_units, 1);
     });
     w->SaveDefaultMotor();
     w->SaveDefaultLoad();
@@ -459,17 +458,17 @@ class TestStartCurrent : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(w));
       s->modalScripts << [&](QDialog&) {
         m->MotCur[0]->setValue(777);
-        m->MotorData.Manufacturer.assign("Painted");
+        w->model().motor.Manufacturer.assign("Painted");
         w->repaint();
         QCOMPARE(w->MotManDes->text(), QStringLiteral("Painted"));  // the repaint ran
         QCOMPARE(double(m->MotCur[0]->value()), 777.0);
       };
       trigger(w->EditMotorData1);
-      QCOMPARE(m->MotorData.StartCurrent[0].str(), std::string("777"));
-      // With the editor closed a repaint puts the record back into it.
-      m->MotCur[1]->setValue(5);
+      QCOMPARE(w->model().motor.StartCurrent[0].str(), std::string("777"));
+      // With the editor closed a repaint reads the motor from its record.
+      w->model().motor_values.current[1] = 5;
       w->repaint();
-      QCOMPARE(double(m->MotCur[1]->value()), 600.0);
+      QCOMPARE(double(w->model().motor_values.current[1]), 600.0);
     });
     QVERIFY(s->errors.isEmpty());
   }
@@ -485,7 +484,7 @@ class TestStartCurrent : public QObject {
       };
       trigger(w->NewLoadData1);
       QCOMPARE(w->LodTypeDes->text(), QStringLiteral("Conveyor"));
-      QCOMPARE(w->Label34->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
+      QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
       for (const auto& e : linesIn(*chart(), kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
     });
   }

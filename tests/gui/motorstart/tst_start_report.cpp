@@ -39,22 +39,22 @@ class TestStartReport : public QObject {
   // Names in the records, and a curve with one point worked out by hand:
   // 50 % speed, 450 % current, 150 % motor torque, 75 % load torque.
   void prepare() {
-    m->MotorData.Manufacturer.assign("ACME");
-    m->MotorData.Model.assign("M132");
-    m->MotorData.RatedPower.assign("7.5");
-    m->MotorData.PowerUnit.assign("HP");
-    m->MotorData.FullLoadCurrent.assign("20");
-    m->MotorData.Frequency.assign("50");
-    l->LoadData.Manufacturer.assign("Howden");
-    l->LoadData.Model.assign("HF-2200");
-    l->LoadData.LoadType.assign("Fan");
-    l->LoadData.LoadRating.assign("9 kW");
+    w->model().motor.Manufacturer.assign("ACME");
+    w->model().motor.Model.assign("M132");
+    w->model().motor.RatedPower.assign("7.5");
+    w->model().motor.PowerUnit.assign("HP");
+    w->model().motor.FullLoadCurrent.assign("20");
+    w->model().motor.Frequency.assign("50");
+    w->model().load.Manufacturer.assign("Howden");
+    w->model().load.Model.assign("HF-2200");
+    w->model().load.LoadType.assign("Fan");
+    w->model().load.LoadRating.assign("9 kW");
     w->Graph->setText(QStringLiteral("  Star / Delta Starter"));
-    w->StarterCurve = TStartCurve{};
-    for (int i = 0; i < 90; ++i) w->StarterCurve[i].Speed = i + 1;
-    w->StarterCurve[49].Current = 450;
-    w->StarterCurve[49].MotorTorque = 150;
-    w->StarterCurve[49].LoadTorque = 75;
+    w->model().starter_curve = TStartCurve{};
+    for (int i = 0; i < 90; ++i) w->model().starter_curve[i].Speed = i + 1;
+    w->model().starter_curve[49].Current = 450;
+    w->model().starter_curve[49].MotorTorque = 150;
+    w->model().starter_curve[49].LoadTorque = 75;
   }
 
   void print() {
@@ -83,7 +83,6 @@ class TestStartReport : public QObject {
     w = new TStartCurrent;
     m = new TEditMotorData;
     l = new TEditLoadData;
-    l->setMotorRatings(&m->Ratings);
     w->setEditors(m, l);
   }
   void cleanup() {

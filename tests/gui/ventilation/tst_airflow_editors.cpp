@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/ventilation/ventilation_model.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/point_table.h"
@@ -23,6 +24,8 @@ class TestAirflowEditors : public QObject {
   ScriptedServices* s = nullptr;
   TEditFanData* fan = nullptr;
   TEditHSData* hs = nullptr;
+  TFanData fanRecord;
+  THSData hsRecord;
 
   template <class T>
   static T* child(QWidget* w, const char* name) {
@@ -39,7 +42,8 @@ class TestAirflowEditors : public QObject {
  private slots:
   void init() {
     s = new ScriptedServices;
-    resetAirflowData();
+    fanRecord = TFanData{};
+    hsRecord = THSData{};
     fan = new TEditFanData;
     hs = new TEditHSData;
   }
@@ -102,7 +106,7 @@ class TestAirflowEditors : public QObject {
     QCOMPARE(child<QLabel>(hs, "StaticText3")->text(), QStringLiteral("Heat Sink Model"));
     QCOMPARE(child<QLabel>(hs, "StaticText5")->text(), QStringLiteral("Heat Sink Length"));
     QVERIFY(!hs->findChild<QLineEdit*>(QStringLiteral("FanVoltStr")));
-    hs->InitialiseData();
+    hs->showRecord(hsRecord);
     QVERIFY(hs->Button1->y() > hs->pressureColumn()->geometry().bottom());
     QCOMPARE(items(child<QListWidget>(hs, "PressureUnits")), QStringList({"Pa", "mm water", "mbar"}));
     QVERIFY(child<TNumberEdit>(hs, "AirPressData10"));
@@ -111,15 +115,15 @@ class TestAirflowEditors : public QObject {
   }
 
   void initialiseShowsStoredValuesWithTheFirstUnits() {
-    FanData().AirFlow[2] = 123.456;
-    FanData().AirPress[2] = -7.5;
-    FanData().FanMan = "Papst";
-    FanData().FanType = "4412";
-    FanData().FanSize = "119 mm";
-    FanData().FanVolt = "24 V";
+    fanRecord.AirFlow[2] = 123.456;
+    fanRecord.AirPress[2] = -7.5;
+    fanRecord.FanMan = "Papst";
+    fanRecord.FanType = "4412";
+    fanRecord.FanSize = "119 mm";
+    fanRecord.FanVolt = "24 V";
     fan->flowColumn()->setUnitIndex(1);
     fan->pressureColumn()->setUnitIndex(1);
-    fan->InitialiseData();
+    fan->showRecord(fanRecord);
     QCOMPARE(fan->flowColumn()->value(2), static_cast<long double>(123.456));  // the double, unchanged
     QCOMPARE(fan->flowColumn()->field(2)->text(), QStringLiteral("123.46"));
     QCOMPARE(fan->pressureColumn()->value(2), -7.5L);
@@ -132,76 +136,83 @@ class TestAirflowEditors : public QObject {
   }
 
   void closingUnchangedKeepsEveryBit() {
-    FanData().AirFlow[0] = 1.0 / 3.0;
-    FanData().AirPress[10] = 1e-7;
-    fan->InitialiseData();
-    fan->UpDateData();
-    QCOMPARE(FanData().AirFlow[0], 1.0 / 3.0);
-    QCOMPARE(FanData().AirPress[10], 1e-7);
+    fanRecord.AirFlow[0] = 1.0 / 3.0;
+    fanRecord.AirPress[10] = 1e-7;
+    fan->showRecord(fanRecord);
+    fan->storeInto(fanRecord);
+    QCOMPARE(fanRecord.AirFlow[0], 1.0 / 3.0);
+    QCOMPARE(fanRecord.AirPress[10], 1e-7);
   }
 
   void cuFtPerMinOnCloseConvertsEveryFlow() {
-    for (int i = 0; i <= 10; ++i) FanData().AirFlow[static_cast<std::size_t>(i)] = 100;
-    fan->InitialiseData();
+    for (int i = 0; i <= 10; ++i) fanRecord.AirFlow[static_cast<std::size_t>(i)] = 100;
+    fan->showRecord(fanRecord);
     QTest::mouseClick(fan->flowColumn()->unitList()->viewport(), Qt::LeftButton, {},
                       fan->flowColumn()->unitList()->visualItemRect(fan->flowColumn()->unitList()->item(1)).center());
     QCOMPARE(fan->flowColumn()->unitIndex(), 1);
     // Nothing is converted on screen.
     QCOMPARE(fan->flowColumn()->field(0)->text(), QStringLiteral("100.00"));
-    fan->UpDateData();
-    for (int i = 0; i <= 10; ++i) QCOMPARE(FanData().AirFlow[static_cast<std::size_t>(i)], 169.9);
+    fan->storeInto(fanRecord);
+    for (int i = 0; i <= 10; ++i) QCOMPARE(fanRecord.AirFlow[static_cast<std::size_t>(i)], 169.9);
   }
 
   void typedMmWaterAndCutNames() {
-    fan->InitialiseData();
+    fan->showRecord(fanRecord);
     fan->pressureColumn()->setUnitIndex(1);
     fan->pressureColumn()->field(0)->setFocus();
     fan->pressureColumn()->field(0)->selectAll();
     QTest::keyClicks(fan->pressureColumn()->field(0), QStringLiteral("10"));
     fan->FanManStr->setText(QStringLiteral("A manufacturer of thirty chars"));
     fan->FanTypeStr->setText(QStringLiteral("Model 1234567"));
-    fan->UpDateData();
-    QVERIFY(qAbs(FanData().AirPress[0] - 98.06037) < 5e-6);
-    QCOMPARE(FanData().FanMan.str(), std::string("A manufacturer of thirty"));
-    QCOMPARE(FanData().FanType.str(), std::string("Model 123456"));
+    fan->storeInto(fanRecord);
+    QVERIFY(qAbs(fanRecord.AirPress[0] - 98.06037) < 5e-6);
+    QCOMPARE(fanRecord.FanMan.str(), std::string("A manufacturer of thirty"));
+    QCOMPARE(fanRecord.FanType.str(), std::string("Model 123456"));
   }
 
-  void zeroDataClearsAtOnceButKeepsReservedBytes() {
-    FanData().AirFlow[4] = 50;
-    FanData().FanVolt = "230 V";
-    FanData().Reserved[7] = 0x77;
-    fan->InitialiseData();
+  void newDataClearsButKeepsReservedBytes() {
+    fanRecord.AirFlow[4] = 50;
+    fanRecord.FanVolt = "230 V";
+    fanRecord.Reserved[7] = 0x77;
+    fan->showRecord(fanRecord);
     fan->flowColumn()->setUnitIndex(1);
-    fan->ZeroData();
-    QCOMPARE(FanData().AirFlow[4], 0.0);
-    QCOMPARE(FanData().FanVolt.str(), std::string());
-    QCOMPARE(FanData().Reserved[7], std::uint8_t{0x77});
+    VentilationModel model;
+    model.fan = fanRecord;
+    model.clear_fan();
+    fan->showRecord(model.fan);
+    fanRecord = model.fan;
+    QCOMPARE(fanRecord.AirFlow[4], 0.0);
+    QCOMPARE(fanRecord.FanVolt.str(), std::string());
+    QCOMPARE(fanRecord.Reserved[7], std::uint8_t{0x77});
     QCOMPARE(fan->flowColumn()->unitIndex(), 0);
     QCOMPARE(fan->FanVoltStr->text(), QString());
     QCOMPARE(fan->flowColumn()->field(4)->text(), QStringLiteral("0.00"));
   }
 
   void heatsinkStoresSingles() {
-    hs->InitialiseData();
+    hs->showRecord(hsRecord);
     hs->flowColumn()->setValue(0, 100);
     hs->flowColumn()->setUnitIndex(1);
     hs->pressureColumn()->setValue(0, 2);
     hs->pressureColumn()->setUnitIndex(2);
     hs->HSTypeStr->setText(QStringLiteral("Fifteen chars!!"));
-    hs->UpdateData();
-    QCOMPARE(HSData().AirFlow[0], 169.9f);
-    QCOMPARE(static_cast<double>(HSData().AirFlow[0]), 169.899993896484375);
-    QCOMPARE(HSData().AirPress[0], 200.0f);
-    QCOMPARE(HSData().HSType.str(), std::string("Fifteen char"));
+    hs->storeInto(hsRecord);
+    QCOMPARE(hsRecord.AirFlow[0], 169.9f);
+    QCOMPARE(static_cast<double>(hsRecord.AirFlow[0]), 169.899993896484375);
+    QCOMPARE(hsRecord.AirPress[0], 200.0f);
+    QCOMPARE(hsRecord.HSType.str(), std::string("Fifteen char"));
 
-    hs->InitialiseData();
+    hs->showRecord(hsRecord);
     QCOMPARE(hs->pressureColumn()->unitIndex(), 0);
     hs->pressureColumn()->setUnitIndex(2);  // mbar, closed without typing
-    hs->UpdateData();
-    QCOMPARE(HSData().AirPress[0], 20000.0f);
-    hs->ZeroData();
-    QCOMPARE(HSData().AirFlow[0], 0.0f);
-    QCOMPARE(HSData().HSType.str(), std::string());
+    hs->storeInto(hsRecord);
+    QCOMPARE(hsRecord.AirPress[0], 20000.0f);
+    VentilationModel model;
+    model.heatsink = hsRecord;
+    model.clear_heatsink();
+    hsRecord = model.heatsink;
+    QCOMPARE(hsRecord.AirFlow[0], 0.0f);
+    QCOMPARE(hsRecord.HSType.str(), std::string());
   }
 
   void exitCloses() {

@@ -13,6 +13,7 @@
 #include "gui/common/paint_area.h"
 #include "gui/common/point_table.h"
 #include "gui/common/qt_services.h"
+#include "gui/common/record_file_slot.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/airflow_editors.h"
 #include "gui/ventilation/cooling_fan.h"
@@ -128,8 +129,8 @@ class TestCoolingFan : public QObject {
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     for (QLineEdit* e : {w->EFanManufacturer, w->EFanModel, w->EHSManufacturer, w->EHSType, w->EHSSize})
       QCOMPARE(e->text(), QString());
-    QCOMPARE(encode_fan(FanData()), encode_fan(TFanData{}));
-    QCOMPARE(encode_heatsink(HSData()), encode_heatsink(THSData{}));
+    QCOMPARE(encode_fan(w->model().fan), encode_fan(TFanData{}));
+    QCOMPARE(encode_heatsink(w->model().heatsink), encode_heatsink(THSData{}));
     // No file was ever named: nothing is written.
     QVERIFY(!QFile::exists(settingsFilePath()));
     // Only frame, ticks and labels: no pixel of the curves' red.
@@ -144,15 +145,15 @@ class TestCoolingFan : public QObject {
   void rememberedFilesAreLoadedAndWrittenBackWhole() {
     const QString fanPath = path("a folder with a long name for the fan files/the cooling fan data file.fan");
     QVERIFY(QDir().mkpath(QFileInfo(fanPath).absolutePath()));
-    write_record_file(toFilePath(fanPath), sampleFan());
-    write_record_file(toFilePath(path("h.hs")), sampleHeatsink());
+    write_record_file(filePath(fanPath), sampleFan());
+    write_record_file(filePath(path("h.hs")), sampleHeatsink());
     QVERIFY(testing::writeSettings("[Default]\r\nfan=" + fanPath.toUtf8() + "\r\nheatsink=" + path("h.hs").toUtf8() +
                                    "\r\n"));
     openCoolingFan();
     QVERIFY(f->services.errors.isEmpty());
-    QCOMPARE(w->FanFileName, fanPath);
-    QCOMPARE(encode_fan(FanData()), encode_fan(sampleFan()));
-    QCOMPARE(encode_heatsink(HSData()), encode_heatsink(sampleHeatsink()));
+    QCOMPARE(displayPath(w->model().fan_path), fanPath);
+    QCOMPARE(encode_fan(w->model().fan), encode_fan(sampleFan()));
+    QCOMPARE(encode_heatsink(w->model().heatsink), encode_heatsink(sampleHeatsink()));
     QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Papst"));
     QCOMPARE(w->EFanModel->text(), QStringLiteral("4412 FN"));
     QCOMPARE(w->EHSManufacturer->text(), QStringLiteral("Fischer"));
@@ -164,22 +165,22 @@ class TestCoolingFan : public QObject {
   void anUnreadableRememberedFileClearsSilently() {
     const QString missing = path("gone.fan");
     QVERIFY(testing::writeSettings("[Default]\nfan=" + missing.toUtf8() + "\n"));
-    FanData() = sampleFan();
-    HSData() = sampleHeatsink();
+    w->model().fan = sampleFan();
+    w->model().heatsink = sampleHeatsink();
     openCoolingFan();
     QVERIFY(f->services.errors.isEmpty());
-    QCOMPARE(FanData().AirFlow[1], 0.0);
-    QCOMPARE(FanData().FanMan.str(), std::string());
-    QCOMPARE(FanData().Reserved[0], std::uint8_t{0xAB});  // the editor's zero leaves them
+    QCOMPARE(w->model().fan.AirFlow[1], 0.0);
+    QCOMPARE(w->model().fan.FanMan.str(), std::string());
+    QCOMPARE(w->model().fan.Reserved[0], std::uint8_t{0xAB});  // the editor's zero leaves them
     // An empty heatsink path leaves the heatsink as it was.
-    QCOMPARE(HSData().HSMan.str(), std::string("Fischer"));
-    QCOMPARE(w->FanFileName, missing);
+    QCOMPARE(w->model().heatsink.HSMan.str(), std::string("Fischer"));
+    QCOMPARE(displayPath(w->model().fan_path), missing);
     QVERIFY(testing::readSettings().contains("fan=" + missing.toUtf8()));
     QVERIFY(!testing::readSettings().contains("heatsink="));
   }
 
   void loadFanData() {
-    write_record_file(toFilePath(path("a.fan")), sampleFan());
+    write_record_file(filePath(path("a.fan")), sampleFan());
     f->services.openAnswers << path("a.fan");
     w->LoadFanData1->trigger();
     QCOMPARE(f->services.openDialogs.size(), 1);
@@ -188,20 +189,20 @@ class TestCoolingFan : public QObject {
     QCOMPARE(o.filterIndex, 1);
     QCOMPARE(o.defaultExt, QStringLiteral("fan"));
     QCOMPARE(o.initialDir, QDir::homePath());
-    QCOMPARE(encode_fan(FanData()), encode_fan(sampleFan()));
-    QCOMPARE(w->FanFileName, path("a.fan"));
+    QCOMPARE(encode_fan(w->model().fan), encode_fan(sampleFan()));
+    QCOMPARE(displayPath(w->model().fan_path), path("a.fan"));
     QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Papst"));
 
     // Cancelled: nothing changes.
     w->LoadFanData1->trigger();
     QCOMPARE(f->services.openDialogs[1].initialDir, dir->path());
-    QCOMPARE(w->FanFileName, path("a.fan"));
-    QCOMPARE(FanData().FanMan.str(), std::string("Papst"));
+    QCOMPARE(displayPath(w->model().fan_path), path("a.fan"));
+    QCOMPARE(w->model().fan.FanMan.str(), std::string("Papst"));
   }
 
   void aFailedLoadReportsAndKeepsRecordAndPath() {
-    FanData() = sampleFan();
-    w->FanFileName = path("a.fan");
+    w->model().fan = sampleFan();
+    w->model().fan_path = filePath(path("a.fan"));
     QFile shortFile(path("short.fan"));
     QVERIFY(shortFile.open(QIODevice::WriteOnly));
     shortFile.write(QByteArray(327, 'x'));
@@ -209,19 +210,19 @@ class TestCoolingFan : public QObject {
     f->services.openAnswers << path("short.fan");
     w->LoadFanData1->trigger();
     QCOMPARE(f->services.errors, QStringList({"Read beyond end of file"}));
-    QCOMPARE(encode_fan(FanData()), encode_fan(sampleFan()));
-    QCOMPARE(w->FanFileName, path("a.fan"));
+    QCOMPARE(encode_fan(w->model().fan), encode_fan(sampleFan()));
+    QCOMPARE(displayPath(w->model().fan_path), path("a.fan"));
   }
 
   void saveFanDataAsksBeforeReplacing() {
-    FanData() = sampleFan();
+    w->model().fan = sampleFan();
     f->services.saveAnswers << path("b.fan");
     w->SaveFanData1->trigger();
     QCOMPARE(f->services.saveDialogs.size(), 1);
     QVERIFY(f->services.saveDialogs[0].overwritePrompt);
     QCOMPARE(f->services.saveDialogs[0].fileName, QString());
     QCOMPARE(f->services.saveDialogs[0].defaultExt, QStringLiteral("fan"));
-    QCOMPARE(w->FanFileName, path("b.fan"));
+    QCOMPARE(displayPath(w->model().fan_path), path("b.fan"));
     QFile saved(path("b.fan"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
@@ -232,8 +233,8 @@ class TestCoolingFan : public QObject {
     // proposes it.
     w->NewFanData1->trigger();
     QCOMPARE(f->services.modalShown.back().data(), static_cast<QDialog*>(f->w.EditFanData));
-    QCOMPARE(FanData().AirFlow[1], 0.0);
-    QCOMPARE(FanData().Reserved[0], std::uint8_t{0xAB});
+    QCOMPARE(w->model().fan.AirFlow[1], 0.0);
+    QCOMPARE(w->model().fan.Reserved[0], std::uint8_t{0xAB});
     QCOMPARE(w->EFanManufacturer->text(), QString());
     w->SaveFanData1->trigger();  // cancelled
     QCOMPARE(f->services.saveDialogs[1].fileName, path("b.fan"));
@@ -241,25 +242,25 @@ class TestCoolingFan : public QObject {
   }
 
   void heatsinkFiles() {
-    HSData() = sampleHeatsink();
+    w->model().heatsink = sampleHeatsink();
     f->services.saveAnswers << path("c.hs");
     w->SaveHeatsink1->trigger();
     QCOMPARE(toQtNameFilters(f->services.saveDialogs[0].filter), QStringList({"HeatSink Data (*.hs *.HS)"}));
     QCOMPARE(f->services.saveDialogs[0].defaultExt, QStringLiteral("hs"));
     QVERIFY(f->services.saveDialogs[0].overwritePrompt);
     QCOMPARE(QFileInfo(path("c.hs")).size(), 220);
-    HSData() = THSData{};
+    w->model().heatsink = THSData{};
     f->services.openAnswers << path("c.hs");
     w->LoadHeatsink1->trigger();
     QCOMPARE(toQtNameFilters(f->services.openDialogs[0].filter), QStringList({"HeatSink Data (*.hs *.HS)"}));
-    QCOMPARE(encode_heatsink(HSData()), encode_heatsink(sampleHeatsink()));
-    QCOMPARE(w->HSFileName, path("c.hs"));
+    QCOMPARE(encode_heatsink(w->model().heatsink), encode_heatsink(sampleHeatsink()));
+    QCOMPARE(displayPath(w->model().heatsink_path), path("c.hs"));
     QCOMPARE(w->EHSSize->text(), QStringLiteral("200 mm"));
     QVERIFY(f->services.errors.isEmpty());
   }
 
   void editorsCommitOnClose() {
-    FanData() = sampleFan();
+    w->model().fan = sampleFan();
     f->services.modalScripts << [](QDialog& d) {
       auto& editor = static_cast<TEditFanData&>(d);
       QCOMPARE(editor.FanManStr->text(), QStringLiteral("Papst"));
@@ -267,33 +268,33 @@ class TestCoolingFan : public QObject {
       editor.flowColumn()->setValue(1, 55);
     };
     w->EdiitFanData1->trigger();
-    QCOMPARE(FanData().FanMan.str(), std::string("ebm"));
-    QCOMPARE(FanData().AirFlow[1], 55.0);
+    QCOMPARE(w->model().fan.FanMan.str(), std::string("ebm"));
+    QCOMPARE(w->model().fan.AirFlow[1], 55.0);
     QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("ebm"));
 
-    HSData() = sampleHeatsink();
+    w->model().heatsink = sampleHeatsink();
     f->services.modalScripts << [](QDialog& d) {
       auto& editor = static_cast<TEditHSData&>(d);
       QCOMPARE(editor.HSManStr->text(), QString());  // New: cleared before it shows
       editor.HSManStr->setText(QStringLiteral("Aavid"));
     };
     w->NewHeatsink1->trigger();
-    QCOMPARE(HSData().HSMan.str(), std::string("Aavid"));
-    QCOMPARE(HSData().AirFlow[2], 0.0f);
+    QCOMPARE(w->model().heatsink.HSMan.str(), std::string("Aavid"));
+    QCOMPARE(w->model().heatsink.AirFlow[2], 0.0f);
     w->EditHeatsink1->trigger();
     QCOMPARE(f->services.modalShown.back().data(), static_cast<QDialog*>(f->w.EditHSData));
     QCOMPARE(w->EHSManufacturer->text(), QStringLiteral("Aavid"));
   }
 
   void editedDataIsReplacedByTheRememberedFileAtTheNextOpening() {
-    write_record_file(toFilePath(path("a.fan")), sampleFan());
+    write_record_file(filePath(path("a.fan")), sampleFan());
     f->services.openAnswers << path("a.fan");
     f->services.modalScripts << [this](QDialog&) { w->LoadFanData1->trigger(); };
     openCoolingFan();
     QVERIFY(testing::readSettings().contains("fan=" + path("a.fan").toUtf8()));
-    FanData().FanMan = "typed";
+    w->model().fan.FanMan = "typed";
     openCoolingFan();
-    QCOMPARE(FanData().FanMan.str(), std::string("Papst"));
+    QCOMPARE(w->model().fan.FanMan.str(), std::string("Papst"));
   }
 
   void helpTopicsExist() {

@@ -146,8 +146,8 @@ class TestFanChart : public QObject {
 
   void theWindowPaintsTheChart() {
     AppFixture f;
-    FanData() = sampleFan();
-    HSData() = sampleHeatsink();
+    f.w.CoolingFan->model().fan = sampleFan();
+    f.w.CoolingFan->model().heatsink = sampleHeatsink();
     f.w.CoolingFan->PlotFanCurve();
     QCOMPARE(f.w.CoolingFan->EFanManufacturer->text(), QStringLiteral("Papst"));
     const QImage image = f.w.CoolingFan->PaintBox1->grabDrawing();
@@ -160,8 +160,8 @@ class TestFanChart : public QObject {
 
   void reportPositions() {
     AppFixture f;
-    FanData() = sampleFan();
-    HSData() = sampleHeatsink();
+    f.w.CoolingFan->model().fan = sampleFan();
+    f.w.CoolingFan->model().heatsink = sampleHeatsink();
     f.w.CoolingFan->PlotFanCurve();
     f.w.CoolingFan->Print2->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
@@ -232,8 +232,8 @@ class TestFanChart : public QObject {
 
   void anOverflowStillPrintsTheNames() {
     AppFixture f;
-    FanData() = sampleFan();
-    FanData().AirPress[1] = std::numeric_limits<double>::infinity();
+    f.w.CoolingFan->model().fan = sampleFan();
+    f.w.CoolingFan->model().fan.AirPress[1] = std::numeric_limits<double>::infinity();
     f.w.CoolingFan->PlotFanCurve();
     f.w.CoolingFan->Print2Click();
     QVERIFY(f.services.errors.isEmpty());
@@ -268,8 +268,8 @@ class TestFanChart : public QObject {
     QTemporaryDir dir;
     f.services.printerMode = ScriptedServices::PrinterMode::Pdf;
     f.services.pdfPath = dir.filePath(QStringLiteral("fan.pdf"));
-    FanData() = sampleFan();
-    HSData() = sampleHeatsink();
+    f.w.CoolingFan->model().fan = sampleFan();
+    f.w.CoolingFan->model().heatsink = sampleHeatsink();
     f.w.CoolingFan->PlotFanCurve();
     f.w.CoolingFan->Print2->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
