@@ -7,6 +7,7 @@
 #include "gui/common/canvas.h"
 #include "gui/common/chart_axes.h"
 #include "gui/common/colours.h"
+#include "gui/common/report_font.h"
 
 namespace morvid {
 
@@ -63,13 +64,6 @@ void drawCurves(TCanvas& canvas, const FanChartCurves& curves, int penWidth, con
   if (curves.stopped && curves.heatsink.empty()) return;
   canvas.setPen(heatsinkColour, penWidth);
   drawPolyline(canvas, polyline(curves.heatsink));
-}
-
-CanvasFont reportFont(int size) {
-  CanvasFont f;
-  f.name = QStringLiteral("Times New Roman");
-  f.size = size;
-  return f;
 }
 
 }  // namespace
