@@ -13,8 +13,7 @@
 #include "core/common/checked.h"
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
-#include "core/powerfactor/bulk_correction.h"
-#include "core/powerfactor/bulk_defaults.h"
+#include "core/powerfactor/bulk_model.h"
 #include "core/powerfactor/static_correction.h"
 
 namespace morvid::cli {
@@ -444,7 +443,8 @@ Calculator pf_bulk() {
       {.key = "payback", .heading = "Pay Back Period (Years)", .display = field(2)},
   };
   c.compute = [](const Inputs& in) {
-    CorrectedSupplyInput s;
+    BulkCorrectionModel model;
+    BulkCorrectionInputs& s = model.inputs;
     s.V = in.number("voltage");
     s.I = in.number("current");
     s.pf1 = in.number("existing-pf");
@@ -453,7 +453,8 @@ Calculator pf_bulk() {
     s.annual_cost_kva = in.number("annual-cost");
     s.penalty_cost_kva = in.number("penalty-cost");
     s.installation_cost_kva = in.number("installation-cost");
-    const RequiredCorrection r = required_correction(s.V, s.I, s.pf1, s.pf2);
+    const BulkCorrectionResult result = model.analyse();
+    const RequiredCorrection& r = result.required;
     if (!r.pf.valid) throw InputError("existing-pf", "An existing power factor of 0 leaves nothing to calculate");
     if (r.fault) fail(in, *r.fault, {"voltage", "current"});
     auto number = [](const std::optional<long double>& v) { return v ? Cell::of(to_double(*v)) : Cell{}; };
@@ -463,11 +464,11 @@ Calculator pf_bulk() {
             number(r.line_current),
             number(r.load_kva),
             number(r.load_kw)};
-    if (s.capacitor_kvar == 0) {
+    if (!result.with_capacitor) {
       row.resize(12);
       return row;
     }
-    const CorrectedSupply k = corrected_supply(s);
+    const CorrectedSupply& k = *result.with_capacitor;
     if (k.fault) fail(in, *k.fault, {"voltage", "current"});
     row.push_back(number(k.power_factor));
     row.push_back(k.leading ? Cell::flag(*k.leading) : Cell{});

@@ -68,7 +68,7 @@ RequiredCorrection required_correction(long double V, long double I, long double
   return r;
 }
 
-CorrectedSupply corrected_supply(const CorrectedSupplyInput& in) {
+CorrectedSupply corrected_supply(const BulkCorrectionInputs& in) {
   CorrectedSupply r;
   r.pf = normalise_pf(in.pf1, in.pf2);
   if (!r.pf.valid) return r;

@@ -47,12 +47,12 @@ struct CorrectedSupply {
   std::optional<FloatError> fault;
 };
 
-struct CorrectedSupplyInput {
+struct BulkCorrectionInputs {
   long double V = 0, I = 0, pf1 = 0, pf2 = 0;
   long double capacitor_kvar = 0;
   long double annual_cost_kva = 0, penalty_cost_kva = 0, installation_cost_kva = 0;
 };
 
-CorrectedSupply corrected_supply(const CorrectedSupplyInput& in);
+CorrectedSupply corrected_supply(const BulkCorrectionInputs& in);
 
 }  // namespace morvid

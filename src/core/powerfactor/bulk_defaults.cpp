@@ -7,6 +7,30 @@
 
 namespace morvid {
 
+BulkCorrectionInputs bulk_inputs(const BulkPfDefaults& remembered) {
+  BulkCorrectionInputs in;
+  in.V = remembered.supply_voltage;
+  in.I = remembered.supply_current;
+  in.pf1 = remembered.init_pf;
+  in.pf2 = remembered.target_pf;
+  in.annual_cost_kva = remembered.annual_cost_kva;
+  in.penalty_cost_kva = remembered.penalty_cost_kva;
+  in.installation_cost_kva = remembered.installation_cost_kva;
+  return in;
+}
+
+BulkPfDefaults remembered_part(const BulkCorrectionInputs& inputs) {
+  BulkPfDefaults d;
+  d.supply_voltage = inputs.V;
+  d.supply_current = inputs.I;
+  d.init_pf = inputs.pf1;
+  d.target_pf = inputs.pf2;
+  d.annual_cost_kva = inputs.annual_cost_kva;
+  d.penalty_cost_kva = inputs.penalty_cost_kva;
+  d.installation_cost_kva = inputs.installation_cost_kva;
+  return d;
+}
+
 const std::array<BulkPfKey, 7>& bulk_pf_keys() {
   static const std::array<BulkPfKey, 7> keys{{
       {"Init PF", "0.5", 3, 2, &BulkPfDefaults::init_pf},
@@ -59,15 +83,8 @@ std::vector<IniEntry> bulk_pf_entries_to_save(const BulkPfDefaults& values) {
       required_correction(stored.supply_voltage, stored.supply_current, stored.init_pf, stored.target_pf);
   bool costs_fail = false;
   if (!required.fault) {
-    CorrectedSupplyInput in;
-    in.V = stored.supply_voltage;
-    in.I = stored.supply_current;
-    in.pf1 = stored.init_pf;
-    in.pf2 = stored.target_pf;
+    BulkCorrectionInputs in = bulk_inputs(stored);
     in.capacitor_kvar = required.kvar.value_or(0);
-    in.annual_cost_kva = stored.annual_cost_kva;
-    in.penalty_cost_kva = stored.penalty_cost_kva;
-    in.installation_cost_kva = stored.installation_cost_kva;
     costs_fail = corrected_supply(in).fault.has_value();
   }
   std::vector<IniEntry> entries;

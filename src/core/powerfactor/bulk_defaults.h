@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/common/inifile.h"
+#include "core/powerfactor/bulk_correction.h"
 
 namespace morvid {
 
@@ -20,6 +21,11 @@ struct BulkPfDefaults {
   long double penalty_cost_kva = 0;
   long double installation_cost_kva = 0;
 };
+
+// The inputs the remembered values give, with no capacitor.
+BulkCorrectionInputs bulk_inputs(const BulkPfDefaults& remembered);
+// The remembered part of the inputs.
+BulkPfDefaults remembered_part(const BulkCorrectionInputs& inputs);
 
 struct BulkPfKey {
   const char* key;

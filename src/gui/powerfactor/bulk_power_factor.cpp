@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/powerfactor/bulk_correction.h"
-#include "core/powerfactor/bulk_defaults.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -158,10 +156,34 @@ void hideMissing(std::initializer_list<std::pair<TNumberEdit*, const std::option
 
 }  // namespace
 
-void TBulkPowerFactor::CalculatePF() {
+void TBulkPowerFactor::takeInputs() {
   ensureBuilt();
-  const RequiredCorrection r =
-      required_correction(SuppVolt->value(), SuppCurrent->value(), InitPwrFact->value(), TargPwrFact->value());
+  BulkCorrectionInputs& in = model_.inputs;
+  in.V = SuppVolt->value();
+  in.I = SuppCurrent->value();
+  in.pf1 = InitPwrFact->value();
+  in.pf2 = TargPwrFact->value();
+  in.capacitor_kvar = Cap_Used->value();
+  in.annual_cost_kva = AnnCostKVA->value();
+  in.penalty_cost_kva = PenCostKVA->value();
+  in.installation_cost_kva = InsCostKVA->value();
+}
+
+void TBulkPowerFactor::showInputs() {
+  ensureBuilt();
+  const BulkCorrectionInputs& in = model_.inputs;
+  InitPwrFact->setValue(in.pf1);
+  TargPwrFact->setValue(in.pf2);
+  SuppVolt->setValue(in.V);
+  SuppCurrent->setValue(in.I);
+  AnnCostKVA->setValue(in.annual_cost_kva);
+  PenCostKVA->setValue(in.penalty_cost_kva);
+  InsCostKVA->setValue(in.installation_cost_kva);
+}
+
+void TBulkPowerFactor::CalculatePF() {
+  takeInputs();
+  const RequiredCorrection r = model_.required();
   writePowerFactors(r.pf, InitPwrFact, TargPwrFact);
   if (r.kvar) PFCorrection->setValue(*r.kvar);
   if (r.line_current) CorrCurrent->setValue(*r.line_current);
@@ -178,17 +200,8 @@ void TBulkPowerFactor::CalculatePF() {
 }
 
 void TBulkPowerFactor::CalculateCorrectedPF() {
-  ensureBuilt();
-  CorrectedSupplyInput in;
-  in.V = SuppVolt->value();
-  in.I = SuppCurrent->value();
-  in.pf1 = InitPwrFact->value();
-  in.pf2 = TargPwrFact->value();
-  in.capacitor_kvar = Cap_Used->value();
-  in.annual_cost_kva = AnnCostKVA->value();
-  in.penalty_cost_kva = PenCostKVA->value();
-  in.installation_cost_kva = InsCostKVA->value();
-  const CorrectedSupply r = corrected_supply(in);
+  takeInputs();
+  const CorrectedSupply r = model_.with_capacitor();
   writePowerFactors(r.pf, InitPwrFact, TargPwrFact);
   // Over-correction shows the same power factor as the equal
   // under-correction; only the red background tells them apart.
@@ -240,50 +253,38 @@ void TBulkPowerFactor::Button1Click() { close(); }
 void TBulkPowerFactor::LoadDefaultValues() {
   ensureBuilt();
   std::vector<std::string> problems;
-  const BulkPfDefaults v = load_bulk_pf_defaults(settingsFile(), problems);
+  model_.load(settingsFile(), problems);
   if (!problems.empty()) {
     QStringList lines;
     for (const std::string& p : problems) lines << QString::fromStdString(p);
     services().errorBox(lines.join(QLatin1Char('\n')));
   }
-  InitPwrFact->setValue(v.init_pf);
-  TargPwrFact->setValue(v.target_pf);
-  SuppVolt->setValue(v.supply_voltage);
-  SuppCurrent->setValue(v.supply_current);
-  AnnCostKVA->setValue(v.annual_cost_kva);
-  PenCostKVA->setValue(v.penalty_cost_kva);
-  InsCostKVA->setValue(v.installation_cost_kva);
+  showInputs();
 }
 
 void TBulkPowerFactor::SaveDefaultValues() {
-  ensureBuilt();
-  BulkPfDefaults v;
-  v.init_pf = InitPwrFact->value();
-  v.target_pf = TargPwrFact->value();
-  v.supply_voltage = SuppVolt->value();
-  v.supply_current = SuppCurrent->value();
-  v.annual_cost_kva = AnnCostKVA->value();
-  v.penalty_cost_kva = PenCostKVA->value();
-  v.installation_cost_kva = InsCostKVA->value();
-  save_bulk_pf_defaults(settingsFile(), v);
+  takeInputs();
+  model_.save(settingsFile());
 }
 
 void TBulkPowerFactor::PrintClick() {
-  ensureBuilt();
+  takeInputs();
+  const BulkCorrectionInputs& in = model_.inputs;
   BulkPfReportValues v;
-  v.line_voltage = SuppVolt->value();
-  v.line_current = SuppCurrent->value();
-  v.init_pf = InitPwrFact->value();
-  v.target_pf = TargPwrFact->value();
+  v.line_voltage = in.V;
+  v.line_current = in.I;
+  v.init_pf = in.pf1;
+  v.target_pf = in.pf2;
+  // The results as shown: the report prints the window.
   v.correction_kvar = PFCorrection->value();
   v.corr_current = CorrCurrent->value();
   v.corr_load = CorrLoad->value();
-  v.capacitor_kvar = Cap_Used->value();
+  v.capacitor_kvar = in.capacitor_kvar;
   v.corr_pf = CorrPF->value();
   v.corr_line_amp = CorrLineAmp->value();
   v.corr_load1 = CorrLoad1->value();
-  v.annual_cost = AnnCostKVA->value();
-  v.installation_cost = InsCostKVA->value();
+  v.annual_cost = in.annual_cost_kva;
+  v.installation_cost = in.installation_cost_kva;
   v.annual_saving = AnnSaving->value();
   v.payback = PayBack->value();
   // Everything is worked out before the printer is involved, so a fault

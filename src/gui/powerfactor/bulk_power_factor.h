@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/powerfactor/bulk_model.h"
 #include "gui/common/window.h"
 
 class QLabel;
@@ -63,6 +64,13 @@ class TBulkPowerFactor : public TFormBase {
 
  private:
   void makeControls();
+  // The fields are where the user edits the inputs: the model takes them
+  // before each calculation, and shows them after it normalised them or
+  // read them from the settings file.
+  void takeInputs();
+  void showInputs();
+
+  BulkCorrectionModel model_;
 };
 
 }  // namespace morvid

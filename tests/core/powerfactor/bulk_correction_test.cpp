@@ -90,8 +90,8 @@ TEST(RequiredCorrection, AnOverflowKeepsTheResultsBeforeIt) {
   EXPECT_FALSE(r.kvar || r.line_current);
 }
 
-CorrectedSupplyInput worked(long double C) {
-  CorrectedSupplyInput in;
+BulkCorrectionInputs worked(long double C) {
+  BulkCorrectionInputs in;
   in.V = 400;
   in.I = 100;
   in.pf1 = 0.5L;
@@ -119,7 +119,7 @@ TEST(CorrectedSupply, WorkedValues) {
   EXPECT_NEAR(static_cast<double>(*over.power_factor), static_cast<double>(*r.power_factor), 1e-12);
 
   // The penalty cost adds to the saving.
-  CorrectedSupplyInput in = worked(40);
+  BulkCorrectionInputs in = worked(40);
   in.penalty_cost_kva = 5;
   r = corrected_supply(in);
   EXPECT_EQ(text2(r.annual_saving), "439.23");
@@ -130,7 +130,7 @@ TEST(CorrectedSupply, NoSavingGivesNoPayback) {
   EXPECT_NEAR(static_cast<double>(*r.annual_saving), 0, 1e-9);  // rounding of the currents
   EXPECT_EQ(*r.payback, 0);
   EXPECT_EQ(text2(r.line_current), "100.00");
-  CorrectedSupplyInput in = worked(40);
+  BulkCorrectionInputs in = worked(40);
   in.annual_cost_kva = 0;
   r = corrected_supply(in);
   EXPECT_EQ(*r.payback, 0);
@@ -141,7 +141,7 @@ TEST(CorrectedSupply, NoSavingGivesNoPayback) {
 
 TEST(CorrectedSupply, FaultsKeepTheResultsBeforeTheFailingStep) {
   // Line voltage 0: the capacitor current divides by zero before any result.
-  CorrectedSupplyInput in = worked(40);
+  BulkCorrectionInputs in = worked(40);
   in.V = 0;
   CorrectedSupply r = corrected_supply(in);
   ASSERT_TRUE(r.fault);
