@@ -373,7 +373,7 @@ void TStartCurrent::paintEvent(QPaintEvent* event) {
   // were checked, and their faults said, by the command that brought them.
   try {
     refreshFromRecords();
-  } catch (const RunError&) {
+  } catch (const std::exception&) {
   }
 }
 
