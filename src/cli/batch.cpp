@@ -45,27 +45,38 @@ bool CsvReader::next(std::vector<std::string>& fields) {
   bool quoted = false;
   long quote_line = 0;
   for (;;) {
-    const std::string& line = line_;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const char c = line[i];
+    // Runs of plain characters are copied whole.
+    const std::string_view line = line_;
+    std::size_t i = 0;
+    while (i < line.size()) {
       if (quoted) {
-        if (c != '"') {
-          field() += c;
-        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+        const std::size_t quote = line.find('"', i);
+        if (quote == std::string_view::npos) {
+          field().append(line.substr(i));
+          break;
+        }
+        field().append(line.substr(i, quote - i));
+        if (quote + 1 < line.size() && line[quote + 1] == '"') {
           field() += '"';
-          ++i;
+          i = quote + 2;
         } else {
           quoted = false;
+          i = quote + 1;
         }
-      } else if (c == '"') {
+        continue;
+      }
+      std::size_t stop = i;
+      while (stop < line.size() && line[stop] != ',' && line[stop] != '"') ++stop;
+      field().append(line.substr(i, stop - i));
+      if (stop == line.size()) break;
+      if (line[stop] == '"') {
         quoted = true;
         quote_line = lines_read_;
-      } else if (c == ',') {
+      } else {
         ++count;
         field().clear();
-      } else {
-        field() += c;
       }
+      i = stop + 1;
     }
     if (!quoted) break;
     // The line break belongs to the quoted field.

@@ -20,6 +20,38 @@ std::string full_precision(double v) {
   return std::string(buf, res.ptr);
 }
 
+namespace {
+
+// field_text(v, field_decimals) of the number `fixed` (a fixed_text with
+// `decimals` decimals) reads, worked on the text: its digits with "," between
+// thousands and the field's further decimals as zeros.  A text of at most 17
+// digits reads back as the same decimal, so no rounding can change a digit.
+// False for a text of any other form (exponent, NAN).
+bool field_text_of_fixed(const std::string& fixed, int decimals, int field_decimals, std::string& out) {
+  if (field_decimals < decimals || decimals < 0) return false;
+  const std::size_t sign = !fixed.empty() && fixed[0] == '-' ? 1 : 0;
+  const std::size_t point = decimals > 0 ? fixed.find('.') : fixed.size();
+  if (point == std::string::npos || point == sign || fixed.size() - point != (decimals > 0 ? 1U + decimals : 0U))
+    return false;
+  for (std::size_t i = sign; i < fixed.size(); ++i)
+    if (i != point && (fixed[i] < '0' || fixed[i] > '9')) return false;
+  if (point - sign + static_cast<std::size_t>(field_decimals) > 17) return false;
+  out.assign(fixed, 0, sign);
+  for (std::size_t i = sign; i < point; ++i) {
+    out += fixed[i];
+    const std::size_t left = point - i - 1;
+    if (left > 0 && left % 3 == 0) out += ',';
+  }
+  if (field_decimals > 0) {
+    out += '.';
+    out.append(fixed, std::min(point + 1, fixed.size()));
+    out.append(static_cast<std::size_t>(field_decimals - decimals), '0');
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string display_text(const Cell& cell, const Display& d) {
   switch (cell.kind) {
     case Cell::Kind::Empty:
@@ -39,8 +71,10 @@ std::string display_text(const Cell& cell, const Display& d) {
     case Display::Kind::ResultField: {
       // The field reads the number back from the result text and shows it
       // with its own decimals.
+      const std::string fixed = fixed_text(cell.number, d.precision, d.decimals);
+      if (std::string shown; field_text_of_fixed(fixed, d.decimals, d.field_decimals, shown)) return shown;
       long double shown = 0;
-      parse_number(fixed_text(cell.number, d.precision, d.decimals), shown);
+      parse_number(fixed, shown);
       return field_text(shown, d.field_decimals);
     }
     case Display::Kind::Fixed:
@@ -152,7 +186,7 @@ nlohmann::ordered_json json_table(const Table& t) {
 // A text table's row of cells, each padded to its column.
 void append_aligned(std::string& line, const std::vector<std::string_view>& cells,
                     const std::vector<std::size_t>& widths, const std::vector<bool>& left) {
-  line.clear();
+  const std::size_t start = line.size();
   for (std::size_t i = 0; i < widths.size(); ++i) {
     const std::string_view c = i < cells.size() ? cells[i] : std::string_view();
     const std::size_t pad = widths[i] - std::min(widths[i], char_count(c));
@@ -166,7 +200,7 @@ void append_aligned(std::string& line, const std::vector<std::string_view>& cell
       line += c;
     }
   }
-  while (!line.empty() && line.back() == ' ') line.pop_back();
+  while (line.size() > start && line.back() == ' ') line.pop_back();
   line += '\n';
 }
 
@@ -202,8 +236,7 @@ TableWriter::~TableWriter() {
   if (spill_ != nullptr) std::fclose(spill_);
 }
 
-void TableWriter::spool(const std::string& text_row) {
-  held_ += text_row;
+void TableWriter::spool() {
   if (held_.size() < kHeldLimit) return;
   if (spill_ == nullptr) spill_ = std::tmpfile();
   if (spill_ == nullptr || std::fwrite(held_.data(), 1, held_.size(), spill_) != held_.size())
@@ -233,15 +266,17 @@ void TableWriter::add(const Row& row) {
       out_ << line_;
       break;
     case Format::Text:
-      for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
-        const std::string text = i < row.size() ? display_text(row[i], shape_.columns[i].display) : std::string();
-        if (i < row.size() && row[i].kind == Cell::Kind::Text) text_columns_[i] = true;
+      for (std::size_t i = 0; i < shape_.columns.size() && i < row.size(); ++i) {
+        const std::string text = display_text(row[i], shape_.columns[i].display);
+        if (row[i].kind == Cell::Kind::Text) text_columns_[i] = true;
         widths_[i] = std::max(widths_[i], char_count(text));
-        line_ += text;
-        line_ += kCellEnd;
+        held_ += text;
+        held_ += kCellEnd;
       }
-      line_ += '\n';
-      spool(line_);
+      // Cells missing at the end of a row are empty.
+      for (std::size_t i = row.size(); i < shape_.columns.size(); ++i) held_ += kCellEnd;
+      held_ += '\n';
+      spool();
       ++rows_;
       break;
   }
@@ -254,8 +289,12 @@ void TableWriter::finish() {
   std::vector<std::string_view> cells;
   auto split_row = [&cells](std::string_view row) {
     cells.clear();
-    for (std::size_t end; (end = row.find(kCellEnd)) != std::string_view::npos; row.remove_prefix(end + 1))
-      cells.push_back(row.substr(0, end));
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (row[i] != kCellEnd) continue;
+      cells.push_back(row.substr(start, i - start));
+      start = i + 1;
+    }
   };
   if (shape_.record) {
     // "heading  value" lines, empty values left out.
@@ -274,29 +313,39 @@ void TableWriter::finish() {
   }
   std::vector<std::string_view> headings;
   for (const Column& c : shape_.columns) headings.push_back(c.heading);
-  append_aligned(line_, headings, widths_, text_columns_);
-  out_ << line_;
+  // The aligned lines go out in blocks: one stream write per line costs
+  // more than the aligning.
+  std::string block;
+  append_aligned(block, headings, widths_, text_columns_);
   auto write_rows = [&](std::string_view rows) {
     for (std::size_t end; (end = rows.find('\n')) != std::string_view::npos; rows.remove_prefix(end + 1)) {
       split_row(rows.substr(0, end));
-      append_aligned(line_, cells, widths_, text_columns_);
-      out_ << line_;
+      append_aligned(block, cells, widths_, text_columns_);
+      if (block.size() < kHeldLimit) continue;
+      out_.write(block.data(), static_cast<std::streamsize>(block.size()));
+      block.clear();
       if (!out_) return false;
     }
     return true;
   };
   if (spill_ != nullptr) {
     std::rewind(spill_);
-    std::string chunk(kHeldLimit, '\0');
-    std::string carry;
-    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), spill_)) > 0;) {
-      carry.append(chunk.data(), n);
-      const std::size_t whole = carry.rfind('\n') + 1;  // carry always ends rows in whole lines at the end
-      if (!write_rows(std::string_view(carry).substr(0, whole))) return;
-      carry.erase(0, whole);
+    // Whole rows are written from the front of `chunk`; the start of a row
+    // cut at the end of a read waits there for the rest.
+    std::string chunk;
+    std::size_t kept = 0;
+    for (;;) {
+      chunk.resize(kept + kHeldLimit);
+      const std::size_t n = std::fread(chunk.data() + kept, 1, kHeldLimit, spill_);
+      if (n == 0) break;
+      chunk.resize(kept + n);
+      const std::size_t whole = chunk.rfind('\n') + 1;  // 0 when no row ends in it yet
+      if (!write_rows(std::string_view(chunk).substr(0, whole))) return;
+      chunk.erase(0, whole);
+      kept = chunk.size();
     }
   }
-  write_rows(held_);
+  if (write_rows(held_)) out_.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
 std::vector<Table> select_table(std::vector<Table> tables, const std::string& name) {

@@ -79,7 +79,7 @@ class TableWriter {
   void finish();
 
  private:
-  void spool(const std::string& text_row);
+  void spool();
   std::ostream& out_;
   Format format_;
   const Table& shape_;

@@ -35,9 +35,19 @@ std::size_t sequence_length(std::string_view s) {
 
 const char kHex[] = "0123456789ABCDEF";
 
+// Most texts are plain ASCII, which every function here keeps as it is.
+bool plain_ascii(std::string_view text) {
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b >= 0x7F) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string valid_utf8(std::string_view text) {
+  if (plain_ascii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
@@ -54,6 +64,7 @@ std::string valid_utf8(std::string_view text) {
 }
 
 std::string printable(std::string_view text) {
+  if (plain_ascii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {

@@ -961,6 +961,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {1, 2, 4}},
         CsvCase{"BlankLinesCounted", "a\n\n  \n1\n", {{"a"}, {"1"}}, {1, 4}},
         CsvCase{"EmptyFields", "a,b,c\n,,\n", {{"a", "b", "c"}, {"", "", ""}}, {1, 2}},
+        CsvCase{"EmptyQuotedFields", "a,b\n\"\",\"\"\n", {{"a", "b"}, {"", ""}}, {1, 2}},
+        CsvCase{"QuotesWithinAField", "a,b\nab\"c,d\"e,f\n", {{"a", "b"}, {"abc,de", "f"}}, {1, 2}},
         CsvCase{"MarkOnlyAtTheStart",
                 "a\n\xEF\xBB\xBF"
                 "1\n",

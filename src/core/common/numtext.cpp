@@ -1,5 +1,7 @@
 #include "core/common/numtext.h"
 
+#include <algorithm>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,10 +13,36 @@ namespace morvid {
 
 namespace {
 
+// The significant digits of a Decimal, held inline: every number text goes
+// through one, and a heap string per number was most of a batch's time.
+class Digits {
+ public:
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  char operator[](std::size_t i) const { return data_[i]; }
+  char& operator[](std::size_t i) { return data_[i]; }
+  char back() const { return data_[size_ - 1]; }
+  void push_back(char c) { data_[size_++] = c; }
+  void pop_back() { --size_; }
+  void clear() { size_ = 0; }
+  void resize(std::size_t n) { size_ = n; }  // only ever shrinks
+  void push_front(char c) {
+    for (std::size_t i = size_; i > 0; --i) data_[i] = data_[i - 1];
+    data_[0] = c;
+    ++size_;
+  }
+  std::string_view view(std::size_t from = 0) const { return {data_ + from, size_ - from}; }
+
+ private:
+  // 30 digits from to_decimal, one more when rounding carries into a new one.
+  char data_[32] = {};
+  std::size_t size_ = 0;
+};
+
 // |v| = 0.d1d2d3... x 10^exp10; no digits for zero.
 struct Decimal {
   bool negative = false;
-  std::string digits;
+  Digits digits;
   int exp10 = 0;
 };
 
@@ -32,11 +60,15 @@ Decimal to_decimal(long double v) {
   const auto res = static_cast<long double>(as_double) == a
                        ? std::to_chars(buf, buf + sizeof buf, as_double, std::chars_format::scientific, 29)
                        : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 29);
-  const std::string s(buf, res.ptr);
-  const auto e = s.find('e');
-  for (std::size_t i = 0; i < e; ++i)
-    if (s[i] != '.') d.digits.push_back(s[i]);
-  d.exp10 = std::stoi(s.substr(e + 1)) + 1;
+  // "d.ddd...e+XX"
+  const char* p = buf;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') d.digits.push_back(*p);
+  ++p;
+  const bool negative_exponent = *p == '-';
+  int e = 0;
+  for (++p; p < res.ptr; ++p) e = e * 10 + (*p - '0');
+  d.exp10 = (negative_exponent ? -e : e) + 1;
   return d;
 }
 
@@ -59,7 +91,7 @@ Decimal round_digits(Decimal d, int keep) {
     if (i >= 0) {
       ++d.digits[i];
     } else {
-      d.digits.insert(d.digits.begin(), '1');
+      d.digits.push_front('1');
       ++d.exp10;
     }
   }
@@ -77,7 +109,7 @@ std::string exponent_form(const Decimal& d) {
   s += d.digits[0];
   if (d.digits.size() > 1) {
     s += '.';
-    s.append(d.digits, 1);
+    s += d.digits.view(1);
   }
   const int e = d.exp10 - 1;
   s += e < 0 ? "E-" : "E+";
@@ -158,8 +190,63 @@ Scan scan(std::string_view text, bool allow_thousands) {
   return s;
 }
 
+// Most number texts are short decimals ("12", "0.75", "1.5e3").  Their value
+// is an integer of at most 19 digits times or divided by an exactly held
+// power of ten, and one multiplication or division of exact operands rounds
+// once, to nearest: the same value the general conversion gives, without its
+// cost.  False when the text is not of that kind.
+bool convert_short(const std::string& clean, long double& v) {
+  if constexpr (std::numeric_limits<long double>::digits < 64 || std::numeric_limits<long double>::radix != 2) {
+    return false;
+  } else {
+    // 10^k for k <= 27 has at most 64 significant bits (5^27 < 2^63).
+    static constexpr long double kPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                              1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                              1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    constexpr int kMaxPower = 27;
+    if (std::fegetround() != FE_TONEAREST) return false;
+    std::uint64_t mantissa = 0;
+    int significant = 0;  // digits in the mantissa from the first non-zero one
+    int scale = 0;        // minus the digits after the point
+    bool point = false;
+    std::size_t i = 0;
+    for (; i < clean.size() && clean[i] != 'e'; ++i) {
+      const char c = clean[i];
+      if (c == '.') {
+        point = true;
+        continue;
+      }
+      if (mantissa != 0 || c != '0') {
+        if (++significant > 19) return false;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      }
+      if (point) --scale;
+    }
+    if (i < clean.size()) {
+      ++i;
+      bool negative = false;
+      if (i < clean.size() && (clean[i] == '+' || clean[i] == '-')) negative = clean[i++] == '-';
+      int exponent = 0;
+      for (; i < clean.size(); ++i) {
+        exponent = exponent * 10 + (clean[i] - '0');
+        if (exponent > 1000) return false;
+      }
+      scale += negative ? -exponent : exponent;
+    }
+    if (mantissa == 0) {
+      v = 0.0L;
+      return true;
+    }
+    if (scale > kMaxPower || scale < -kMaxPower) return false;
+    const auto m = static_cast<long double>(mantissa);
+    v = scale >= 0 ? m * kPowers[scale] : m / kPowers[-scale];
+    return true;
+  }
+}
+
 long double convert(const Scan& s) {
   long double v = 0.0L;
+  if (convert_short(s.clean, v)) return s.negative ? -v : v;
   const char* first = s.clean.data();
   const char* last = first + s.clean.size();
   const auto res = std::from_chars(first, last, v);
@@ -172,11 +259,36 @@ long double convert(const Scan& s) {
   return s.negative ? -v : v;
 }
 
+// A whole number of at most `max_digits` digits, written as its digits: the
+// plain text every form below gives it, without the decimal expansion.
+bool whole_text(long double v, int max_digits, std::string& text) {
+  static constexpr double kLimits[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  if (max_digits < 1) return false;
+  // Taken through double, whose conversions are cheap: a value that is no
+  // double goes the general way.  NaN fails the second test.
+  const auto d = static_cast<double>(v);
+  if (static_cast<long double>(d) != v || !(std::fabs(d) < kLimits[std::min(max_digits, 18)])) return false;
+  const auto whole = static_cast<long long>(d);
+  if (static_cast<double>(whole) != d) return false;
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, whole);
+  text.assign(buf, res.ptr);
+  return true;
+}
+
 }  // namespace
 
 std::string fixed_text(long double v, int precision, int decimals) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+  if (std::string s; decimals >= 0 && whole_text(v, precision, s)) {
+    if (decimals > 0) {
+      s += '.';
+      s.append(static_cast<std::size_t>(decimals), '0');
+    }
+    return s;
+  }
   const Decimal exact = to_decimal(v);
   Decimal d = round_digits(exact, std::min(precision, decimals + exact.exp10));
   if (!d.digits.empty() && d.exp10 > precision) return general_text(v, precision);
@@ -197,6 +309,8 @@ std::string fixed_text(long double v, int precision, int decimals) {
 std::string general_text(long double v, int precision) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+  // With 30 digits or more the text keeps to_decimal's trailing zeros.
+  if (std::string s; precision < 30 && whole_text(v, precision, s)) return s;
   const Decimal d = round_digits(to_decimal(v), precision);
   if (d.digits.empty()) return "0";
   const int e = d.exp10 - 1;
@@ -205,13 +319,13 @@ std::string general_text(long double v, int precision) {
   if (d.exp10 <= 0) {
     s += "0.";
     s.append(static_cast<std::size_t>(-d.exp10), '0');
-    s += d.digits;
+    s += d.digits.view();
     return s;
   }
   for (int p = 0; p < d.exp10; ++p) s += digit_at(d, p);
   if (static_cast<int>(d.digits.size()) > d.exp10) {
     s += '.';
-    s.append(d.digits, d.exp10);
+    s += d.digits.view(static_cast<std::size_t>(d.exp10));
   }
   return s;
 }

@@ -90,6 +90,21 @@ TEST(GeneralText, PlainAndExponentForms) {
   }
 }
 
+// Whole numbers around the limits of their plain form.
+TEST(NumberText, WholeNumbers) {
+  EXPECT_EQ(general_text(-45.0L, 15), "-45");
+  EXPECT_EQ(general_text(-0.0L, 15), "0");
+  EXPECT_EQ(general_text(45.0L, 1), "5E+1");
+  EXPECT_EQ(general_text(123456789012345678.0L, 18), "123456789012345678");
+  EXPECT_EQ(general_text(1e18L, 19), "1000000000000000000");
+  EXPECT_EQ(general_text(36028797018963969.0L, 17), "36028797018963969");  // 2^55 + 1: no double
+  EXPECT_EQ(fixed_text(45.0L, 15, 1), "45.0");
+  EXPECT_EQ(fixed_text(-7.0L, 4, 0), "-7");
+  EXPECT_EQ(fixed_text(-0.0L, 4, 2), "0.00");
+  EXPECT_EQ(fixed_text(12345.0L, 4, 1), "1.235E+4");
+  EXPECT_EQ(field_text(1234567.0L, 2), "1,234,567.00");
+}
+
 TEST(NumberText, ExponentFormReadsBack) {
   for (long double v : {1.445e4L, 2.5e-7L, -3.25e20L, 1e-300L, 6.02214076e23L}) {
     long double back = 0;
@@ -128,6 +143,39 @@ TEST(ParseNumber, AcceptsNumbersOnly) {
   for (const char* bad : {"", "-", ".", "1e", "1e-", "abc", "1.2.3", "1,000", "12a", "1 2", "e5"}) {
     EXPECT_FALSE(parse_number(bad, v)) << bad;
   }
+}
+
+// The value read is the long double nearest the text, as the compiler reads
+// the same literal: short texts and long ones, around the limits of 19
+// digits and of powers of ten held exactly.
+TEST(ParseNumber, ReadsTheNearestValue) {
+  const struct {
+    const char* text;
+    long double value;
+  } cases[] = {
+      {"0.1", 0.1L},
+      {"1445.0138", 1445.0138L},
+      {"-2.5e3", -2.5e3L},
+      {"0.0075", 0.0075L},
+      {"3.3333333333333333333e-5", 3.3333333333333333333e-5L},
+      {"9999999999999999999", 9999999999999999999.0L},
+      {"18446744073709551617", 18446744073709551617.0L},
+      {"123456789.123456789", 123456789.123456789L},
+      {"7e27", 7e27L},
+      {"7e28", 7e28L},
+      {"1.5e-27", 1.5e-27L},
+      {"0.0000000000000000000000000000015", 1.5e-30L},
+      {"000000000000000000000000012.5", 12.5L},
+      {"12.50000000000000000000000", 12.5L},
+  };
+  for (const auto& c : cases) {
+    long double v = 0;
+    ASSERT_TRUE(parse_number(c.text, v)) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+  }
+  long double zero = 1;
+  ASSERT_TRUE(parse_number("-0.000", zero));
+  EXPECT_TRUE(zero == 0 && std::signbit(zero));
 }
 
 TEST(ParseNumber, ThousandsSeparatorsAsAFieldShowsThem) {
