@@ -23,6 +23,8 @@ namespace {
 constexpr Display kGeneral{.kind = Display::Kind::General, .precision = 0, .decimals = 0, .field_decimals = 0};
 // The start table and curves are shown in percent with one decimal.
 constexpr Display kPercent{.kind = Display::Kind::Fixed, .precision = 15, .decimals = 1, .field_decimals = 0};
+// The figure of a verdict, as its text writes it.
+constexpr Display kVerdictPercent{.kind = Display::Kind::Fixed, .precision = 4, .decimals = 0, .field_decimals = 0};
 
 // Record texts are Windows-1252 bytes.
 template <std::size_t N>
@@ -178,16 +180,26 @@ std::vector<Table> motor_start_tables(const TMotorData& m, const TLoadData& l, S
   for (const TStartPoint& p : curve)
     curves.rows.push_back({Cell::of(p.Speed), Cell::of(p.Current), Cell::of(p.MotorTorque), Cell::of(p.LoadTorque)});
 
+  // The figures of the verdicts as numbers, each in a column of its own
+  // meaning; text shows the current limit rounded as the verdict does.
+  const std::optional<long double>& limit = verdicts.soft_starter.percent;
+  const std::optional<long double>& tap = verdicts.autotransformer.percent;
   Table verdict{.name = "verdicts",
                 .columns = {text_column("starter", "Starter"),
                             text_column("verdict", "Verdict"),
-                            {.key = "suitable", .heading = "Suitable", .display = {}}},
+                            {.key = "suitable", .heading = "Suitable", .display = {}},
+                            {.key = "current_limit", .heading = "Current limit (% FLC)", .display = kVerdictPercent},
+                            {.key = "tap", .heading = "Tap (% V)", .display = kGeneral}},
                 .rows = {},
                 .record = false};
-  const std::pair<const char*, const StarterVerdict*> lines[] = {{"soft starter", &verdicts.soft_starter},
-                                                                 {"star/delta", &verdicts.star_delta},
-                                                                 {"autotransformer", &verdicts.autotransformer}};
-  for (const auto& [name, v] : lines) verdict.rows.push_back({Cell::of(name), Cell::of(v->text), Cell::flag(!v->red)});
+  verdict.rows.push_back({Cell::of("soft starter"), Cell::of(verdicts.soft_starter.text),
+                          Cell::flag(!verdicts.soft_starter.red),
+                          limit ? Cell::of(static_cast<double>(*limit)) : Cell{}, Cell{}});
+  verdict.rows.push_back({Cell::of("star/delta"), Cell::of(verdicts.star_delta.text),
+                          Cell::flag(!verdicts.star_delta.red), Cell{}, Cell{}});
+  verdict.rows.push_back({Cell::of("autotransformer"), Cell::of(verdicts.autotransformer.text),
+                          Cell::flag(!verdicts.autotransformer.red), Cell{},
+                          tap ? Cell::integer(static_cast<long>(*tap)) : Cell{}});
   return {motor, start, curves, verdict};
 }
 

@@ -470,6 +470,14 @@ TEST_P(MotorStart, CurvesTableAndVerdicts) {
   EXPECT_EQ(j["verdicts"][1]["verdict"], "Star / Delta (Wye / Delta) starter not suitable");
   EXPECT_EQ(j["verdicts"][1]["suitable"], false);
   EXPECT_EQ(j["verdicts"][2]["verdict"], "Auto Transformer on the 80% tap");
+  // The figures of the verdicts as numbers: the largest least current before
+  // 90 % speed (at 60 %) with the 5 % margin, and the tap.
+  EXPECT_NEAR(j["verdicts"][0]["current_limit"].get<double>(), 286.0995301926771 * 1.05, 1e-9);
+  EXPECT_EQ(j["verdicts"][0]["tap"], nullptr);
+  EXPECT_EQ(j["verdicts"][1]["current_limit"], nullptr);
+  EXPECT_EQ(j["verdicts"][1]["tap"], nullptr);
+  EXPECT_EQ(j["verdicts"][2]["current_limit"], nullptr);
+  EXPECT_EQ(j["verdicts"][2]["tap"], 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, MotorStart,
@@ -486,6 +494,30 @@ INSTANTIATE_TEST_SUITE_P(Starters, MotorStart,
                              if (ch == '-' || ch == ':') ch = '_';
                            return n;
                          });
+
+// A spreadsheet gets the verdicts' figures as numbers of their own; text
+// rounds the current limit as the verdict does.
+TEST(MotorStartVerdicts, FiguresAsNumbers) {
+  Files f;
+  const Outcome csv =
+      cli({"motor", "start", "--motor", f.motor, "--load", f.load, "--table", "verdicts", "--format", "csv"});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const std::vector<std::string> rows = lines(csv.out);
+  ASSERT_EQ(rows.size(), 4u) << csv.out;
+  EXPECT_EQ(rows[0], "starter,verdict,suitable,current_limit,tap");
+  EXPECT_EQ(rows[1].rfind("soft starter,Constant Current Soft Starter at 300%,true,300.40", 0), 0u) << rows[1];
+  EXPECT_EQ(rows[1].back(), ',');
+  EXPECT_EQ(rows[2], "star/delta,Star / Delta (Wye / Delta) starter not suitable,false,,");
+  EXPECT_EQ(rows[3], "autotransformer,Auto Transformer on the 80% tap,true,,80");
+
+  const Outcome text = cli({"motor", "start", "--motor", f.motor, "--load", f.load, "--table", "verdicts"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  const std::vector<std::string> shown = lines(text.out);
+  ASSERT_EQ(shown.size(), 4u) << text.out;
+  EXPECT_NE(shown[0].find("Current limit (% FLC)  Tap (% V)"), std::string::npos) << shown[0];
+  EXPECT_EQ(shown[1].substr(shown[1].size() - 3), "300") << shown[1];
+  EXPECT_EQ(shown[3].substr(shown[3].size() - 2), "80") << shown[3];
+}
 
 // --- fan and heatsink files ------------------------------------------------------
 

@@ -39,6 +39,10 @@ def test_curves_as_lists_and_arrays():
     assert curve.current == [row["current"] for row in result.to_dict()["curve"]]
     assert len(result.start_table) == 10
     assert [v.starter for v in result.verdicts] == ["soft starter", "star/delta", "autotransformer"]
+    soft, star_delta, auto = result.verdicts
+    assert soft.verdict == f"Constant Current Soft Starter at {round(soft.current_limit)}%"
+    assert star_delta.current_limit is None and star_delta.tap is None
+    assert auto.verdict == f"Auto Transformer on the {auto.tap}% tap"
     numpy = pytest.importorskip("numpy")
     current = curve.array("current")
     assert isinstance(current, numpy.ndarray) and current.dtype == float

@@ -20,13 +20,16 @@ double FindStartVolt(const TStartTable& table) {
 
 StarterVerdicts starter_verdicts(long double current_limit, long double voltage) {
   StarterVerdicts v;
-  v.soft_starter = {"Constant Current Soft Starter at " + fixed_text(current_limit, 4, 0) + "%", false};
-  if (voltage > 100) v.soft_starter = {"Constant Current Soft Starter not suitable", true};
+  v.soft_starter = {.text = "Constant Current Soft Starter at " + fixed_text(current_limit, 4, 0) + "%",
+                    .red = false,
+                    .percent = current_limit};
+  if (voltage > 100)
+    v.soft_starter = {.text = "Constant Current Soft Starter not suitable", .red = true, .percent = {}};
 
   if (voltage >= 58)
-    v.star_delta = {"Star / Delta (Wye / Delta) starter not suitable", true};
+    v.star_delta = {.text = "Star / Delta (Wye / Delta) starter not suitable", .red = true, .percent = {}};
   else
-    v.star_delta = {"Star / Delta (Wye / Delta) starter", false};
+    v.star_delta = {.text = "Star / Delta (Wye / Delta) starter", .red = false, .percent = {}};
 
   int tap = 100;
   if (voltage < 50)
@@ -36,9 +39,10 @@ StarterVerdicts starter_verdicts(long double current_limit, long double voltage)
   else if (voltage < 80)
     tap = 80;
   if (tap >= 100)
-    v.autotransformer = {"Autotransformer not suitable", true};
+    v.autotransformer = {.text = "Autotransformer not suitable", .red = true, .percent = {}};
   else
-    v.autotransformer = {"Auto Transformer on the " + fixed_text(tap, 4, 0) + "% tap", false};
+    v.autotransformer = {
+        .text = "Auto Transformer on the " + fixed_text(tap, 4, 0) + "% tap", .red = false, .percent = tap};
   return v;
 }
 

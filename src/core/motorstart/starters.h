@@ -4,6 +4,7 @@
 // Starters" group, decided from the start table's least currents and least
 // voltages.
 
+#include <optional>
 #include <string>
 
 #include "core/motorstart/startpoint.h"
@@ -13,6 +14,11 @@ namespace morvid {
 struct StarterVerdict {
   std::string text;
   bool red = false;  // a warning; else the window-text colour
+  // The figure the text names, for programs that read it: the soft
+  // starter's current limit in % of full-load current (in full, where the
+  // text rounds it), the autotransformer's tap in % of line voltage.  None
+  // for star/delta and for a starter that does not suit.
+  std::optional<long double> percent;
 };
 
 struct StarterVerdicts {
@@ -35,12 +41,12 @@ double FindStartVolt(const TStartTable& table);
 // already carry the 1.05 margin (percent of full-load current and of line
 // voltage):
 //   soft starter: "Constant Current Soft Starter at <limit>%" (limit as
-//     fixed-point text, 4 digits, 0 decimals), or red "Constant Current Soft
+//     fixed-point text, 4 digits, 0 decimals; percent: the limit), or red "Constant Current Soft
 //     Starter not suitable" when voltage > 100;
 //   star/delta: red "Star / Delta (Wye / Delta) starter not suitable" when
 //     voltage >= 58, else "Star / Delta (Wye / Delta) starter";
 //   autotransformer: the 50, 66 or 80 % tap for a voltage below 50, 66, 80:
-//     "Auto Transformer on the <tap>% tap", else red "Autotransformer not
+//     "Auto Transformer on the <tap>% tap" (percent: the tap), else red "Autotransformer not
 //     suitable".
 StarterVerdicts starter_verdicts(long double current_limit, long double voltage);
 

@@ -45,7 +45,10 @@ def start(*, motor, load, starter="star-delta"):
             current, motor_torque, load_torque (lists, or numpy arrays with
             ``r.curve.array("current")``)
         verdicts: soft starter, star/delta and autotransformer, each with its
-            verdict text and whether it is suitable
+            verdict text, whether it is suitable, and the figure the text
+            names: current_limit of the soft starter (% FLC, in full) and tap
+            of the autotransformer (% of line voltage); None for star/delta
+            and for a starter that does not suit
 
     Raises FileError for a file that cannot be read, InputError for an
     unknown starter or a number text that is none, CalculationError for a

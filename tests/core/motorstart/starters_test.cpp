@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace morvid {
@@ -49,17 +50,18 @@ TEST(StarterVerdicts, Boundaries) {
     bool soft_red;
     bool star_delta_red;
     const char* autotransformer;
+    int tap;  // 0: none
   } cases[] = {
-      {below(50), false, false, "Auto Transformer on the 50% tap"},
-      {50, false, false, "Auto Transformer on the 66% tap"},
-      {below(58), false, false, "Auto Transformer on the 66% tap"},
-      {58, false, true, "Auto Transformer on the 66% tap"},
-      {below(66), false, true, "Auto Transformer on the 66% tap"},
-      {66, false, true, "Auto Transformer on the 80% tap"},
-      {below(80), false, true, "Auto Transformer on the 80% tap"},
-      {80, false, true, "Autotransformer not suitable"},
-      {100, false, true, "Autotransformer not suitable"},
-      {std::nextafter(100.0L, 200.0L), true, true, "Autotransformer not suitable"},
+      {below(50), false, false, "Auto Transformer on the 50% tap", 50},
+      {50, false, false, "Auto Transformer on the 66% tap", 66},
+      {below(58), false, false, "Auto Transformer on the 66% tap", 66},
+      {58, false, true, "Auto Transformer on the 66% tap", 66},
+      {below(66), false, true, "Auto Transformer on the 66% tap", 66},
+      {66, false, true, "Auto Transformer on the 80% tap", 80},
+      {below(80), false, true, "Auto Transformer on the 80% tap", 80},
+      {80, false, true, "Autotransformer not suitable", 0},
+      {100, false, true, "Autotransformer not suitable", 0},
+      {std::nextafter(100.0L, 200.0L), true, true, "Autotransformer not suitable", 0},
   };
   for (const auto& c : cases) {
     const StarterVerdicts v = starter_verdicts(282, c.voltage);
@@ -74,6 +76,10 @@ TEST(StarterVerdicts, Boundaries) {
         << shown;
     EXPECT_EQ(v.autotransformer.text, c.autotransformer) << shown;
     EXPECT_EQ(v.autotransformer.red, std::string(c.autotransformer) == "Autotransformer not suitable") << shown;
+    // The figures the texts name, as numbers; none where a starter does not suit.
+    EXPECT_EQ(v.soft_starter.percent, c.soft_red ? std::nullopt : std::optional<long double>(282)) << shown;
+    EXPECT_EQ(v.star_delta.percent, std::nullopt) << shown;
+    EXPECT_EQ(v.autotransformer.percent, c.tap == 0 ? std::nullopt : std::optional<long double>(c.tap)) << shown;
   }
 }
 
@@ -84,6 +90,7 @@ TEST(StarterVerdicts, MarginAndLargeLimits) {
   const StarterVerdicts all_red = FindStarters(with_peaks(300, 0, 95.3, 0));
   EXPECT_TRUE(all_red.soft_starter.red && all_red.star_delta.red && all_red.autotransformer.red);
   EXPECT_EQ(starter_verdicts(9999.4L, 10).soft_starter.text, "Constant Current Soft Starter at 9999%");
+  EXPECT_EQ(starter_verdicts(9999.4L, 10).soft_starter.percent, 9999.4L);  // in full, where the text rounds
   EXPECT_EQ(starter_verdicts(12345, 10).soft_starter.text, "Constant Current Soft Starter at 1.235E+4%");
 }
 
