@@ -62,7 +62,7 @@ std::vector<MenuCommand> menuCommands() {
       // written either.
       {.item = "CoolingFan1", .helpFile = kHelp,
        .run = showWindow<TCoolingFan>({.window = &A::CoolingFan, .showing = modal,
-                                       .before = {&TCoolingFan::prepareFromMenu},
+                                       .before = {&TCoolingFan::prepareFromMenu, &TCoolingFan::PlotFanCurve},
                                        .after = {&TCoolingFan::SaveDefaultFan, &TCoolingFan::SaveDefaultHS}})},
 
       {.item = "Area", .helpFile = kHelp,

@@ -14,6 +14,8 @@
 //     clears the record and the user starts afresh.  A damaged one is
 //     cleared the same way, but said once, since the user would otherwise
 //     never learn why the data are gone.
+//   - a settings file that is there but cannot be read is said at opening,
+//     once for all of a window's remembered files, with the system's reason.
 // What differs between the kinds is data (RecordFileKind).
 
 #include <QFile>
@@ -50,6 +52,14 @@ struct RecordFileKind {
 // Paths are kept as the file system's bytes.
 inline std::string filePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 inline QString displayPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// At a window's opening, before it reads its remembered files: when the
+// settings file is there but cannot be read, the user is told why.  The files
+// then count as not remembered, and the settings file is left as it is.
+inline void reportUnreadableSettings() {
+  if (const std::optional<std::string> problem = settingsFile().read_problem())
+    services().errorBox(QString::fromStdString(*problem));
+}
 
 template <CheckedRecord Record>
 class RecordFileSlot {

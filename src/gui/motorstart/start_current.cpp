@@ -242,6 +242,9 @@ void TStartCurrent::LoadDefaultMotor() {
   // A remembered file that is gone clears its data without a word: the user
   // simply starts afresh.  A damaged one is cleared too, and said, in one
   // box with anything else that goes wrong here.
+  // An unreadable settings file is worth a word: every file it names is
+  // forgotten for this opening.
+  reportUnreadableSettings();
   QStringList faults;
   if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered(faults)) model_.clear_motor();
   if (!RecordFileSlot(kLoadFiles, model_.load, model_.load_path).readRemembered(faults)) model_.clear_load();

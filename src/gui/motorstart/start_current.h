@@ -41,6 +41,7 @@ class TStartCurrent : public TFormBase {
   // cannot be read), then the table and verdicts.  A damaged remembered file
   // (cleared as well) and a calculation fault are thrown once, as one
   // RunError, after everything was done.
+  // A settings file that cannot be read is said once, with its reason.
   void LoadDefaultMotor();
   // The main window's preparation: LoadDefaultMotor, with data the
   // calculation cannot digest reported while the window still opens, so the

@@ -243,6 +243,7 @@ void TCoolingFan::LoadDefaultHS() {
 }
 
 void TCoolingFan::prepareFromMenu() {
+  reportUnreadableSettings();
   QStringList faults;
   for (void (TCoolingFan::*load)() : {&TCoolingFan::LoadDefaultFan, &TCoolingFan::LoadDefaultHS}) {
     try {

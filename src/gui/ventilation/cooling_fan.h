@@ -81,7 +81,8 @@ class TCoolingFan : public TFormBase {
   // throws RunError naming the file.
   void LoadDefaultFan();
   void LoadDefaultHS();
-  // The main window's preparation: both remembered files read and the chart
+  // The main window's preparation: a settings file that cannot be read said
+  // once, with its reason, then both remembered files read and the chart
   // drawn, with any damaged file said in one error box.
   void prepareFromMenu();
   // The remembered path into the settings file, when there is one.
