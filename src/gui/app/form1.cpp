@@ -65,9 +65,8 @@ TForm1::TForm1(QWidget* parent)
 
   PowerFactor1 = addMenu(bar, "PowerFactor1", QStringLiteral("PowerFactor"));
   Calculate2 = addItem(PowerFactor1, "Calculate2", QStringLiteral("Calculate &Static correction"));
-  CalculateBulkCorrection1 = PowerFactor1->addMenu(QStringLiteral("Calculate &Bulk Correction"));
-  CalculateBulkCorrection1->setObjectName(QStringLiteral("CalculateBulkCorrection1"));
-  CalculateBulkCorrection1->menuAction()->setObjectName(QStringLiteral("CalculateBulkCorrection1Action"));
+  CalculateBulkCorrection1 =
+      addSubmenu(PowerFactor1, "CalculateBulkCorrection1", QStringLiteral("Calculate &Bulk Correction"));
   PFKnown1 = addItem(CalculateBulkCorrection1, "PFKnown1", QStringLiteral("PF Known"));
   KWKVAKnown1 = addItem(CalculateBulkCorrection1, "KWKVAKnown1", QStringLiteral("KW/KVA Known"));
   KWKVAKnown1->setEnabled(false);

@@ -27,19 +27,19 @@ TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::func
   // clang-format off
   addFieldRow(this, columns, 12, {.caption = {"Label1", QStringLiteral("Width (mm)")}, .name = "ddwidth",
       .value = kSeedWidth, .decimals = 1, .hint = layout.widthHelp ? QStringLiteral("Busbar Width") : QString(),
-      .helpContext = layout.widthHelp ? help_topic::kBusbarWidth : 0}).into(Label1, ddwidth);
+      .helpContext = layout.widthHelp ? help_topic::kBusbarWidth : 0}).into(widthCaption, ddwidth);
   addFieldRow(this, columns, 42, {.caption = {"Label2", QStringLiteral("Thickness (mm)")}, .name = "ddthickness",
       .value = kSeedThickness, .decimals = 1, .hint = QStringLiteral("Busbar Thickness"), .helpContext = 3})
-      .into(Label2, ddthickness);
+      .into(thicknessCaption, ddthickness);
   addFieldRow(this, columns, 72, {.caption = {"Label3", QStringLiteral("Length (M)")}, .name = "ddlength",
       .value = kSeedLength, .decimals = 2, .hint = QStringLiteral("Busbar Length"), .helpContext = 7})
-      .into(Label3, ddlength);
+      .into(lengthCaption, ddlength);
   addFieldRow(this, columns, 112, {.caption = {"Label4", QStringLiteral("Current (Amps)")}, .name = "ddcurrent",
       .value = kSeedCurrent, .decimals = 1, .hint = QStringLiteral("Current through Busbar"), .helpContext = 8})
-      .into(Label4, ddcurrent);
+      .into(currentCaption, ddcurrent);
   addFieldRow(this, columns, 152, {.caption = {"Label10", QStringLiteral("Ambient Temp (C)")}, .name = "ddAmbTemp",
       .value = 45, .decimals = 0, .hint = QStringLiteral("Ambient Temperature around Busbar"), .helpContext = 4})
-      .into(Label10, ddAmbTemp);
+      .into(ambientCaption, ddAmbTemp);
   // clang-format on
   ddAmbTemp->setLimits(0, 90);
 
@@ -53,8 +53,8 @@ TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::func
   setHelpSection(MetricCheckBox1, QStringLiteral("metric"));
   setHelpSection(MetricCheckBox2, QStringLiteral("celsius"));
 
-  Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), layout.warning);
-  makeWarningLabel(Label9);
+  overloadWarning = makeLabel(this, QStringLiteral("Label9"), QString(), layout.warning);
+  makeWarningLabel(overloadWarning);
 
   for (TNumberEdit* f : {ddwidth, ddthickness, ddlength, ddcurrent, ddAmbTemp}) {
     connectGuarded(f, &TNumberEdit::keyReleased, this, &TBarInputs::KeyUp);
@@ -82,7 +82,7 @@ double TBarInputs::currentAmps() const { return to_double(ddcurrent->value()); }
 double TBarInputs::ambientInCelsius() { return to_double(ambientCelsius(*ddAmbTemp, MetricCheckBox2->isChecked())); }
 
 void TBarInputs::showOverload(const BusbarOverload& overload, TNumberEdit& aluminium, TNumberEdit& copper) {
-  morvid::showOverload(overload, aluminium, copper, *Label9);
+  morvid::showOverload(overload, aluminium, copper, *overloadWarning);
 }
 
 void TBarInputs::KeyUp(int key) {
@@ -94,12 +94,13 @@ void TBarInputs::ddwidthChange() {
 }
 
 void TBarInputs::MetricCheckBox1Click() {
-  toggleBarUnits(MetricCheckBox1->isChecked(), *Label1, *ddwidth, *Label2, *ddthickness, *Label3, *ddlength);
+  toggleBarUnits(MetricCheckBox1->isChecked(), *widthCaption, *ddwidth, *thicknessCaption, *ddthickness, *lengthCaption,
+                 *ddlength);
   calculate_();
 }
 
 void TBarInputs::MetricCheckBox2Click() {
-  toggleAmbientUnit(*ddAmbTemp, *Label10, MetricCheckBox2->isChecked());
+  toggleAmbientUnit(*ddAmbTemp, *ambientCaption, MetricCheckBox2->isChecked());
   calculate_();
 }
 

@@ -32,12 +32,12 @@ struct BarInputControls {
   TNumberEdit* ddlength = nullptr;
   TNumberEdit* ddcurrent = nullptr;
   TNumberEdit* ddAmbTemp = nullptr;
-  QLabel* Label1 = nullptr;   // width
-  QLabel* Label2 = nullptr;   // thickness
-  QLabel* Label3 = nullptr;   // length
-  QLabel* Label4 = nullptr;   // current
-  QLabel* Label10 = nullptr;  // ambient
-  QLabel* Label9 = nullptr;   // the warning line
+  QLabel* widthCaption = nullptr;
+  QLabel* thicknessCaption = nullptr;
+  QLabel* lengthCaption = nullptr;
+  QLabel* currentCaption = nullptr;
+  QLabel* ambientCaption = nullptr;
+  QLabel* overloadWarning = nullptr;
   QCheckBox* MetricCheckBox1 = nullptr;
   QCheckBox* MetricCheckBox2 = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
+#include "gui/common/menus.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/rows.h"
 #include "gui/common/widgets.h"
@@ -33,13 +34,12 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
 }
 
 void TBBRating::makeControls() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  file->setObjectName(QStringLiteral("File1"));
-  Print1 = file->addAction(QStringLiteral("Print"));
-  Print1->setObjectName(QStringLiteral("Print1"));
-  file->addSeparator()->setObjectName(QStringLiteral("N1"));
-  Exit1 = file->addAction(QStringLiteral("Exit"));
-  Exit1->setObjectName(QStringLiteral("Exit1"));
+  QMenu* file = addMenu(menuBar(), "File1", QStringLiteral("File"));
+  // This window has no report; its Print item has always been there and
+  // done nothing, and users know the menu so.
+  Print1 = addItem(file, "Print1", QStringLiteral("Print"));
+  addSeparator(file, "N1");
+  Exit1 = addItem(file, "Exit1", QStringLiteral("Exit"));
 
   QFrame* panel = makePanel(client(), QStringLiteral("Panel1"), QRect(0, 0, 473, 269), QFrame::Raised);
 
@@ -51,16 +51,16 @@ void TBBRating::makeControls() {
   constexpr RowColumns inputs{.captionX = 6, .captionWidth = 106, .fieldX = 112, .fieldWidth = 54};
   // clang-format off
   addFieldRow(bevel, inputs, 14, {.caption = {"Label1", QStringLiteral("Width (mm)")}, .name = "bwidth",
-      .value = 12, .decimals = 1, .hint = QStringLiteral("Busbar Width"), .helpContext = 2}).into(Label1, bwidth);
+      .value = 12, .decimals = 1, .hint = QStringLiteral("Busbar Width"), .helpContext = 2}).into(widthCaption, bwidth);
   addFieldRow(bevel, inputs, 46, {.caption = {"Label2", QStringLiteral("Thickness (mm)")}, .name = "bthickness",
       .value = 3, .decimals = 1, .hint = QStringLiteral("Busbar Thickness"), .helpContext = 3})
-      .into(Label2, bthickness);
+      .into(thicknessCaption, bthickness);
   addFieldRow(bevel, inputs, 106, {.caption = {"Label5", QStringLiteral("Ambient Temp (C)")}, .name = "bAmbTemp",
       .value = 45, .decimals = 0, .hint = QStringLiteral("Ambient Temperature around busbar"), .helpContext = 4})
-      .into(Label5, bAmbTemp);
+      .into(ambientCaption, bAmbTemp);
   // clang-format on
   bAmbTemp->setLimits(0, 90);
-  Image1->describeBar(Label1, bwidth, Label2, bthickness);
+  Image1->describeBar(widthCaption, bwidth, thicknessCaption, bthickness);
 
   // Beside the width/thickness pair and beside the ambient field.
   MetricCheckBox1 =
@@ -76,10 +76,10 @@ void TBBRating::makeControls() {
   // clang-format off
   addFieldRow(panel, results, 168, {.caption = {"Label3", QStringLiteral("Aluminium (A)")}, .name = "AlRating",
       .value = 101.2L, .decimals = 1, .hint = QStringLiteral("Current Rating of Aluminium Bar"), .helpContext = 5})
-      .into(Label3, AlRating);
+      .into(aluminiumCaption, AlRating);
   addFieldRow(panel, results, 198, {.caption = {"Label4", QStringLiteral("Copper (A)")}, .name = "CuRating",
       .value = 168.4L, .decimals = 1, .hint = QStringLiteral("Current Rating of Copper Bar"), .helpContext = 6})
-      .into(Label4, CuRating);
+      .into(copperCaption, CuRating);
   // clang-format on
   makeResultField(AlRating);
   makeResultField(CuRating);
@@ -102,7 +102,6 @@ void TBBRating::makeControls() {
   connectGuarded(MetricCheckBox2, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox2Click);
   connectGuarded(Exit, &QPushButton::clicked, this, &TBBRating::ExitClick);
   connectGuarded(Exit1, &QAction::triggered, this, &TBBRating::ExitClick);
-  connectGuarded(Print1, &QAction::triggered, this, &TBBRating::Print1Click);
 }
 
 void TBBRating::calc_rating() {
@@ -135,13 +134,13 @@ void TBBRating::bwidthChange() {
 void TBBRating::MetricCheckBox1Click() {
   ensureBuilt();
   constexpr int kLabelWidth = 18;
-  toggleSectionUnits(MetricCheckBox1->isChecked(), kLabelWidth, *Label1, *bwidth, *Label2, *bthickness);
+  toggleSectionUnits(MetricCheckBox1->isChecked(), kLabelWidth, *widthCaption, *bwidth, *thicknessCaption, *bthickness);
   calc_rating();
 }
 
 void TBBRating::MetricCheckBox2Click() {
   ensureBuilt();
-  toggleAmbientUnit(*bAmbTemp, *Label5, MetricCheckBox2->isChecked());
+  toggleAmbientUnit(*bAmbTemp, *ambientCaption, MetricCheckBox2->isChecked());
   calc_rating();
 }
 

@@ -32,11 +32,11 @@ class TBBRating : public TFormBase {
   TNumberEdit* bAmbTemp = nullptr;
   TNumberEdit* AlRating = nullptr;
   TNumberEdit* CuRating = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
+  QLabel* widthCaption = nullptr;
+  QLabel* thicknessCaption = nullptr;
+  QLabel* aluminiumCaption = nullptr;
+  QLabel* copperCaption = nullptr;
+  QLabel* ambientCaption = nullptr;
   QCheckBox* MetricCheckBox1 = nullptr;
   QCheckBox* MetricCheckBox2 = nullptr;
   QPushButton* Exit = nullptr;
@@ -49,7 +49,6 @@ class TBBRating : public TFormBase {
   void MetricCheckBox1Click();
   void MetricCheckBox2Click();
   void ExitClick();
-  void Print1Click() {}
 
  private:
   void makeControls();

@@ -47,7 +47,7 @@ void TbbVoltDrop::makeControls() {
   inputs = new TBarInputs(panel, {.geometry = QRect(272, 8, 358, 232), .warning = QRect(10, 198, 338, 20)},
                           [this] { calculate_vdrop(); });
   static_cast<BarInputControls&>(*this) = *inputs;
-  Image1->describeBar(Label1, ddwidth, Label2, ddthickness);
+  Image1->describeBar(widthCaption, ddwidth, thicknessCaption, ddthickness);
 
   constexpr RowColumns results{
       .captionX = 300, .captionWidth = 90, .fieldX = 400, .fieldWidth = 110, .unitX = 518, .unitWidth = 60};
@@ -55,11 +55,11 @@ void TbbVoltDrop::makeControls() {
   addFieldRow(panel, results, 252, {.caption = {"Label5", QStringLiteral("Aluminium")}, .name = "AlDissipation",
       .value = 4.7L, .decimals = 3, .unit = {"Label7", QStringLiteral("Volts")},
       .hint = QStringLiteral("Votage Drop in Aluminium Busbar"), .helpContext = 9,
-      .helpSection = QStringLiteral("voltage-drop")}).into(Label5, AlDissipation, Label7);
+      .helpSection = QStringLiteral("voltage-drop")}).into(aluminiumCaption, AlDissipation, aluminiumUnit);
   addFieldRow(panel, results, 284, {.caption = {"Label6", QStringLiteral("Copper")}, .name = "CuDissipation",
       .value = 3.1L, .decimals = 3, .unit = {"Label8", QStringLiteral("Volts")},
       .hint = QStringLiteral("Voltage Drop in Copper Busbar"), .helpContext = 10,
-      .helpSection = QStringLiteral("voltage-drop")}).into(Label6, CuDissipation, Label8);
+      .helpSection = QStringLiteral("voltage-drop")}).into(copperCaption, CuDissipation, copperUnit);
   // clang-format on
   makeResultField(AlDissipation);
   makeResultField(CuDissipation);

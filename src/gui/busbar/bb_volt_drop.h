@@ -34,10 +34,10 @@ class TbbVoltDrop : public TFormBase, public BarInputControls {
   // They show voltage drops; the names are the dissipation window's.
   TNumberEdit* AlDissipation = nullptr;
   TNumberEdit* CuDissipation = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label8 = nullptr;
+  QLabel* aluminiumCaption = nullptr;
+  QLabel* copperCaption = nullptr;
+  QLabel* aluminiumUnit = nullptr;
+  QLabel* copperUnit = nullptr;
   QRadioButton* SingleBar = nullptr;
   QRadioButton* SinglePhase = nullptr;
   QRadioButton* ThreePhase = nullptr;

@@ -58,7 +58,7 @@ void TDissipation::makeControls() {
                           {.geometry = QRect(326, 8, 344, 250), .warning = QRect(10, 204, 324, 20), .widthHelp = false},
                           [this] { calculate_dissipation(); });
   static_cast<BarInputControls&>(*this) = *inputs;
-  Image1->describeBar(Label1, ddwidth, Label2, ddthickness);
+  Image1->describeBar(widthCaption, ddwidth, thicknessCaption, ddthickness);
 
   constexpr RowColumns results{
       .captionX = 16, .captionWidth = 90, .fieldX = 110, .fieldWidth = 110, .unitX = 228, .unitWidth = 60};
@@ -71,22 +71,22 @@ void TDissipation::makeControls() {
       .value = 4.7L, .decimals = 2, .unit = {"Label7", QStringLiteral("Watts")},
       .hint = QStringLiteral("Power dissipated in Aluminium Busbar"), .helpContext = 9,
       .helpSection = QStringLiteral("dissipation")})
-      .into(Label5, AlDissipation, Label7);
+      .into(aluminiumPowerCaption, AlDissipation, aluminiumPowerUnit);
   addFieldRow(power, results, 96, {.caption = {"Label6", QStringLiteral("Copper")}, .name = "CuDissipation",
       .value = 3.1L, .decimals = 2, .unit = {"Label8", QStringLiteral("Watts")},
       .hint = QStringLiteral("Power Dissipated in Copper Busbar"), .helpContext = 10,
       .helpSection = QStringLiteral("dissipation")})
-      .into(Label6, CuDissipation, Label8);
+      .into(copperPowerCaption, CuDissipation, copperPowerUnit);
 
   // Bottom left: the time constants, in seconds (no unit shown).
   QFrame* thermal = makePanel(panel, QStringLiteral("Panel3"), QRect(8, 270, 322, 150), QFrame::Sunken);
   panelHeading(thermal, QStringLiteral("Label14"), QStringLiteral("Thermal Time Constant"), 322);
   addFieldRow(thermal, results, 56, {.caption = {"Label11", QStringLiteral("Aluminium")}, .name = "AlTimeConst",
       .value = 4.7L, .decimals = 2, .helpContext = 9, .helpSection = QStringLiteral("time-constant")})
-      .into(Label11, AlTimeConst);
+      .into(aluminiumTimeCaption, AlTimeConst);
   addFieldRow(thermal, results, 96, {.caption = {"Label12", QStringLiteral("Copper")}, .name = "CuTimeConst",
       .value = 3.1L, .decimals = 2, .helpContext = 10, .helpSection = QStringLiteral("time-constant")})
-      .into(Label12, CuTimeConst);
+      .into(copperTimeCaption, CuTimeConst);
   // clang-format on
   for (TNumberEdit* f : {AlDissipation, CuDissipation, AlTimeConst, CuTimeConst}) makeResultField(f);
   inputs->setResults({AlDissipation, CuDissipation});

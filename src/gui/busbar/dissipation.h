@@ -35,12 +35,12 @@ class TDissipation : public TFormBase, public BarInputControls {
   TNumberEdit* CuDissipation = nullptr;
   TNumberEdit* AlTimeConst = nullptr;
   TNumberEdit* CuTimeConst = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label8 = nullptr;
-  QLabel* Label11 = nullptr;
-  QLabel* Label12 = nullptr;
+  QLabel* aluminiumPowerCaption = nullptr;
+  QLabel* copperPowerCaption = nullptr;
+  QLabel* aluminiumPowerUnit = nullptr;
+  QLabel* copperPowerUnit = nullptr;
+  QLabel* aluminiumTimeCaption = nullptr;
+  QLabel* copperTimeCaption = nullptr;
   QPushButton* Button1 = nullptr;
   TBarDrawing* Image1 = nullptr;
   // The bar inputs; their controls are this window's members too.

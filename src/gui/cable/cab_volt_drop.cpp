@@ -29,19 +29,19 @@ TCabVoltDrop::TCabVoltDrop(QWidget* parent) : TFormBase(parent) {
 }
 
 void TCabVoltDrop::makeControls() {
-  Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(12, 8, 110, 16));
+  sizeCaption = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(12, 8, 110, 16));
   CableSize = makeSizeList(client(), QRect(12, 26, 110, 160), 13);
   setHelpContext(CableSize, help_topic::kCableSize, QStringLiteral("size"));
-  nameAfterCaption(CableSize, Label1);
+  nameAfterCaption(CableSize, sizeCaption);
 
   constexpr RowColumns rows{.captionX = 138, .captionWidth = 110, .fieldX = 250, .fieldWidth = 88};
   // clang-format off
   addFieldRow(client(), rows, 26, {.caption = {"Label2", QStringLiteral("Cable Length (M)")}, .name = "cablength",
-      .value = 1, .decimals = 2, .helpSection = QStringLiteral("length")}).into(Label2, cablength);
+      .value = 1, .decimals = 2, .helpSection = QStringLiteral("length")}).into(lengthCaption, cablength);
   addFieldRow(client(), rows, 58, {.caption = {"Label3", QStringLiteral("Current (Amp)")}, .name = "cabCurrent",
-      .value = 10, .decimals = 2, .helpSection = QStringLiteral("current")}).into(Label3, cabCurrent);
+      .value = 10, .decimals = 2, .helpSection = QStringLiteral("current")}).into(currentCaption, cabCurrent);
   addFieldRow(client(), rows, 110, {.caption = {"Label4", QStringLiteral("Voltage Drop (mV)")}, .name = "VoltDrop",
-      .value = 0, .decimals = 2, .helpSection = QStringLiteral("drop")}).into(Label4, VoltDrop);
+      .value = 0, .decimals = 2, .helpSection = QStringLiteral("drop")}).into(dropCaption, VoltDrop);
   // clang-format on
   makeResultField(VoltDrop);
 

@@ -31,13 +31,13 @@ class TCabVoltDrop : public TFormBase {
   // chosen last time (the other choices stay), then the calculation.
   void prepareFromMenu();
 
-  QLabel* Label1 = nullptr;
+  QLabel* sizeCaption = nullptr;
   QListWidget* CableSize = nullptr;
-  QLabel* Label2 = nullptr;
+  QLabel* lengthCaption = nullptr;
   TNumberEdit* cablength = nullptr;
-  QLabel* Label3 = nullptr;
+  QLabel* currentCaption = nullptr;
   TNumberEdit* cabCurrent = nullptr;
-  QLabel* Label4 = nullptr;
+  QLabel* dropCaption = nullptr;
   TNumberEdit* VoltDrop = nullptr;
   QRadioButton* SingleBar = nullptr;
   QRadioButton* SinglePhase = nullptr;

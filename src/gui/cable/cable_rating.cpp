@@ -29,10 +29,10 @@ TCableRating::TCableRating(QWidget* parent) : TFormBase(parent) {
 }
 
 void TCableRating::makeControls() {
-  Label1 = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(16, 8, 120, 16));
+  sizeCaption = makeLabel(client(), QStringLiteral("Label1"), QStringLiteral("Cable Size"), QRect(16, 8, 120, 16));
   CableSize = makeSizeList(client(), QRect(16, 26, 120, 218), 16);
   setHelpContext(CableSize, help_topic::kCableSize, QStringLiteral("size"));
-  nameAfterCaption(CableSize, Label1);
+  nameAfterCaption(CableSize, sizeCaption);
 
   amb_temp = new TRadioGroup(client(), QStringLiteral("amb_temp"), QStringLiteral("Ambient temperature"),
                              {QStringLiteral("30 Degrees C (86F)"), QStringLiteral("45 Degrees C (113F)"),
@@ -48,14 +48,14 @@ void TCableRating::makeControls() {
   enviro->setToolTip(QStringLiteral("Cable in Free Air, or enclosed in Conduit or Trunking."));
   setHelpContext(enviro, 23);
 
-  Label2 = makeLabel(client(), QStringLiteral("Label2"), QStringLiteral("Current Rating (Ampacity)"),
-                     QRect(152, 196, 185, 16));
+  ratingCaption = makeLabel(client(), QStringLiteral("Label2"), QStringLiteral("Current Rating (Ampacity)"),
+                            QRect(152, 196, 185, 16));
   Current_rate = new QLineEdit(client());
   Current_rate->setObjectName(QStringLiteral("Current_rate"));
   Current_rate->setGeometry(152, 216, 100, 22);
   Current_rate->setReadOnly(true);
   setHelpSection(Current_rate, QStringLiteral("rating"));
-  nameAfterCaption(Current_rate, Label2);
+  nameAfterCaption(Current_rate, ratingCaption);
 
   ExitButton = makeButton(client(), QStringLiteral("ExitButton"), QStringLiteral("Exit"), QRect(16, 258, 75, 25));
 
@@ -66,7 +66,7 @@ void TCableRating::makeControls() {
   connectGuarded(amb_temp, &TRadioGroup::clicked, this, &TCableRating::CableSizeClick);
   connectGuarded(enviro, &TRadioGroup::clicked, this, &TCableRating::CableSizeClick);
   const auto calculate = [this] { guard([&] { CableSizeClick(); }); };
-  onClick(Label2, calculate);
+  onClick(ratingCaption, calculate);
   onClick(Current_rate, calculate);
   connectGuarded(ExitButton, &QPushButton::clicked, this, &TCableRating::ExitButtonClick);
 }

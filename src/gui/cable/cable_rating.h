@@ -29,11 +29,11 @@ class TCableRating : public TFormBase {
   // chosen last time (the other choices stay), then the calculation.
   void prepareFromMenu();
 
-  QLabel* Label1 = nullptr;
+  QLabel* sizeCaption = nullptr;
   QListWidget* CableSize = nullptr;
   TRadioGroup* amb_temp = nullptr;
   TRadioGroup* enviro = nullptr;
-  QLabel* Label2 = nullptr;
+  QLabel* ratingCaption = nullptr;
   QLineEdit* Current_rate = nullptr;
   QPushButton* ExitButton = nullptr;
 

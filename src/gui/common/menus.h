@@ -4,6 +4,8 @@
 // tests find each by its object name.
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -16,5 +18,8 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title);
 QMenu* addSubmenu(QMenu* menu, const char* name, const QString& title);
 QAction* addItem(QMenu* menu, const char* name, const QString& title);
 QAction* addSeparator(QMenu* menu, const char* name);
+// A menu shown greyed with its items (name, caption), which do nothing.
+QMenu* addDisabledMenu(QMenuBar* bar, const char* name, const QString& title,
+                       std::initializer_list<std::pair<const char*, const char*>> items);
 
 }  // namespace morvid

@@ -50,7 +50,6 @@ class TNumberEdit : public QLineEdit {
   // Values set from code are not restricted.
   bool allowNegative() const { return allowNegative_; }
   void setAllowNegative(bool allow) { allowNegative_ = allow; }
-  int maxDecimals() const { return maxDecimals_; }
   void setMaxDecimals(int decimals) { maxDecimals_ = decimals; }  // -1: any
 
   // When on, Enter moves the focus to the next control as Tab does.

@@ -4,20 +4,10 @@
 
 #include "gui/common/canvas.h"
 #include "gui/common/chart_axes.h"
+#include "gui/common/report_font.h"
 #include "gui/motorstart/start_chart.h"
 
 namespace morvid {
-
-namespace {
-
-CanvasFont times(int size) {
-  CanvasFont f;
-  f.name = QStringLiteral("Times New Roman");
-  f.size = size;
-  return f;
-}
-
-}  // namespace
 
 void PrintAxis(TCanvas& canvas, int left, int bottom, int top, int right) {
   drawPolyline(canvas,
@@ -29,7 +19,7 @@ void PrintAxis(TCanvas& canvas, int left, int bottom, int top, int right) {
     drawLabels(canvas, scale, m);
   }
 
-  canvas.setFont(times(10));
+  canvas.setFont(reportFont(10));
   const int h = m.halfHeight;
   const QString current = QStringLiteral("Current (%FLC)");
   canvas.textOut(left - canvas.textWidth(current) / 2, top - 2 * h, current);
@@ -50,12 +40,12 @@ void drawStartReport(TCanvas& canvas, int pageWidth, int pageHeight, const TStar
   auto centred = [&](int y, const QString& t) { canvas.textOut(PW / 2 - canvas.textWidth(t) / 2, y, t); };
 
   canvas.setPen(Qt::black, 6);
-  canvas.setFont(times(18));
+  canvas.setFont(reportFont(18));
   centred(3 * LH, kStartReportTitle);
-  canvas.setFont(times(14));
+  canvas.setFont(reportFont(14));
   centred(5 * LH, text.chartTitle);
 
-  canvas.setFont(times(12));
+  canvas.setFont(reportFont(12));
   // The chart is 0.8 of the page width high, which on a landscape page would
   // push the speed axis and the four name lines off its lower edge: there
   // the chart ends where the lowest line still fits.
@@ -70,7 +60,7 @@ void drawStartReport(TCanvas& canvas, int pageWidth, int pageHeight, const TStar
   drawStartCurves(canvas, StartChartFrame{.left = X1, .top = top, .right = right, .bottom = bottom}, curve, pens);
   canvas.setPen(kLoadTorqueColour, 6, Qt::SolidLine);
 
-  canvas.setFont(times(12));
+  canvas.setFont(reportFont(12));
   const int y = bottom + 7 * LH;
   canvas.textOut(X1, y, QStringLiteral("Motor          :"));
   canvas.textOut(X2, y, text.motorManufacturer);

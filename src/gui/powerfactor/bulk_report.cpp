@@ -3,6 +3,7 @@
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
 #include "gui/common/canvas.h"
+#include "gui/common/report_font.h"
 
 namespace morvid {
 
@@ -10,14 +11,6 @@ namespace {
 
 QString num(long double v, int precision, int decimals) {
   return QString::fromStdString(fixed_text(v, precision, decimals));
-}
-
-CanvasFont times(int size, bool italic = false) {
-  CanvasFont f;
-  f.name = QStringLiteral("Times New Roman");
-  f.size = size;
-  f.italic = italic;
-  return f;
 }
 
 // Grid columns, in units of 1/200 of the page width.
@@ -80,32 +73,32 @@ void drawBulkPfReport(TCanvas& canvas, int pageWidth, int pageHeight, const QVec
     canvas.textOut(pageWidth / 2 - canvas.textWidth(text) / 2, y, text);
   };
 
-  canvas.setFont(times(22));
+  canvas.setFont(reportFont(22));
   centred(30 * yu, kBulkPfReportTitle);
 
   for (const BulkPfReportLine& line : lines) {
     const int y = line.y * yu;
     switch (line.kind) {
       case BulkPfReportLine::Kind::Row:
-        canvas.setFont(times(12));
+        canvas.setFont(reportFont(12));
         canvas.textOut(kLabelColumn * xu, y, line.label);
         canvas.textOut(kColonColumn * xu, y, QStringLiteral(":"));
         canvas.textOut(kValueColumn * xu, y, line.value);
         break;
       case BulkPfReportLine::Kind::Correction:
-        canvas.setFont(times(16));
+        canvas.setFont(reportFont(16));
         canvas.textOut(kLabelColumn * xu, y, line.label);
         break;
       case BulkPfReportLine::Kind::Heading:
-        canvas.setFont(times(12, true));
+        canvas.setFont(reportFont(12, true));
         canvas.textOut(kHeadingColumn * xu, y, line.label);
         break;
     }
   }
 
-  canvas.setFont(times(8, true));
+  canvas.setFont(reportFont(8, true));
   centred(pageHeight - 10 * yu, footer);
-  canvas.setFont(times(8));
+  canvas.setFont(reportFont(8));
 }
 
 }  // namespace morvid

@@ -119,15 +119,17 @@ void TPowerFactor::makeControls() {
     setHelpContext(f, help_topic::kPowerFactor);
   }
 
-  Memo1 = note(c, "Memo1",
-               {QStringLiteral("Use method 1 if you know the "), QStringLiteral("magnetising current of the motor, "),
-                QStringLiteral("or if you can measure the open "), QStringLiteral("shaft current of the motor.")},
-               QRect(316, 8, 212, 130), Qt::AlignHCenter);
-  Memo2 = note(c, "Memo2",
-               {QStringLiteral("Only use method 2 if you are "), QStringLiteral("unable to use method 1. Values "),
-                QStringLiteral("used must come from the motor "), QStringLiteral("data sheets,  DO NOT GUESS "),
-                QStringLiteral("or use estimations.")},
-               QRect(316, 146, 212, 156), Qt::AlignHCenter);
+  methodOneNote =
+      note(c, "Memo1",
+           {QStringLiteral("Use method 1 if you know the "), QStringLiteral("magnetising current of the motor, "),
+            QStringLiteral("or if you can measure the open "), QStringLiteral("shaft current of the motor.")},
+           QRect(316, 8, 212, 130), Qt::AlignHCenter);
+  methodTwoNote =
+      note(c, "Memo2",
+           {QStringLiteral("Only use method 2 if you are "), QStringLiteral("unable to use method 1. Values "),
+            QStringLiteral("used must come from the motor "), QStringLiteral("data sheets,  DO NOT GUESS "),
+            QStringLiteral("or use estimations.")},
+           QRect(316, 146, 212, 156), Qt::AlignHCenter);
   Memo3 = note(c, "Memo3",
                {QStringLiteral("This table is for guidance "), QStringLiteral("purposes only. Correct value "),
                 QStringLiteral("dependant on individual motor "), QStringLiteral("characteristics. (Max 185 kW)")},

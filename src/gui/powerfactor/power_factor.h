@@ -39,8 +39,8 @@ class TPowerFactor : public TFormBase {
   TNumberEdit* MotorRate1 = nullptr;
   TNumberEdit* MotorPole = nullptr;
   QLabel* KVAR_3 = nullptr;
-  QLabel* Memo1 = nullptr;
-  QLabel* Memo2 = nullptr;
+  QLabel* methodOneNote = nullptr;
+  QLabel* methodTwoNote = nullptr;
   QLabel* Memo3 = nullptr;
   QRadioButton* Method1 = nullptr;
   QRadioButton* Method2 = nullptr;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gui/common/accessibility.h"
+#include "gui/common/connect.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -78,7 +79,7 @@ void TAirflowEditor::makeControls() {
 
   Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
                        QRect(d.clientWidth - 100, d.clientHeight - 40, 90, 28));
-  connect(Button1, &QPushButton::clicked, this, [this] { guard([&] { Button1Click(); }); });
+  connectGuarded(Button1, &QPushButton::clicked, this, &TAirflowEditor::Button1Click);
 
   for (QLineEdit* field : names_) setHelpSection(field, QStringLiteral("names"));
   for (TPointColumn* points : {flow_, pressure_}) {

@@ -10,6 +10,7 @@
 #include "core/common/remembered_path.h"
 #include "core/ventilation/chart_description.h"
 #include "gui/common/accessibility.h"
+#include "gui/common/connect.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/menus.h"
@@ -25,16 +26,6 @@
 namespace morvid {
 
 namespace {
-
-// A menu shown greyed with its items, which do nothing.
-QMenu* addDisabledMenu(QMenuBar* bar, const char* name, const QString& title,
-                       const std::initializer_list<std::pair<const char*, const char*>>& items) {
-  QMenu* m = addMenu(bar, name, title);
-  for (const auto& [itemName, caption] : items) addItem(m, itemName, QLatin1String(caption));
-  m->setEnabled(false);
-  m->menuAction()->setEnabled(false);
-  return m;
-}
 
 QLineEdit* nameField(QWidget* parent, const char* name, const QRect& geometry) {
   auto* field = new QLineEdit(parent);
@@ -152,7 +143,7 @@ void TCoolingFan::setEditors(TEditFanData* fan, TEditHSData* heatsink) {
 }
 
 void TCoolingFan::wire(QAction* item, void (TCoolingFan::*command)()) {
-  connect(item, &QAction::triggered, this, [this, command] { guard([&] { (this->*command)(); }); });
+  connectGuarded(item, &QAction::triggered, this, command);
 }
 
 void TCoolingFan::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include "core/ventilation/fan_chart.h"
 #include "gui/common/canvas.h"
 #include "gui/common/chart_axes.h"
+#include "gui/common/report_font.h"
 
 namespace morvid {
 
@@ -62,13 +63,6 @@ void drawCurves(TCanvas& canvas, const FanChartCurves& curves, int penWidth) {
   if (curves.stopped && curves.heatsink.empty()) return;
   canvas.setPen(Qt::red, penWidth);
   drawPolyline(canvas, polyline(curves.heatsink));
-}
-
-CanvasFont reportFont(int size) {
-  CanvasFont f;
-  f.name = QStringLiteral("Times New Roman");
-  f.size = size;
-  return f;
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ class TestBarInputs : public QObject {
   int calculations = 0;
 
   QStringList dimensions() const {
-    return {p->Label1->text(),      p->ddwidth->text(), p->Label2->text(),
-            p->ddthickness->text(), p->Label3->text(),  p->ddlength->text()};
+    return {p->widthCaption->text(), p->ddwidth->text(),       p->thicknessCaption->text(),
+            p->ddthickness->text(),  p->lengthCaption->text(), p->ddlength->text()};
   }
 
   void makePanel(bool widthHelp) {
@@ -62,17 +62,19 @@ class TestBarInputs : public QObject {
     QCOMPARE(p->geometry(), QRect(10, 10, 358, 232));
     QCOMPARE(p->frameShadow(), QFrame::Sunken);
     verifyFieldLooks({
-        {p->ddwidth, "ddwidth", p->Label1, "Width (mm)", "Busbar Width", 2, "12.0", 1},
-        {p->ddthickness, "ddthickness", p->Label2, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
-        {p->ddlength, "ddlength", p->Label3, "Length (M)", "Busbar Length", 7, "1.00", 2},
-        {p->ddcurrent, "ddcurrent", p->Label4, "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
-        {p->ddAmbTemp, "ddAmbTemp", p->Label10, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45", 0},
+        {p->ddwidth, "ddwidth", p->widthCaption, "Width (mm)", "Busbar Width", 2, "12.0", 1},
+        {p->ddthickness, "ddthickness", p->thicknessCaption, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
+        {p->ddlength, "ddlength", p->lengthCaption, "Length (M)", "Busbar Length", 7, "1.00", 2},
+        {p->ddcurrent, "ddcurrent", p->currentCaption, "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
+        {p->ddAmbTemp, "ddAmbTemp", p->ambientCaption, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45",
+         0},
     });
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(QList<QLabel*>({p->Label1, p->Label2, p->Label3, p->Label4, p->Label10}),
-             QList<QLabel*>({p->findChild<QLabel*>("Label1"), p->findChild<QLabel*>("Label2"),
-                             p->findChild<QLabel*>("Label3"), p->findChild<QLabel*>("Label4"),
-                             p->findChild<QLabel*>("Label10")}));
+    QCOMPARE(
+        QList<QLabel*>({p->widthCaption, p->thicknessCaption, p->lengthCaption, p->currentCaption, p->ambientCaption}),
+        QList<QLabel*>({p->findChild<QLabel*>("Label1"), p->findChild<QLabel*>("Label2"),
+                        p->findChild<QLabel*>("Label3"), p->findChild<QLabel*>("Label4"),
+                        p->findChild<QLabel*>("Label10")}));
     for (TNumberEdit* f : {p->ddwidth, p->ddthickness, p->ddlength, p->ddcurrent, p->ddAmbTemp})
       QCOMPARE(f->parent(), p);
     for (TNumberEdit* f : {p->ddwidth, p->ddthickness, p->ddlength, p->ddcurrent}) {
@@ -87,11 +89,11 @@ class TestBarInputs : public QObject {
     QCOMPARE(p->MetricCheckBox2->objectName(), QStringLiteral("MetricCheckBox2"));
     QCOMPARE(p->MetricCheckBox2->text(), QStringLiteral("Celcius"));
     QVERIFY(p->MetricCheckBox2->isChecked());
-    QCOMPARE(p->Label9->objectName(), QStringLiteral("Label9"));
-    QCOMPARE(p->Label9->geometry(), QRect(10, 198, 338, 20));
-    QVERIFY(p->Label9->text().isEmpty());
-    QVERIFY(p->Label9->font().bold());
-    QCOMPARE(p->Label9->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(p->overloadWarning->objectName(), QStringLiteral("Label9"));
+    QCOMPARE(p->overloadWarning->geometry(), QRect(10, 198, 338, 20));
+    QVERIFY(p->overloadWarning->text().isEmpty());
+    QVERIFY(p->overloadWarning->font().bold());
+    QCOMPARE(p->overloadWarning->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(calculations, 0);
   }
 
@@ -119,7 +121,7 @@ class TestBarInputs : public QObject {
       QVERIFY(copper->text().isEmpty());
       QVERIFY(!hasRedBackground(aluminium));
       QVERIFY(!hasRedBackground(copper));
-      QCOMPARE(p->Label9->text(), kBothWarning);
+      QCOMPARE(p->overloadWarning->text(), kBothWarning);
     }
     QCOMPARE(calculations, 0);
   }
@@ -197,7 +199,7 @@ class TestBarInputs : public QObject {
     QCOMPARE(p->ambientInCelsius(), 45.0);
 
     click(p->MetricCheckBox2);
-    QCOMPARE(p->Label10->text(), QStringLiteral("Ambient Temp (F)"));
+    QCOMPARE(p->ambientCaption->text(), QStringLiteral("Ambient Temp (F)"));
     QCOMPARE(p->ddAmbTemp->maximum(), 192.0L);
     QCOMPARE(p->ddAmbTemp->text(), QStringLiteral("113"));
     p->ddAmbTemp->setValue(70);
@@ -238,7 +240,7 @@ class TestBarInputs : public QObject {
     QCOMPARE(p->ddAmbTemp->text(), QStringLiteral("113"));
     click(p->MetricCheckBox2);
     QCOMPARE(calculations, 4);
-    QCOMPARE(p->Label10->text(), QStringLiteral("Ambient Temp (C)"));
+    QCOMPARE(p->ambientCaption->text(), QStringLiteral("Ambient Temp (C)"));
     QCOMPARE(p->ddAmbTemp->text(), QStringLiteral("45"));
     QCOMPARE(p->ddAmbTemp->maximum(), 90.0L);
     QVERIFY(s->errors.isEmpty());
@@ -285,7 +287,7 @@ class TestBarInputs : public QObject {
     p->showOverload({.rating = {}, .aluminium = al, .copper = cu}, *aluminium, *copper);
     QCOMPARE(hasRedBackground(aluminium), al);
     QCOMPARE(hasRedBackground(copper), cu);
-    QCOMPARE(p->Label9->text(), warning);
+    QCOMPARE(p->overloadWarning->text(), warning);
   }
 };
 

@@ -102,7 +102,7 @@ class TestBBRating : public QObject {
 
   void fahrenheitFloorIs77() {
     w->MetricCheckBox2->click();  // 45 C -> 113 F
-    QCOMPARE(w->Label5->text(), QStringLiteral("Ambient Temp (F)"));
+    QCOMPARE(w->ambientCaption->text(), QStringLiteral("Ambient Temp (F)"));
     QCOMPARE(w->bAmbTemp->text(), QStringLiteral("113"));
     w->bAmbTemp->setValue(70);
     w->calc_rating();
@@ -132,14 +132,14 @@ class TestBBRating : public QObject {
   void dimensionToggleRoundTrips() {
     w->bwidth->setValue(12.345678L);
     w->MetricCheckBox1->click();
-    QCOMPARE(w->Label1->text(), QStringLiteral("Width (inches)    "));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Thickness (inches)"));
+    QCOMPARE(w->widthCaption->text(), QStringLiteral("Width (inches)    "));
+    QCOMPARE(w->thicknessCaption->text(), QStringLiteral("Thickness (inches)"));
     QCOMPARE(w->bwidth->text(), QStringLiteral("0.486"));
     QCOMPARE(w->bthickness->text(), QStringLiteral("0.118"));
     const QString al = w->AlRating->text();
     w->MetricCheckBox1->click();
-    QCOMPARE(w->Label1->text(), QStringLiteral("Width (mm)        "));
-    QCOMPARE(w->Label1->text().size(), 18);
+    QCOMPARE(w->widthCaption->text(), QStringLiteral("Width (mm)        "));
+    QCOMPARE(w->widthCaption->text().size(), 18);
     QCOMPARE(w->bwidth->text(), QStringLiteral("12.3"));
     QVERIFY(qAbs(static_cast<double>(w->bwidth->value()) - 12.345678) < 1e-12);
     QCOMPARE(w->AlRating->text(), al);

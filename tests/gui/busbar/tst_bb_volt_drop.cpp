@@ -51,13 +51,16 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(w->windowTitle(), QStringLiteral(" Busbar Calculated Voltage Drop"));
     QVERIFY(w->findChild<TBarDrawing*>());
     verifyFieldLooks({
-        {w->ddwidth, "ddwidth", w->Label1, "Width (mm)", "Busbar Width", 2, "12.0", 1},
-        {w->ddthickness, "ddthickness", w->Label2, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
-        {w->ddlength, "ddlength", w->Label3, "Length (M)", "Busbar Length", 7, "1.00", 2},
-        {w->ddcurrent, "ddcurrent", w->Label4, "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
-        {w->ddAmbTemp, "ddAmbTemp", w->Label10, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45", 0},
-        {w->AlDissipation, "AlDissipation", w->Label5, "Aluminium", "Votage Drop in Aluminium Busbar", 9, "4.700", 3},
-        {w->CuDissipation, "CuDissipation", w->Label6, "Copper", "Voltage Drop in Copper Busbar", 10, "3.100", 3},
+        {w->ddwidth, "ddwidth", w->widthCaption, "Width (mm)", "Busbar Width", 2, "12.0", 1},
+        {w->ddthickness, "ddthickness", w->thicknessCaption, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
+        {w->ddlength, "ddlength", w->lengthCaption, "Length (M)", "Busbar Length", 7, "1.00", 2},
+        {w->ddcurrent, "ddcurrent", w->currentCaption, "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
+        {w->ddAmbTemp, "ddAmbTemp", w->ambientCaption, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45",
+         0},
+        {w->AlDissipation, "AlDissipation", w->aluminiumCaption, "Aluminium", "Votage Drop in Aluminium Busbar", 9,
+         "4.700", 3},
+        {w->CuDissipation, "CuDissipation", w->copperCaption, "Copper", "Voltage Drop in Copper Busbar", 10, "3.100",
+         3},
     });
     if (QTest::currentTestFailed()) return;
     for (TNumberEdit* r : {w->AlDissipation, w->CuDissipation}) {
@@ -66,10 +69,10 @@ class TestBbVoltDrop : public QObject {
     }
     QCOMPARE(w->ddAmbTemp->maximum(), 90.0L);
     QCOMPARE(w->ddwidth->maximum(), 0.0L);
-    QCOMPARE(w->Label7->text(), QStringLiteral("Volts"));
-    QCOMPARE(w->Label8->text(), QStringLiteral("Volts"));
-    QVERIFY(w->Label9->text().isEmpty());
-    QVERIFY(w->Label9->font().bold());
+    QCOMPARE(w->aluminiumUnit->text(), QStringLiteral("Volts"));
+    QCOMPARE(w->copperUnit->text(), QStringLiteral("Volts"));
+    QVERIFY(w->overloadWarning->text().isEmpty());
+    QVERIFY(w->overloadWarning->font().bold());
     QVERIFY(w->SingleBar->isChecked());
     QCOMPARE(w->SingleBar->text(), QStringLiteral("Single Bar"));
     QCOMPARE(w->SingleBar->toolTip(), QStringLiteral("Voltage Drop on Single bar"));
@@ -138,7 +141,7 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(drops(), shown);
     QCOMPARE(hasRedBackground(w->AlDissipation), alRed);
     QCOMPARE(hasRedBackground(w->CuDissipation), cuRed);
-    QCOMPARE(w->Label9->text(), warning);
+    QCOMPARE(w->overloadWarning->text(), warning);
     QVERIFY(s->errors.isEmpty());
   }
 
@@ -162,7 +165,7 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(drops(), QStringList({"", ""}));
     QVERIFY(!hasRedBackground(w->AlDissipation));
     QVERIFY(!hasRedBackground(w->CuDissipation));
-    QCOMPARE(w->Label9->text(), kBothWarning);
+    QCOMPARE(w->overloadWarning->text(), kBothWarning);
   }
 
   void confirmKeysRecalculate() {
@@ -179,7 +182,7 @@ class TestBbVoltDrop : public QObject {
     w->ddcurrent->setFocus(Qt::TabFocusReason);  // where the press of a Tab moved the focus
     QTest::keyRelease(w->ddcurrent, Qt::Key_Tab);
     QCOMPARE(drops(), QStringList({"11.640", "7.662"}));
-    QCOMPARE(w->Label9->text(), kAluminiumWarning);
+    QCOMPARE(w->overloadWarning->text(), kAluminiumWarning);
     QVERIFY(s->errors.isEmpty());
   }
 
@@ -187,15 +190,15 @@ class TestBbVoltDrop : public QObject {
     setBar(12, 3, 1, 110, 10);
     w->calculate_vdrop();
     QCOMPARE(w->ddAmbTemp->value(), 30.0L);
-    QCOMPARE(w->Label9->text(), kNoWarning);  // 116.9 A at 30 C
+    QCOMPARE(w->overloadWarning->text(), kNoWarning);  // 116.9 A at 30 C
     const QStringList cool = drops();
     w->ddAmbTemp->setValue(60);
     w->calculate_vdrop();
-    QCOMPARE(w->Label9->text(), kAluminiumWarning);
+    QCOMPARE(w->overloadWarning->text(), kAluminiumWarning);
     QCOMPARE(drops(), cool);
 
     click(w->MetricCheckBox2);
-    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (F)"));
+    QCOMPARE(w->ambientCaption->text(), QStringLiteral("Ambient Temp (F)"));
     QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("140"));
     w->ddAmbTemp->setValue(0);
     w->calculate_vdrop();
@@ -214,8 +217,8 @@ class TestBbVoltDrop : public QObject {
       QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
     }
     QVERIFY(w->MetricCheckBox1->isChecked());
-    QCOMPARE(w->Label1->text(), QStringLiteral("Width (mm)         "));
-    QCOMPARE(w->Label10->text(), QStringLiteral("Ambient Temp (C)"));
+    QCOMPARE(w->widthCaption->text(), QStringLiteral("Width (mm)         "));
+    QCOMPARE(w->ambientCaption->text(), QStringLiteral("Ambient Temp (C)"));
     QVERIFY(s->errors.isEmpty());
   }
 
@@ -238,12 +241,12 @@ class TestBbVoltDrop : public QObject {
     QFETCH(QString, error);
     QFETCH(QString, warning);
     QFETCH(bool, red);
-    w->Label9->setText(QStringLiteral("before"));
+    w->overloadWarning->setText(QStringLiteral("before"));
     setBar(width, thickness, 1, 80, 45);
     QTest::keyClick(w->ddcurrent, Qt::Key_Return);
     QCOMPARE(s->errors, QStringList{error});
     QCOMPARE(drops(), QStringList({"", ""}));
-    QCOMPARE(w->Label9->text(), warning);
+    QCOMPARE(w->overloadWarning->text(), warning);
     QCOMPARE(hasRedBackground(w->AlDissipation), red);
     QCOMPARE(hasRedBackground(w->CuDissipation), red);
 
@@ -279,7 +282,7 @@ class TestBbVoltDrop : public QObject {
              QStringList({"12.0", "3.0", "1.00", "80.0"}));
     QVERIFY(v->SinglePhase->isChecked());
     QCOMPARE(drops(v), QStringList({"0.116", "0.077"}));
-    QCOMPARE(v->Label9->text(), kNoWarning);
+    QCOMPARE(v->overloadWarning->text(), kNoWarning);
 
     v->ddcurrent->setValue(200);
     app.w.Form1->VoltageDrop1->trigger();  // already open

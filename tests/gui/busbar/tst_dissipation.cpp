@@ -53,16 +53,18 @@ class TestDissipation : public QObject {
     QCOMPARE(w->client()->size(), QSize(678, 471));
     QVERIFY(w->findChild<TBarDrawing*>());
     verifyFieldLooks({
-        {w->ddwidth, "ddwidth", w->Label1, "Width (mm)", "", 0, "12.0", 1},
-        {w->ddthickness, "ddthickness", w->Label2, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
-        {w->ddlength, "ddlength", w->Label3, "Length (M)", "Busbar Length", 7, "1.00", 2},
-        {w->ddcurrent, "ddcurrent", w->Label4, "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
-        {w->ddAmbTemp, "ddAmbTemp", w->Label10, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45", 0},
-        {w->AlDissipation, "AlDissipation", w->Label5, "Aluminium", "Power dissipated in Aluminium Busbar", 9, "4.70",
-         2},
-        {w->CuDissipation, "CuDissipation", w->Label6, "Copper", "Power Dissipated in Copper Busbar", 10, "3.10", 2},
-        {w->AlTimeConst, "AlTimeConst", w->Label11, "Aluminium", "", 9, "4.70", 2},
-        {w->CuTimeConst, "CuTimeConst", w->Label12, "Copper", "", 10, "3.10", 2},
+        {w->ddwidth, "ddwidth", w->widthCaption, "Width (mm)", "", 0, "12.0", 1},
+        {w->ddthickness, "ddthickness", w->thicknessCaption, "Thickness (mm)", "Busbar Thickness", 3, "3.0", 1},
+        {w->ddlength, "ddlength", w->lengthCaption, "Length (M)", "Busbar Length", 7, "1.00", 2},
+        {w->ddcurrent, "ddcurrent", w->currentCaption, "Current (Amps)", "Current through Busbar", 8, "80.0", 1},
+        {w->ddAmbTemp, "ddAmbTemp", w->ambientCaption, "Ambient Temp (C)", "Ambient Temperature around Busbar", 4, "45",
+         0},
+        {w->AlDissipation, "AlDissipation", w->aluminiumPowerCaption, "Aluminium",
+         "Power dissipated in Aluminium Busbar", 9, "4.70", 2},
+        {w->CuDissipation, "CuDissipation", w->copperPowerCaption, "Copper", "Power Dissipated in Copper Busbar", 10,
+         "3.10", 2},
+        {w->AlTimeConst, "AlTimeConst", w->aluminiumTimeCaption, "Aluminium", "", 9, "4.70", 2},
+        {w->CuTimeConst, "CuTimeConst", w->copperTimeCaption, "Copper", "", 10, "3.10", 2},
     });
     if (QTest::currentTestFailed()) return;
     for (TNumberEdit* r : {w->AlDissipation, w->CuDissipation, w->AlTimeConst, w->CuTimeConst}) {
@@ -75,11 +77,11 @@ class TestDissipation : public QObject {
     }
     QCOMPARE(w->ddAmbTemp->minimum(), 0.0L);
     QCOMPARE(w->ddAmbTemp->maximum(), 90.0L);
-    QCOMPARE(w->Label7->text(), QStringLiteral("Watts"));
-    QCOMPARE(w->Label8->text(), QStringLiteral("Watts"));
-    QVERIFY(w->Label9->text().isEmpty());
-    QVERIFY(w->Label9->font().bold());
-    QCOMPARE(w->Label9->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(w->aluminiumPowerUnit->text(), QStringLiteral("Watts"));
+    QCOMPARE(w->copperPowerUnit->text(), QStringLiteral("Watts"));
+    QVERIFY(w->overloadWarning->text().isEmpty());
+    QVERIFY(w->overloadWarning->font().bold());
+    QCOMPARE(w->overloadWarning->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(w->MetricCheckBox1->isChecked());
     QCOMPARE(w->MetricCheckBox1->text(), QStringLiteral("Metric"));
     QVERIFY(w->MetricCheckBox2->isChecked());
@@ -126,7 +128,7 @@ class TestDissipation : public QObject {
     QCOMPARE(results(), shown);
     QCOMPARE(hasRedBackground(w->AlDissipation), alRed);
     QCOMPARE(hasRedBackground(w->CuDissipation), cuRed);
-    QCOMPARE(w->Label9->text(), warning);
+    QCOMPARE(w->overloadWarning->text(), warning);
     QVERIFY(s->errors.isEmpty());
   }
 
@@ -137,7 +139,7 @@ class TestDissipation : public QObject {
     w->calculate_dissipation();
     QVERIFY(!hasRedBackground(w->AlDissipation));
     QVERIFY(!hasRedBackground(w->CuDissipation));
-    QCOMPARE(w->Label9->text(), kNoWarning);
+    QCOMPARE(w->overloadWarning->text(), kNoWarning);
   }
 
   // Editing empties the dissipations and their colours; the time constants and
@@ -153,7 +155,7 @@ class TestDissipation : public QObject {
     QCOMPARE(results(), QStringList({"", "", "554.30", "549.00"}));
     QVERIFY(!hasRedBackground(w->AlDissipation));
     QVERIFY(!hasRedBackground(w->CuDissipation));
-    QCOMPARE(w->Label9->text(), kBothWarning);
+    QCOMPARE(w->overloadWarning->text(), kBothWarning);
   }
 
   // Enter or Tab released in an input, or a Tab released on the Exit button,
@@ -166,7 +168,7 @@ class TestDissipation : public QObject {
     QVERIFY(w->AlDissipation->text().isEmpty());
     QTest::keyClick(w->ddcurrent, Qt::Key_Return);
     QCOMPARE(w->AlDissipation->text(), QStringLiteral("16.40"));
-    QCOMPARE(w->Label9->text(), kAluminiumWarning);
+    QCOMPARE(w->overloadWarning->text(), kAluminiumWarning);
 
     typeInto(w->ddlength, QStringLiteral("10"));
     w->activateWindow();
@@ -227,10 +229,10 @@ class TestDissipation : public QObject {
     w->calculate_dissipation();
     QCOMPARE(w->ddAmbTemp->value(), 77.0L);
     // 25 C: the aluminium rating is 121.7 A, still below 150 A.
-    QCOMPARE(w->Label9->text(), kAluminiumWarning);
+    QCOMPARE(w->overloadWarning->text(), kAluminiumWarning);
     w->ddcurrent->setValue(120);
     w->calculate_dissipation();
-    QCOMPARE(w->Label9->text(), kNoWarning);
+    QCOMPARE(w->overloadWarning->text(), kNoWarning);
   }
 
   // Each toggle recalculates; the same bar in other units gives the same
@@ -244,7 +246,7 @@ class TestDissipation : public QObject {
       QCOMPARE(results(), metric);
     }
     QVERIFY(w->MetricCheckBox1->isChecked());
-    QCOMPARE(w->Label3->text(), QStringLiteral("Length (M)         "));
+    QCOMPARE(w->lengthCaption->text(), QStringLiteral("Length (M)         "));
     QVERIFY(s->errors.isEmpty());
   }
 
@@ -298,12 +300,12 @@ class TestDissipation : public QObject {
     QFETCH(bool, alRed);
     QFETCH(bool, cuRed);
     w->calculate_dissipation();
-    w->Label9->setText(QStringLiteral("before"));
+    w->overloadWarning->setText(QStringLiteral("before"));
     setBar(width, thickness, length, current, ambient);
     QTest::keyClick(w->ddcurrent, Qt::Key_Return);  // through the handler's guard
     QCOMPARE(s->errors, QStringList{error});
     QCOMPARE(results(), shown);
-    QCOMPARE(w->Label9->text(), warning);
+    QCOMPARE(w->overloadWarning->text(), warning);
     QCOMPARE(hasRedBackground(w->AlDissipation), alRed);
     QCOMPARE(hasRedBackground(w->CuDissipation), cuRed);
 
@@ -337,7 +339,7 @@ class TestDissipation : public QObject {
                           d->ddAmbTemp->text()}),
              QStringList({"12.0", "3.0", "1.00", "80.0", "50"}));
     QCOMPARE(d->AlDissipation->text(), QStringLiteral("4.70"));
-    QCOMPARE(d->Label9->text(), kNoWarning);
+    QCOMPARE(d->overloadWarning->text(), kNoWarning);
 
     // Open again with other values, and in imperial units: the seeds are not converted.
     QTest::mouseClick(d->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
@@ -364,7 +366,7 @@ class TestDissipation : public QObject {
     QCOMPARE(app.services.errors, QStringList{"Invalid floating point operation"});
     QVERIFY(d->isVisible());
     QCOMPARE(d->AlDissipation->text(), QStringLiteral("4.70"));
-    QCOMPARE(d->Label9->text(), kAluminiumWarning);
+    QCOMPARE(d->overloadWarning->text(), kAluminiumWarning);
   }
 };
 

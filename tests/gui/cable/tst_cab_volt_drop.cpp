@@ -47,10 +47,10 @@ class TestCabVoltDrop : public QObject {
   void controlsAsBuilt() {
     QCOMPARE(w->objectName(), QStringLiteral("CabVoltDrop"));
     QCOMPARE(w->windowTitle(), QStringLiteral(" Copper Cable Voltage Drop"));
-    QCOMPARE(w->Label1->text(), QStringLiteral("Cable Size"));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Cable Length (M)"));
-    QCOMPARE(w->Label3->text(), QStringLiteral("Current (Amp)"));
-    QCOMPARE(w->Label4->text(), QStringLiteral("Voltage Drop (mV)"));
+    QCOMPARE(w->sizeCaption->text(), QStringLiteral("Cable Size"));
+    QCOMPARE(w->lengthCaption->text(), QStringLiteral("Cable Length (M)"));
+    QCOMPARE(w->currentCaption->text(), QStringLiteral("Current (Amp)"));
+    QCOMPARE(w->dropCaption->text(), QStringLiteral("Voltage Drop (mV)"));
     QCOMPARE(w->SingleBar->text(), QStringLiteral("Single Cable"));
     QCOMPARE(w->SinglePhase->text(), QStringLiteral("Single Phase"));
     QCOMPARE(w->ThreePhase->text(), QStringLiteral("Three Phase"));

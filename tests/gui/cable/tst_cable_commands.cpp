@@ -129,7 +129,7 @@ class TestCableCommands : public QObject {
   void bothCableWindowsUseTheProgramFont() {
     AppFixture f;
     QCOMPARE(f.w.CabVoltDrop->font(), QApplication::font());
-    QCOMPARE(f.built(f.w.CabVoltDrop)->Label2->font(), f.built(f.w.CableRating)->Label2->font());
+    QCOMPARE(f.built(f.w.CabVoltDrop)->lengthCaption->font(), f.built(f.w.CableRating)->ratingCaption->font());
     f.w.CabVoltDrop->show();
     QCOMPARE(cutOrTouchingLabels(*f.w.CabVoltDrop), QStringList());
   }

@@ -53,8 +53,8 @@ class TestCableRating : public QObject {
     QCOMPARE(w->objectName(), QStringLiteral("CableRating"));
     QCOMPARE(w->windowTitle(), QStringLiteral("PVC Cable Rating"));
     QCOMPARE(w->client()->size(), QSize(352, 295));
-    QCOMPARE(w->Label1->text(), QStringLiteral("Cable Size"));
-    QCOMPARE(w->Label2->text(), QStringLiteral("Current Rating (Ampacity)"));
+    QCOMPARE(w->sizeCaption->text(), QStringLiteral("Cable Size"));
+    QCOMPARE(w->ratingCaption->text(), QStringLiteral("Current Rating (Ampacity)"));
     QCOMPARE(w->ExitButton->text(), QStringLiteral("Exit"));
     QCOMPARE(w->CableSize->count(), 0);  // empty until InitList
     QCOMPARE(w->CableSize->toolTip(), QStringLiteral("Select Cable size."));
@@ -173,7 +173,7 @@ class TestCableRating : public QObject {
     QCOMPARE(w->Current_rate->text(), QStringLiteral("25"));
 
     quietlySelect(1, 2, 0);
-    QTest::mouseClick(w->Label2, Qt::LeftButton);
+    QTest::mouseClick(w->ratingCaption, Qt::LeftButton);
     QCOMPARE(w->Current_rate->text(), QStringLiteral("33"));
 
     quietlySelect(1, 0, 0);
@@ -190,7 +190,7 @@ class TestCableRating : public QObject {
     QCOMPARE(w->Current_rate->text(), QStringLiteral("42"));
     // Through an event the error box says what is wrong.  (Not shown: a
     // shown list makes its first row current when it gets the focus.)
-    QTest::mouseClick(w->Label2, Qt::LeftButton);
+    QTest::mouseClick(w->ratingCaption, Qt::LeftButton);
     QCOMPARE(s->errors.size(), 1);
     QVERIFY2(s->errors[0].contains(QStringLiteral("no cable size is selected")), qPrintable(s->errors[0]));
     QCOMPARE(w->Current_rate->text(), QStringLiteral("42"));

@@ -73,7 +73,7 @@ class TestPowerFactor : public QObject {
     }
     QCOMPARE(w->magcurrent->toolTip(), QStringLiteral("Rated magnetising current of motor."));
     QCOMPARE(w->suppvolt->toolTip(), QStringLiteral("Rated supply voltage of motor."));
-    QVERIFY(w->Memo2->text().contains(QStringLiteral("data sheets,  DO NOT GUESS ")));
+    QVERIFY(w->methodTwoNote->text().contains(QStringLiteral("data sheets,  DO NOT GUESS ")));
     QVERIFY(w->Memo3->text().endsWith(QStringLiteral("characteristics. (Max 185 kW)")));
   }
 
