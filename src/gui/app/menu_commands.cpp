@@ -62,8 +62,7 @@ std::vector<MenuCommand> menuCommands() {
       // written either.
       {.item = "CoolingFan1", .helpFile = kHelp,
        .run = showWindow<TCoolingFan>({.window = &A::CoolingFan, .showing = modal,
-                                       .before = {&TCoolingFan::LoadDefaultFan, &TCoolingFan::LoadDefaultHS,
-                                                  &TCoolingFan::PlotFanCurve},
+                                       .before = {&TCoolingFan::prepareFromMenu, &TCoolingFan::PlotFanCurve},
                                        .after = {&TCoolingFan::SaveDefaultFan, &TCoolingFan::SaveDefaultHS}})},
 
       {.item = "Area", .helpFile = kHelp,

@@ -9,7 +9,9 @@
 //     that fails leaves the path as it was: a path is remembered only after
 //     a read or write that succeeded;
 //   - a remembered file that is gone or damaged is not an error at opening:
-//     the window clears the record and the user starts afresh.
+//     the window clears the record and the user starts afresh;
+//   - a settings file that is there but cannot be read is said at opening,
+//     once for all of a window's remembered files, with the system's reason.
 // What differs between the kinds is data (RecordFileKind).
 
 #include <QFile>
@@ -44,6 +46,14 @@ struct RecordFileKind {
 // Paths are kept as the file system's bytes.
 inline std::string filePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 inline QString displayPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// At a window's opening, before it reads its remembered files: when the
+// settings file is there but cannot be read, the user is told why.  The files
+// then count as not remembered, and the settings file is left as it is.
+inline void reportUnreadableSettings() {
+  if (const std::optional<std::string> problem = settingsFile().read_problem())
+    services().errorBox(QString::fromStdString(*problem));
+}
 
 template <FileRecord Record>
 class RecordFileSlot {

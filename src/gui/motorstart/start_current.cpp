@@ -239,7 +239,9 @@ void TStartCurrent::prepareFromMenu() {
 
 void TStartCurrent::LoadDefaultMotor() {
   // A remembered file that is gone or damaged clears its data without a
-  // word: the user simply starts afresh.
+  // word: the user simply starts afresh.  An unreadable settings file is
+  // worth a word: every file it names is forgotten for this opening.
+  reportUnreadableSettings();
   if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered()) model_.clear_motor();
   if (!RecordFileSlot(kLoadFiles, model_.load, model_.load_path).readRemembered()) model_.clear_load();
   model_.motor_values_from_record();

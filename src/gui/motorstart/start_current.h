@@ -38,7 +38,8 @@ class TStartCurrent : public TFormBase {
 
   // Before the main window shows this window: the remembered motor and load
   // files read into their records (cleared silently when there is none or it
-  // cannot be read), then the table and verdicts.
+  // cannot be read), then the table and verdicts.  A settings file that
+  // cannot be read is said once, with its reason.
   void LoadDefaultMotor();
   // The main window's preparation: LoadDefaultMotor, with data the
   // calculation cannot digest reported while the window still opens, so the

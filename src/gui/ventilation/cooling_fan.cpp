@@ -219,6 +219,12 @@ void TCoolingFan::Exit1Click() { close(); }
 
 void TCoolingFan::Exit2Click() { close(); }
 
+void TCoolingFan::prepareFromMenu() {
+  reportUnreadableSettings();
+  LoadDefaultFan();
+  LoadDefaultHS();
+}
+
 // A remembered file that is gone or damaged clears its data without a word.
 void TCoolingFan::LoadDefaultFan() {
   if (!RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).readRemembered()) model_.clear_fan();

@@ -75,6 +75,9 @@ class TCoolingFan : public TFormBase {
   // The five names into the read-only fields, and the whole chart redrawn.
   void PlotFanCurve();
 
+  // The main window's preparation: a settings file that cannot be read said
+  // once, with its reason, then LoadDefaultFan and LoadDefaultHS.
+  void prepareFromMenu();
   // The remembered path from the settings file and that file read; a file
   // that cannot be read clears the data without a message.  An empty path
   // leaves the data as they are.

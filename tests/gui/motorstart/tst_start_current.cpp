@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -269,6 +272,53 @@ class TestStartCurrent : public QObject {
     QCOMPARE(w->model().motor.Manufacturer.str(), std::string());
     QCOMPARE(w->model().motor.StartCurrent[0].str(), std::string("0"));
     QCOMPARE(w->model().load.Manufacturer.str(), std::string("Howden"));
+  }
+
+  // A settings file that cannot be read is said once at opening, with the
+  // system's reason, for both files it would name; they count as not
+  // remembered, and the file is left as it is.
+  void anUnreadableSettingsFileIsSaidOnceAndKept_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a folder") << true;
+    QTest::newRow("no read permission") << false;
+  }
+  void anUnreadableSettingsFileIsSaidOnceAndKept() {
+    QFETCH(bool, folder);
+    remember(writeMotor(QStringLiteral("pump-motor.mot"), motor600()),
+             writeLoad(QStringLiteral("pump.lod"), loadOf("100")));
+    const QByteArray before = testing::readSettings();
+    const auto restore = qScopeGuard([] {
+      QFile::setPermissions(settingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+      QDir(settingsFilePath()).removeRecursively();
+    });
+    QString reason;
+    if (folder) {
+      QVERIFY(QFile::remove(settingsFilePath()));
+      QVERIFY(QDir().mkpath(settingsFilePath()));
+      reason = QStringLiteral("Is a directory");
+    } else {
+      if (::geteuid() == 0) QSKIP("root reads a file without read permission");
+      QVERIFY(QFile::setPermissions(settingsFilePath(), QFile::WriteOwner));
+      reason = QStringLiteral("Permission denied");
+    }
+    w->LoadDefaultMotor();
+    QCOMPARE(s->errors, QStringList({"MORVID.INI cannot be read (" + reason +
+                                     "); the settings it holds are not used, and it is left as it is"}));
+    QVERIFY(w->model().motor_path.empty());
+    QVERIFY(w->model().load_path.empty());
+    QCOMPARE(w->model().motor.Manufacturer.str(), std::string());
+    QCOMPARE(w->model().load.Manufacturer.str(), std::string());
+    // No file was used: closing writes nothing and says nothing more.
+    w->SaveDefaultMotor();
+    w->SaveDefaultLoad();
+    QCOMPARE(s->errors.size(), 1);
+    if (folder) {
+      QVERIFY(QFileInfo(settingsFilePath()).isDir());
+      QVERIFY(QDir(settingsFilePath()).isEmpty());
+    } else {
+      QVERIFY(QFile::setPermissions(settingsFilePath(), QFile::ReadOwner | QFile::WriteOwner));
+      QCOMPARE(testing::readSettings(), before);
+    }
   }
 
   // Opening a load (either menu) updates the verdicts and the chart at once.

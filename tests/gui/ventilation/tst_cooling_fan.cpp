@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -177,6 +178,37 @@ class TestCoolingFan : public QObject {
     QCOMPARE(displayPath(w->model().fan_path), missing);
     QVERIFY(testing::readSettings().contains("fan=" + missing.toUtf8()));
     QVERIFY(!testing::readSettings().contains("heatsink="));
+  }
+
+  // From the menu, with a settings file that cannot be read: said once at
+  // opening for both files it would name, with the system's reason; a fan
+  // file opened in the window is used, and on closing the path cannot be
+  // remembered, which is said with its reason too.
+  void anUnreadableSettingsFileIsSaidOnceAtOpeningAndOnceAtClosing() {
+    write_record_file(filePath(path("a.fan")), sampleFan());
+    QVERIFY(QDir().mkpath(settingsFilePath()));
+    const auto restore = qScopeGuard([] { QDir(settingsFilePath()).removeRecursively(); });
+    w->model().heatsink = sampleHeatsink();
+    f->services.openAnswers << path("a.fan");
+    f->services.modalScripts << [&](QDialog&) {
+      QCOMPARE(f->services.errors,
+               QStringList({"MORVID.INI cannot be read (Is a directory); the settings it holds are not used, and it is "
+                            "left as it is"}));
+      QVERIFY(w->model().fan_path.empty());
+      QCOMPARE(w->EFanManufacturer->text(), QString());
+      // No heatsink remembered leaves the heatsink as it was.
+      QCOMPARE(w->EHSManufacturer->text(), QStringLiteral("Fischer"));
+      w->LoadFanData1->trigger();
+      QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Papst"));
+    };
+    openCoolingFan();
+    QCOMPARE(f->services.modalShown.size(), 1);
+    QCOMPARE(f->services.errors,
+             QStringList({"MORVID.INI cannot be read (Is a directory); the settings it holds are not used, and it is "
+                          "left as it is",
+                          "Unable to write to MORVID.INI: Is a directory"}));
+    QVERIFY(QFileInfo(settingsFilePath()).isDir());
+    QVERIFY(QDir(settingsFilePath()).isEmpty());
   }
 
   void loadFanData() {
