@@ -6,6 +6,7 @@
 
 #include "cli/calculators.h"
 #include "core/common/codepage.h"
+#include "core/common/damaged_field.h"
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
@@ -40,12 +41,10 @@ template <class R>
 R read_data_file(const std::string& path) {
   R record;
   try {
-    read_record_file(path, record);
+    read_checked_record_file(path, record);
   } catch (const InOutError& e) {
     throw std::runtime_error(path + ": " + e.what());
   }
-  if (const std::optional<DamagedField> d = damaged_field(record))
-    throw std::runtime_error(path + ": " + d->field + ": '" + d->text + "' " + d->fault);
   return record;
 }
 

@@ -66,7 +66,16 @@ void MotorStartModel::motor_values_from_record() {
   v.manufacturer = motor.Manufacturer.str();
   v.model = motor.Model.str();
   motor_values = std::move(v);
-  calculate_motor_torque(motor_values, ratings);
+  derive_ratings();
+}
+
+void MotorStartModel::derive_ratings() {
+  try {
+    calculate_motor_torque(motor_values, ratings);
+    ratings_fault = nullptr;
+  } catch (const std::exception&) {
+    ratings_fault = std::current_exception();
+  }
 }
 
 void MotorStartModel::load_values_from_record() {
@@ -80,10 +89,10 @@ void MotorStartModel::load_values_from_record() {
   load_values = std::move(v);
 }
 
-void MotorStartModel::accept_motor(const MotorEditorValues& values, const MotorRatings& edited_ratings) {
+void MotorStartModel::accept_motor(const MotorEditorValues& values) {
   update_motor_record(values, motor);
   motor_values = values;
-  ratings = edited_ratings;
+  derive_ratings();
 }
 
 void MotorStartModel::accept_load(const LoadEditorValues& values) {
@@ -102,6 +111,7 @@ void MotorStartModel::clear_load() {
 }
 
 StarterVerdicts MotorStartModel::rebuild_table(TStartTable& table) const {
+  if (ratings_fault) std::rethrow_exception(ratings_fault);
   const StartUnits units{.current = motor_values.current_units,
                          .motor_torque = motor_values.torque_units,
                          .load_torque = load_values.torque_units};
@@ -123,6 +133,22 @@ StartAnalysis MotorStartModel::analyse() const {
   a.ended =
       static_cast<Starter>(ComputeStartCurves(a.start_table, starter_mode(starter), a.dol_curve, a.starter_curve));
   return a;
+}
+
+void MotorStartModel::recalculate() {
+  try {
+    const StartAnalysis a = analyse();
+    start_table = a.start_table;
+    verdicts = a.verdicts;
+    dol_curve = a.dol_curve;
+    starter_curve = a.starter_curve;
+  } catch (...) {
+    start_table = {};
+    verdicts = {};
+    dol_curve = {};
+    starter_curve = {};
+    throw;
+  }
 }
 
 StartAnalysis analyse_records(const TMotorData& motor, const TLoadData& load, Starter starter) {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "core/motorstart/loaddata.h"
@@ -85,6 +86,11 @@ class MotorStartModel {
   MotorEditorValues motor_values;
   LoadEditorValues load_values;
   MotorRatings ratings;
+  // Why the full-load values could not be derived from the motor as edited
+  // (a zero line frequency, a rated power that is no number, ...); null when
+  // they were.  While it is set `ratings` are not the motor's: no full-load
+  // torque is shown and every calculation throws this fault again.
+  std::exception_ptr ratings_fault;
 
   Starter starter = kDefaultStarter;
 
@@ -97,17 +103,19 @@ class MotorStartModel {
   TStartCurve starter_curve{};
 
   // The motor as its record holds it: values, units and names from the
-  // record, the full-load values recomputed (calculate_motor_torque, which
-  // may throw and then leaves the later ones as they were).  A current text
-  // that is no number throws ConvertError before anything changes; a torque
-  // text that is no number keeps the value before (the start table reports
-  // it); a pole count without a pole button keeps the one chosen before.
+  // record, the full-load values derived again (a failure is kept in
+  // ratings_fault, not thrown, so the motor can still be shown and edited).
+  // A current text that is no number throws ConvertError before anything
+  // changes; a torque text that is no number keeps the value before (the
+  // start table reports it); a pole count without a pole button keeps the
+  // one chosen before.
   void motor_values_from_record();
   void load_values_from_record();
 
-  // An editor's values become the record (update_motor_record); the
-  // full-load values are those the editor last computed.
-  void accept_motor(const MotorEditorValues& values, const MotorRatings& edited_ratings);
+  // An editor's values become the record (update_motor_record; a value the
+  // record cannot hold throws and changes nothing), and the full-load values
+  // are derived from them as motor_values_from_record does.
+  void accept_motor(const MotorEditorValues& values);
   void accept_load(const LoadEditorValues& values);
 
   // The record brought up to date with the values as edited (its number
@@ -127,11 +135,18 @@ class MotorStartModel {
 
   // The whole calculation at once, leaving the model unchanged: the table
   // rebuilt, then the curves of the chosen starter.  Throws the program's
-  // RunError family on a fault.
+  // RunError family on a fault, ratings_fault first.
   StartAnalysis analyse() const;
+
+  // The table, verdicts and curves the window shows, all from analyse() at
+  // once.  When it fails all of them are cleared (no verdict, no curve)
+  // before the fault is thrown: what is shown never describes other records
+  // than those held.
+  void recalculate();
 
  private:
   StarterVerdicts rebuild_table(TStartTable& table) const;
+  void derive_ratings();
 };
 
 // The start of a motor against a load as read from their records (what the

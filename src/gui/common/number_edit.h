@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <initializer_list>
+#include <span>
 
 #include "core/common/numtext.h"
 
@@ -104,5 +106,22 @@ class TNumberEdit : public QLineEdit {
   bool shownNegative_ = false;  // the palette's text colour is black at first
   QString lastText_;
 };
+
+// Before an editor hands its values over: each field's value is tried by
+// `store` (which throws what storing it would throw).  The first refused
+// field gets the focus with its text selected and the fault is thrown on, so
+// the editor stays open on the value to put right and nothing is stored.
+template <class Store>
+void checkStorable(std::span<TNumberEdit* const> fields, Store store) {
+  for (TNumberEdit* field : fields) {
+    try {
+      store(field->value());
+    } catch (...) {
+      field->setFocus(Qt::OtherFocusReason);
+      field->selectAll();
+      throw;
+    }
+  }
+}
 
 }  // namespace morvid

@@ -8,8 +8,12 @@
 //   - a read that fails leaves the record and the path as they were, a save
 //     that fails leaves the path as it was: a path is remembered only after
 //     a read or write that succeeded;
-//   - a remembered file that is gone or damaged is not an error at opening:
-//     the window clears the record and the user starts afresh;
+//   - a file with a field that holds no number is refused when it is read,
+//     like a short file, with one message naming the file and the field;
+//   - a remembered file that is gone is not an error at opening: the window
+//     clears the record and the user starts afresh.  A damaged one is
+//     cleared the same way, but said once, since the user would otherwise
+//     never learn why the data are gone.
 //   - a settings file that is there but cannot be read is said at opening,
 //     once for all of a window's remembered files, with the system's reason.
 // What differs between the kinds is data (RecordFileKind).
@@ -17,9 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
+#include "core/common/damaged_field.h"
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
@@ -55,19 +61,24 @@ inline void reportUnreadableSettings() {
     services().errorBox(QString::fromStdString(*problem));
 }
 
-template <FileRecord Record>
+template <CheckedRecord Record>
 class RecordFileSlot {
  public:
   RecordFileSlot(const RecordFileKind& kind, Record& record, std::string& path)
       : kind_(kind), record_(record), path_(path) {}
 
   // The open dialog, then the file read.  False when the user cancelled;
-  // a failed read throws InOutError with record and path unchanged.
+  // a failed read throws InOutError, a damaged file RunError naming the file
+  // and the field, with record and path unchanged.
   bool open() {
     const std::optional<QString> chosen = services().openFileName(dialog(kind_.openTitle, false));
     if (!chosen) return false;
     const std::string p = withExtension(*chosen);
-    read_record_file(p, record_);
+    try {
+      read_checked_record_file(p, record_);
+    } catch (const DamagedFileError& e) {
+      throw RunError(damagedFileMessage(QStringLiteral("The file"), e).toStdString());
+    }
     path_ = p;
     return true;
   }
@@ -92,13 +103,17 @@ class RecordFileSlot {
 
   // At opening: the remembered path and its file read.  False (the caller
   // clears the record) when the file cannot be read, or when none is
-  // remembered and the kind clears then.
-  bool readRemembered() {
+  // remembered and the kind clears then.  A damaged file adds its message to
+  // `damaged`, for the window to say once with any other.
+  bool readRemembered(QStringList& damaged) {
     try {
       path_ = read_remembered_path(settingsFile(), kind_.remembered);
       if (path_.empty()) return !kind_.clearWithoutRememberedFile;
-      read_record_file(path_, record_);
+      read_checked_record_file(path_, record_);
       return true;
+    } catch (const DamagedFileError& e) {
+      damaged << damagedFileMessage(QStringLiteral("The remembered file"), e);
+      return false;
     } catch (const RunError&) {
       return false;
     }
@@ -124,6 +139,13 @@ class RecordFileSlot {
   const std::string& path() const { return path_; }
 
  private:
+  static QString damagedFileMessage(const QString& whichFile, const DamagedFileError& e) {
+    const DamagedField& d = e.field();
+    return QStringLiteral("%1 %2 is damaged and was not read: %3 holds '%4', which %5.")
+        .arg(whichFile, displayPath(e.path()), QString::fromUtf8(d.field.c_str()), QString::fromUtf8(d.text.c_str()),
+             QString::fromUtf8(d.fault.c_str()));
+  }
+
   FileDialogOptions dialog(const QString& title, bool save) const {
     FileDialogOptions o =
         dataFileDialog(title, save ? kind_.saveFilter : kind_.openFilter, kind_.extension, displayPath(path_));

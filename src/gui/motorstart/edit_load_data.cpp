@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/motorstart/motordata.h"
+#include "core/motorstart/recordnumber.h"
 #include "core/motorstart/units.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
@@ -141,6 +142,10 @@ void TEditLoadData::LTorqueUnitsClick() {
   PrevLoadTorqueUnits = now;
 }
 
-void TEditLoadData::Button1Click() { close(); }
+void TEditLoadData::Button1Click() {
+  // Exit hands the values over only when the record can hold every one.
+  checkStorable(LodTor, [](long double v) { record_number_text(v); });
+  close();
+}
 
 }  // namespace morvid

@@ -6,7 +6,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
+#include <limits>
 
+#include "core/motorstart/recordnumber.h"
 #include "core/motorstart/units.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
@@ -153,7 +156,8 @@ void TEditMotorData::makeControls() {
   connectGuarded(Button1, &QPushButton::clicked, this, &TEditMotorData::Button1Click);
 }
 
-TEditMotorData::Result TEditMotorData::edit(const MotorEditorValues& values, const MotorRatings& ratings) {
+TEditMotorData::Result TEditMotorData::edit(const MotorEditorValues& values,
+                                            const std::optional<MotorRatings>& ratings) {
   showValues(values, ratings);
   showModal();
   return {.values = editorValues(), .ratings = ratings_};
@@ -192,7 +196,7 @@ int TEditMotorData::torqueUnits() const {
   return torqueColumn_->unitIndex();
 }
 
-void TEditMotorData::showValues(const MotorEditorValues& values, const MotorRatings& ratings) {
+void TEditMotorData::showValues(const MotorEditorValues& values, const std::optional<MotorRatings>& ratings) {
   ensureBuilt();
   for (int k = 0; k < 10; ++k) {
     MotCur[k]->setValue(values.current[k]);
@@ -213,13 +217,26 @@ void TEditMotorData::showValues(const MotorEditorValues& values, const MotorRati
     if (kPoleCounts[i] == values.poles) SelectPole[i]->setChecked(true);
   MotorMan->setText(textFromRecord(values.manufacturer));
   MotorMod->setText(textFromRecord(values.model));
-  ratings_ = ratings;
-  OutTorque->setText(QString::fromStdString(torque_label_text(ratings_.FullLoadTorque)));
+  // A torque that could not be derived shows as nothing rather than as a
+  // value from another motor.
+  if (ratings) ratings_ = *ratings;
+  OutTorque->setText(ratings ? QString::fromStdString(torque_label_text(ratings_.FullLoadTorque)) : QString());
 }
 
 void TEditMotorData::CalculateMotorTorque() {
   ensureBuilt();
-  calculate_motor_torque(editorValues(), ratings_);
+  // The torque shown is the one derived now, or none when its step failed
+  // (a fault in the later full-load current leaves it derived).
+  const double before = ratings_.FullLoadTorque;
+  ratings_.FullLoadTorque = std::numeric_limits<double>::quiet_NaN();
+  try {
+    calculate_motor_torque(editorValues(), ratings_);
+  } catch (...) {
+    const bool derived = !std::isnan(ratings_.FullLoadTorque);
+    if (!derived) ratings_.FullLoadTorque = before;
+    OutTorque->setText(derived ? QString::fromStdString(torque_label_text(ratings_.FullLoadTorque)) : QString());
+    throw;
+  }
   OutTorque->setText(QString::fromStdString(torque_label_text(ratings_.FullLoadTorque)));
 }
 
@@ -259,6 +276,11 @@ void TEditMotorData::MCurrentUnitsClick() {
   PrevCurrentUnits = currentUnits();
 }
 
-void TEditMotorData::Button1Click() { close(); }
+void TEditMotorData::Button1Click() {
+  // Exit hands the values over only when the record can hold every one.
+  checkStorable(MotCur, [](long double v) { record_number_text(v); });
+  checkStorable(MotTor, [](long double v) { record_number_text(v); });
+  close();
+}
 
 }  // namespace morvid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/motorstart/motordata.h"
 #include "gui/common/window.h"
@@ -31,10 +32,12 @@ class TEditMotorData : public TFormBase {
     MotorRatings ratings;  // as the editor last computed them
   };
   // Shows the motor modally and returns what the user left in the editor.
-  Result edit(const MotorEditorValues& values, const MotorRatings& ratings);
+  // Without ratings (they could not be derived) no full-load torque shows.
+  Result edit(const MotorEditorValues& values, const std::optional<MotorRatings>& ratings);
 
-  // The values into the fields, the torque shown from `ratings`.
-  void showValues(const MotorEditorValues& values, const MotorRatings& ratings);
+  // The values into the fields, the torque shown from `ratings` (empty
+  // without).
+  void showValues(const MotorEditorValues& values, const std::optional<MotorRatings>& ratings);
   // What the editor shows, as plain values.
   MotorEditorValues editorValues() const;
   const MotorRatings& ratings() const { return ratings_; }
@@ -45,6 +48,8 @@ class TEditMotorData : public TFormBase {
   // Either unit list clicked (both run this): offers to convert the values
   // changed in unit.
   void MCurrentUnitsClick();
+  // Exit: closes the editor, unless a value cannot be stored in the record;
+  // then that field gets the focus and the fault is thrown.
   void Button1Click();
 
   int currentUnits() const;

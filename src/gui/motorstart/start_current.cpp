@@ -5,8 +5,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QPalette>
+#include <exception>
+#include <optional>
 
 #include "core/common/remembered_path.h"
 #include "core/motorstart/chart_description.h"
@@ -238,22 +239,44 @@ void TStartCurrent::prepareFromMenu() {
 }
 
 void TStartCurrent::LoadDefaultMotor() {
-  // A remembered file that is gone or damaged clears its data without a
-  // word: the user simply starts afresh.  An unreadable settings file is
-  // worth a word: every file it names is forgotten for this opening.
+  // A remembered file that is gone clears its data without a word: the user
+  // simply starts afresh.  A damaged one is cleared too, and said, in one
+  // box with anything else that goes wrong here.
+  // An unreadable settings file is worth a word: every file it names is
+  // forgotten for this opening.
   reportUnreadableSettings();
-  if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered()) model_.clear_motor();
-  if (!RecordFileSlot(kLoadFiles, model_.load, model_.load_path).readRemembered()) model_.clear_load();
-  model_.motor_values_from_record();
-  model_.load_values_from_record();
-  UpdateDataTable();
+  QStringList faults;
+  if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered(faults)) model_.clear_motor();
+  if (!RecordFileSlot(kLoadFiles, model_.load, model_.load_path).readRemembered(faults)) model_.clear_load();
+  try {
+    model_.motor_values_from_record();
+    model_.load_values_from_record();
+    UpdateDataTable();
+  } catch (const std::exception& e) {
+    faults << QString::fromUtf8(e.what());
+  }
+  if (!faults.isEmpty()) throw RunError(faults.join(QLatin1Char('\n')).toStdString());
 }
 
 void TStartCurrent::SaveDefaultMotor() { RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).rememberPath(); }
 
 void TStartCurrent::SaveDefaultLoad() { RecordFileSlot(kLoadFiles, model_.load, model_.load_path).rememberPath(); }
 
-void TStartCurrent::UpdateDataTable() { showVerdicts(model_.update_table()); }
+void TStartCurrent::UpdateDataTable() { showResults(); }
+
+void TStartCurrent::showResults() {
+  ensureBuilt();
+  std::exception_ptr fault;
+  try {
+    model_.recalculate();
+  } catch (...) {
+    fault = std::current_exception();
+  }
+  // Shown also when cleared: no verdict or curve of other records stays.
+  showVerdicts(model_.verdicts);
+  RefreshGraph();
+  if (fault) std::rethrow_exception(fault);
+}
 
 void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
   ensureBuilt();
@@ -279,7 +302,10 @@ void TStartCurrent::ShowMotorDataPlate() {
   MotSpeedDes->setText(QString::number(m.Poles) + QStringLiteral(" Poles"));
   MotCurDes->setText(textFromRecord(m.FullLoadCurrent.str()) + QStringLiteral(" Amps"));
   MotFreqDes->setText(textFromRecord(m.Frequency.str()) + QStringLiteral(" Hz"));
-  MotTorqueDes->setText(QString::fromStdString(torque_label_text(model_.ratings.FullLoadTorque)));
+  // A torque that could not be derived shows as nothing, not as a value
+  // from another motor.
+  MotTorqueDes->setText(
+      model_.ratings_fault ? QString() : QString::fromStdString(torque_label_text(model_.ratings.FullLoadTorque)));
 }
 
 void TStartCurrent::ShowLoadDataPlate() {
@@ -291,10 +317,7 @@ void TStartCurrent::ShowLoadDataPlate() {
   LodRatDes->setText(textFromRecord(l.LoadRating.str()));
 }
 
-void TStartCurrent::DrawGraph() {
-  model_.compute_curves();
-  RefreshGraph();
-}
+void TStartCurrent::DrawGraph() { showResults(); }
 
 void TStartCurrent::RefreshGraph() {
   ensureBuilt();
@@ -318,7 +341,12 @@ void TStartCurrent::FormCreate() {
   model_.motor_values_from_record();
   ShowMotorDataPlate();
   ShowLoadDataPlate();
-  chooseStarter(kDefaultStarter);
+  // A fault here is the records' own, already said by the command that
+  // opened the window (LoadDefaultMotor); the results are cleared for it.
+  try {
+    chooseStarter(kDefaultStarter);
+  } catch (const RunError&) {
+  }
 }
 
 void TStartCurrent::refreshFromRecords() {
@@ -344,41 +372,39 @@ void TStartCurrent::paintEvent(QPaintEvent* event) {
   TFormBase::paintEvent(event);
   if (!motor_ || !load_) return;
   // The chart paints itself; asking it to repaint from here would paint
-  // without end.  A fault is reported once, after the paint, and again only
-  // when it changes: an error box over the window repaints it.
+  // without end.  A repaint never shows an error box: the records it reads
+  // were checked, and their faults said, by the command that brought them.
   try {
     refreshFromRecords();
-    paintFault_.clear();
-  } catch (const std::exception& e) {
-    const QString message = QString::fromUtf8(e.what());
-    if (message != paintFault_) {
-      paintFault_ = message;
-      QMetaObject::invokeMethod(
-          this, [message] { services().errorBox(message); }, Qt::QueuedConnection);
-    }
+  } catch (const std::exception&) {
   }
 }
 
 void TStartCurrent::motorChanged() {
-  UpdateDataTable();
   ShowMotorDataPlate();
-  DrawGraph();
+  showResults();
 }
 
 void TStartCurrent::loadChanged() {
-  UpdateDataTable();
   ShowLoadDataPlate();
-  DrawGraph();
+  showResults();
 }
 
-void TStartCurrent::editMotor() {
-  const TEditMotorData::Result edited = motor_->edit(model_.motor_values, model_.ratings);
-  model_.accept_motor(edited.values, edited.ratings);
+void TStartCurrent::editMotor(MotorStartModel next) {
+  std::optional<MotorRatings> ratings;
+  if (!next.ratings_fault) ratings = next.ratings;
+  const TEditMotorData::Result edited = motor_->edit(next.motor_values, ratings);
+  next.accept_motor(edited.values);
+  model_ = std::move(next);
   motorChanged();
 }
 
 void TStartCurrent::OpenMotorClick() {
-  if (RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).open()) model_.motor_values_from_record();
+  // Read into a copy: the motor and its path change together, and only once
+  // the file was read whole and its values taken.
+  MotorStartModel next = model_;
+  if (RecordFileSlot(kMotorFiles, next.motor, next.motor_path).open()) next.motor_values_from_record();
+  model_ = std::move(next);
   motorChanged();
 }
 
@@ -389,7 +415,9 @@ void TStartCurrent::SaveMotorClick() {
 }
 
 void TStartCurrent::OpenLoadClick() {
-  if (RecordFileSlot(kLoadFiles, model_.load, model_.load_path).open()) model_.load_values_from_record();
+  MotorStartModel next = model_;
+  if (RecordFileSlot(kLoadFiles, next.load, next.load_path).open()) next.load_values_from_record();
+  model_ = std::move(next);
   loadChanged();
 }
 
@@ -399,13 +427,17 @@ void TStartCurrent::SaveLoadClick() {
 }
 
 void TStartCurrent::NewMotorData1Click() {
-  model_.clear_motor();
-  editMotor();
+  MotorStartModel next = model_;
+  next.clear_motor();
+  editMotor(std::move(next));
 }
 
 void TStartCurrent::EditMotorData1Click() {
-  model_.motor_values_from_record();
-  editMotor();
+  // Opens whatever the record holds, also a motor whose full-load torque
+  // cannot be derived (it shows empty), so the user can put it right.
+  MotorStartModel next = model_;
+  next.motor_values_from_record();
+  editMotor(std::move(next));
 }
 
 void TStartCurrent::NewLoadData1Click() {

@@ -38,8 +38,10 @@ class TStartCurrent : public TFormBase {
 
   // Before the main window shows this window: the remembered motor and load
   // files read into their records (cleared silently when there is none or it
-  // cannot be read), then the table and verdicts.  A settings file that
-  // cannot be read is said once, with its reason.
+  // cannot be read), then the table and verdicts.  A damaged remembered file
+  // (cleared as well) and a calculation fault are thrown once, as one
+  // RunError, after everything was done.
+  // A settings file that cannot be read is said once, with its reason.
   void LoadDefaultMotor();
   // The main window's preparation: LoadDefaultMotor, with data the
   // calculation cannot digest reported while the window still opens, so the
@@ -49,11 +51,13 @@ class TStartCurrent : public TFormBase {
   void SaveDefaultMotor();
   void SaveDefaultLoad();
 
-  // The start table from the editors and records, and the verdicts shown.
+  // The start table, verdicts and curves from the motor and load as edited,
+  // shown; when they cannot be computed they show cleared and the fault is
+  // thrown.
   void UpdateDataTable();
   void ShowMotorDataPlate();
   void ShowLoadDataPlate();
-  // Computes the curves of the chosen starter and redraws the chart.
+  // The same (the curves of the chosen starter come with the table).
   void DrawGraph();
   // Redraws the chart from the curves as they stand.
   void RefreshGraph();
@@ -137,20 +141,21 @@ class TStartCurrent : public TFormBase {
  private:
   void makeControls();
   void showVerdicts(const StarterVerdicts& v);
+  void showResults();
   // The motor's values and the plates from the records, as a repaint does;
   // the motor is left alone while its editor is open.
   void refreshFromRecords();
-  // After a file or an editor changed the motor or the load: table,
-  // verdicts, plate and chart.
+  // After a file or an editor changed the motor or the load: plate, table,
+  // verdicts and chart.
   void motorChanged();
-  // The motor editor shown with a copy of the motor; what it hands back
-  // becomes the motor.
-  void editMotor();
+  // The motor editor shown with the motor of `next`; what it hands back
+  // becomes the motor, with `next`'s other changes, or nothing changes when
+  // the record cannot hold it.
+  void editMotor(MotorStartModel next);
   void loadChanged();
   MotorStartModel model_;
   TEditMotorData* motor_ = nullptr;
   TEditLoadData* load_ = nullptr;
-  QString paintFault_;  // the last fault a repaint reported
 };
 
 }  // namespace morvid

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <vector>
 
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
@@ -95,7 +96,24 @@ void TAirflowEditor::makeControls() {
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void TAirflowEditor::Button1Click() { close(); }
+void TAirflowEditor::Button1Click() {
+  // Exit hands the points over only when the record can hold every one in
+  // the units chosen; each is tried alone, so the one refused is known.
+  ensureBuilt();
+  AirflowEditorValues one = points();
+  for (TPointColumn* column : {flow_, pressure_}) {
+    std::vector<TNumberEdit*> fields;
+    for (int row = 0; row < column->rows(); ++row) fields.push_back(column->field(row));
+    long double* slot = column == flow_ ? &one.flow[0] : &one.pressure[0];
+    checkStorable(fields, [&](long double v) {
+      one.flow.fill(0);
+      one.pressure.fill(0);
+      *slot = v;
+      storePoints(one);
+    });
+  }
+  close();
+}
 
 AirflowEditorValues TAirflowEditor::points() {
   ensureBuilt();
@@ -162,6 +180,13 @@ void TEditFanData::showRecord(const TFanData& record) {
   FanVoltStr->setText(textFromRecord(v.fan_volt));
 }
 
+void TEditFanData::storePoints(const AirflowEditorValues& values) const {
+  TFanData scratch;
+  FanEditorValues v;
+  v.points = values;
+  update_fan_record(v, scratch);
+}
+
 void TEditFanData::storeInto(TFanData& record) {
   ensureBuilt();
   FanEditorValues v;
@@ -212,6 +237,13 @@ void TEditHSData::showRecord(const THSData& record) {
   HSTypeStr->setText(textFromRecord(v.hs_type));
   HSManStr->setText(textFromRecord(v.hs_man));
   HSSizeStr->setText(textFromRecord(v.hs_size));
+}
+
+void TEditHSData::storePoints(const AirflowEditorValues& values) const {
+  THSData scratch;
+  HeatsinkEditorValues v;
+  v.points = values;
+  update_heatsink_record(v, scratch);
 }
 
 void TEditHSData::storeInto(THSData& record) {

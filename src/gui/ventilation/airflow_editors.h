@@ -56,9 +56,15 @@ class TAirflowEditor : public TFormBase {
   }
   QPushButton* Button1 = nullptr;  // "Exit"
 
+  // Exit: closes the editor, unless a point cannot be stored in the record
+  // (beyond a double, or a single for the heatsink); then that field gets
+  // the focus and the fault is thrown.
   void Button1Click();
 
  protected:
+  // Stores the points into a scratch record, throwing as storing them into
+  // the record would.
+  virtual void storePoints(const AirflowEditorValues& values) const = 0;
   QLineEdit* nameField(int row) const { return names_[row]; }
   // The two columns and their unit lists as plain values, and back.
   AirflowEditorValues points();
@@ -93,6 +99,9 @@ class TEditFanData : public TAirflowEditor {
   void showRecord(const TFanData& record);
   // The window into the record, converted from the selected units.
   void storeInto(TFanData& record);
+
+ protected:
+  void storePoints(const AirflowEditorValues& values) const override;
 };
 
 // " Edit Heat Sink Data".
@@ -109,6 +118,9 @@ class TEditHSData : public TAirflowEditor {
   THSData edit(const THSData& record);
   void showRecord(const THSData& record);
   void storeInto(THSData& record);
+
+ protected:
+  void storePoints(const AirflowEditorValues& values) const override;
 };
 
 }  // namespace morvid

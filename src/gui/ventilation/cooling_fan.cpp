@@ -219,19 +219,41 @@ void TCoolingFan::Exit1Click() { close(); }
 
 void TCoolingFan::Exit2Click() { close(); }
 
-void TCoolingFan::prepareFromMenu() {
-  reportUnreadableSettings();
-  LoadDefaultFan();
-  LoadDefaultHS();
+namespace {
+
+void throwIfAny(const QStringList& faults) {
+  if (!faults.isEmpty()) throw RunError(faults.join(QLatin1Char('\n')).toStdString());
 }
 
-// A remembered file that is gone or damaged clears its data without a word.
+}  // namespace
+
+// A remembered file that is gone clears its data without a word; a damaged
+// one is cleared and said.
 void TCoolingFan::LoadDefaultFan() {
-  if (!RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).readRemembered()) model_.clear_fan();
+  QStringList damaged;
+  if (!RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).readRemembered(damaged)) model_.clear_fan();
+  throwIfAny(damaged);
 }
 
 void TCoolingFan::LoadDefaultHS() {
-  if (!RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).readRemembered()) model_.clear_heatsink();
+  QStringList damaged;
+  if (!RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).readRemembered(damaged))
+    model_.clear_heatsink();
+  throwIfAny(damaged);
+}
+
+void TCoolingFan::prepareFromMenu() {
+  reportUnreadableSettings();
+  QStringList faults;
+  for (void (TCoolingFan::*load)() : {&TCoolingFan::LoadDefaultFan, &TCoolingFan::LoadDefaultHS}) {
+    try {
+      (this->*load)();
+    } catch (const RunError& e) {
+      faults << QString::fromUtf8(e.what());
+    }
+  }
+  PlotFanCurve();
+  if (!faults.isEmpty()) services().errorBox(faults.join(QLatin1Char('\n')));
 }
 
 void TCoolingFan::SaveDefaultFan() { RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).rememberPath(); }

@@ -75,14 +75,16 @@ class TCoolingFan : public TFormBase {
   // The five names into the read-only fields, and the whole chart redrawn.
   void PlotFanCurve();
 
-  // The main window's preparation: a settings file that cannot be read said
-  // once, with its reason, then LoadDefaultFan and LoadDefaultHS.
-  void prepareFromMenu();
   // The remembered path from the settings file and that file read; a file
   // that cannot be read clears the data without a message.  An empty path
-  // leaves the data as they are.
+  // leaves the data as they are.  A damaged file clears the data too, then
+  // throws RunError naming the file.
   void LoadDefaultFan();
   void LoadDefaultHS();
+  // The main window's preparation: a settings file that cannot be read said
+  // once, with its reason, then both remembered files read and the chart
+  // drawn, with any damaged file said in one error box.
+  void prepareFromMenu();
   // The remembered path into the settings file, when there is one.
   void SaveDefaultFan();
   void SaveDefaultHS();

@@ -95,7 +95,7 @@ TEST(MotorStartModel, TableReadsTheCurrentsAsEdited) {
   MotorStartModel m = pump("0");
   MotorEditorValues v = m.motor_values;
   v.current[0] = 612.345678L;
-  m.accept_motor(v, m.ratings);
+  m.accept_motor(v);
   EXPECT_EQ(m.motor.StartCurrent[0].str(), "612.345");
   m.update_table();
   EXPECT_DOUBLE_EQ(m.start_table[0].Current, static_cast<double>(612.345678L));
@@ -141,7 +141,7 @@ TEST(MotorStartModel, EditThatCannotBeStoredChangesNothing) {
   MotorEditorValues v = m.motor_values;
   v.current[1] = std::numeric_limits<long double>::infinity();  // no record text
   v.manufacturer = "Changed";
-  EXPECT_THROW(m.accept_motor(v, MotorRatings{}), RunError);
+  EXPECT_THROW(m.accept_motor(v), RunError);
   EXPECT_EQ(m.motor_values.manufacturer, "");
   EXPECT_EQ(m.ratings.FullLoadTorque, 64);
   EXPECT_EQ(m.motor.StartCurrent[1].str(), "600");

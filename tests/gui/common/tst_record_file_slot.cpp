@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 #include "core/ventilation/airflow_records.h"
@@ -116,30 +117,63 @@ class TestRecordFileSlot : public QObject {
     QVERIFY(testing::readSettings().contains("fan=" + path("a.fan").toUtf8()));
   }
 
+  // A file whose numbers are no numbers is refused when opened, like a short
+  // one, with a message naming the file and the field.
+  void damagedFileIsRefused() {
+    TFanData damaged = named("junk");
+    damaged.AirPress[4] = std::numeric_limits<double>::quiet_NaN();
+    write_record_file(filePath(path("damaged.fan")), damaged);
+    TFanData record = named("Papst");
+    std::string remembered = filePath(path("good.fan"));
+    RecordFileSlot slot(kProposing, record, remembered);
+    s->openAnswers << path("damaged.fan");
+    try {
+      slot.open();
+      QFAIL("a damaged file was read");
+    } catch (const RunError& e) {
+      const QString message = QString::fromUtf8(e.what());
+      QVERIFY2(message.contains(path("damaged.fan")), qPrintable(message));
+      QVERIFY2(message.contains(QStringLiteral("Pressure of point 4")), qPrintable(message));
+    }
+    QCOMPARE(record.FanMan.str(), std::string("Papst"));
+    QCOMPARE(displayPath(remembered), path("good.fan"));
+  }
+
   // At opening: a remembered file is read; one that is gone asks the window
-  // to clear; none remembered clears or keeps, as the kind says.
+  // to clear; a damaged one too, and says so; none remembered clears or
+  // keeps, as the kind says.  The path stays what the settings hold.
   void rememberedFileAtOpening_data() {
     QTest::addColumn<bool>("clearing");
-    QTest::addColumn<QString>("remembered");  // "" none, "gone", "a.fan"
+    QTest::addColumn<QString>("remembered");  // "" none, "gone", "a.fan", "damaged.fan"
     QTest::addColumn<bool>("kept");
-    QTest::newRow("read") << false << "a.fan" << true;
-    QTest::newRow("gone") << false << "gone.fan" << false;
-    QTest::newRow("none, kept") << false << "" << true;
-    QTest::newRow("none, cleared") << true << "" << false;
+    QTest::addColumn<int>("said");
+    QTest::newRow("read") << false << "a.fan" << true << 0;
+    QTest::newRow("gone") << false << "gone.fan" << false << 0;
+    QTest::newRow("damaged") << false << "damaged.fan" << false << 1;
+    QTest::newRow("none, kept") << false << "" << true << 0;
+    QTest::newRow("none, cleared") << true << "" << false << 0;
   }
   void rememberedFileAtOpening() {
     QFETCH(bool, clearing);
     QFETCH(QString, remembered);
     QFETCH(bool, kept);
+    QFETCH(int, said);
     write_record_file(filePath(path("a.fan")), named("ebm"));
+    TFanData damaged = named("junk");
+    damaged.AirFlow[0] = std::numeric_limits<double>::infinity();
+    write_record_file(filePath(path("damaged.fan")), damaged);
     if (!remembered.isEmpty())
       QVERIFY(testing::writeSettings("[Default]\nfan=" + dir->filePath(remembered).toUtf8() + "\n"));
     TFanData record = named("before");
     std::string p;
-    QCOMPARE(RecordFileSlot(clearing ? kClearing : kProposing, record, p).readRemembered(), kept);
+    QStringList damage;
+    QCOMPARE(RecordFileSlot(clearing ? kClearing : kProposing, record, p).readRemembered(damage), kept);
+    QCOMPARE(damage.size(), said);
+    if (said) QVERIFY2(damage[0].contains(dir->filePath(remembered)), qPrintable(damage[0]));
     QCOMPARE(displayPath(p), remembered.isEmpty() ? QString() : dir->filePath(remembered));
     if (remembered == QStringLiteral("a.fan")) QCOMPARE(record.FanMan.str(), std::string("ebm"));
-    if (remembered == QStringLiteral("gone.fan")) QCOMPARE(record.FanMan.str(), std::string("before"));
+    if (!kept && !remembered.isEmpty()) QCOMPARE(record.FanMan.str(), std::string("before"));
+    QVERIFY(s->errors.isEmpty());  // the window says it
   }
 };
 

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -131,22 +132,23 @@ class TestMotorEditors : public QObject {
     QTest::addColumn<int>("lineFrequency");
     QTest::addColumn<double>("torque");
     QTest::addColumn<double>("amps");
+    QTest::addColumn<QString>("shown");  // the torque: none when it was not derived
     QTest::newRow("frequency") << "5x"
                                << "10"
                                << "20"
-                               << "'5x' is not a valid integer value" << 1 << 1.0 << 1.0;
+                               << "'5x' is not a valid integer value" << 1 << 1.0 << 1.0 << "";
     QTest::newRow("power") << "60"
                            << "ten"
                            << "20"
-                           << "'ten' is not a valid floating point value" << 60 << 1.0 << 1.0;
+                           << "'ten' is not a valid floating point value" << 60 << 1.0 << 1.0 << "";
     QTest::newRow("current") << "50"
                              << "10"
                              << ""
-                             << "'' is not a valid floating point value" << 50 << 32.0 << 1.0;
+                             << "'' is not a valid floating point value" << 50 << 32.0 << 1.0 << "32 NM";
     QTest::newRow("zero frequency") << "0"
                                     << "10"
                                     << "20"
-                                    << "Floating point division by zero" << 0 << 1.0 << 1.0;
+                                    << "Floating point division by zero" << 0 << 1.0 << 1.0 << "";
   }
   void failureOrder() {
     QFETCH(QString, frequency);
@@ -166,7 +168,8 @@ class TestMotorEditors : public QObject {
     QCOMPARE(m->ratings().LineFrequency, lineFrequency);
     QCOMPARE(m->ratings().FullLoadTorque, torque);
     QCOMPARE(m->ratings().FullLoadAmps, amps);
-    QCOMPARE(m->OutTorque->text(), QStringLiteral("before"));
+    QFETCH(QString, shown);
+    QCOMPARE(m->OutTorque->text(), shown);
   }
 
   // A unit change on either list of the motor editor: "Convert Units?", and
@@ -251,7 +254,7 @@ class TestMotorEditors : public QObject {
     m->MotCur[1]->setValue(650);
     m->MotTor[9]->setValue(-12.5L);
     m->MTorqueUnits->setCurrentRow(2);
-    model.accept_motor(m->editorValues(), m->ratings());
+    model.accept_motor(m->editorValues());
     const TMotorData& r = model.motor;
     QCOMPARE(r.StartCurrent[0].str(), std::string("1234.56"));
     QCOMPARE(r.StartCurrent[1].str(), std::string("650"));
@@ -427,6 +430,64 @@ class TestMotorEditors : public QObject {
     clickUnit(l->LTorqueUnits, 1);
     QCOMPARE(double(l->LodTor[5]->value()), 40.0);
     QCOMPARE(l->PrevLoadTorqueUnits, 1);
+  }
+
+  // A value the record's seven characters cannot hold keeps the motor or
+  // load editor open on Exit, with the error once and the focus on that
+  // field; put right, Exit closes with every edit kept.
+  void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold_data() {
+    QTest::addColumn<bool>("load");
+    QTest::addColumn<int>("row");
+    QTest::newRow("motor torque") << false << 4;
+    QTest::newRow("load torque") << true << 9;
+  }
+  void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold() {
+    QFETCH(bool, load);
+    QFETCH(int, row);
+    TFormBase* editor = load ? static_cast<TFormBase*>(l) : m;
+    TNumberEdit* field = load ? l->LodTor[row] : m->MotTor[row];
+    QLineEdit* maker = load ? l->LoadManufact : m->MotorMan;
+    QPushButton* exit = load ? l->Button1 : m->Button1;
+    bool stayedOpen = false;
+    QWidget* focused = nullptr;
+    s->modalScripts << [&](QDialog&) {
+      maker->setText(QStringLiteral("Edited"));
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClicks(field, QStringLiteral("-1E+1000"));  // beyond any 7-character text
+      exit->click();
+      stayedOpen = editor->isVisible();
+      focused = editor->focusWidget();
+      field->setValue(75);
+      exit->click();
+      QVERIFY(!editor->isVisible());
+    };
+    if (load) {
+      model.accept_load(l->edit(model.load_values));
+      QCOMPARE(model.load.DemandTorque[row].str(), std::string("75"));
+      QCOMPARE(model.load.Manufacturer.str(), std::string("Edited"));
+    } else {
+      model.motor_values_from_record();
+      model.accept_motor(m->edit(model.motor_values, model.ratings).values);
+      QCOMPARE(model.motor.StartTorque[row].str(), std::string("75"));
+      QCOMPARE(model.motor.Manufacturer.str(), std::string("Edited"));
+    }
+    QVERIFY(stayedOpen);
+    QCOMPARE(focused, static_cast<QWidget*>(field));
+    QCOMPARE(s->errors, QStringList{"Floating point overflow"});
+  }
+
+  // A torque that cannot be derived shows as nothing, in the editor and
+  // after a unit click that fails on it.
+  void underivedTorqueShowsEmpty() {
+    m->showValues(model.motor_values, std::nullopt);
+    QCOMPARE(m->OutTorque->text(), QString());
+    m->showValues(model.motor_values, MotorRatings{.FullLoadTorque = 64, .FullLoadAmps = 20, .LineFrequency = 50});
+    QCOMPARE(m->OutTorque->text(), QStringLiteral("64 NM"));
+    m->freq->setText(QStringLiteral("0"));
+    clickUnit(m->MTorqueUnits, 1);
+    QCOMPARE(s->errors, QStringList{"Floating point division by zero"});
+    QCOMPARE(m->OutTorque->text(), QString());
   }
 };
 

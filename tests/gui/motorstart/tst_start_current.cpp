@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -14,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
@@ -119,6 +123,69 @@ class TestStartCurrent : public QObject {
   }
 
   static void trigger(QAction* a) { a->trigger(); }
+
+  // What the window shows of its records, to compare before and after.
+  struct Shown {
+    std::array<std::uint8_t, TMotorData::kFileSize> motor;
+    std::array<std::uint8_t, TLoadData::kFileSize> load;
+    QStringList plates, verdicts;
+    std::vector<double> curve;
+    std::string motorPath, loadPath;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown shown() const {
+    Shown out{.motor = encode_motor(w->model().motor),
+              .load = encode_load(w->model().load),
+              .plates = {},
+              .verdicts = {},
+              .curve = {},
+              .motorPath = w->model().motor_path,
+              .loadPath = w->model().load_path};
+    for (QLabel* plate : {w->MotManDes, w->MotModDes, w->MotRatDes, w->MotSpeedDes, w->MotFreqDes, w->MotCurDes,
+                          w->MotTorqueDes, w->LodTypeDes, w->LodManDes, w->LodModDes, w->LodRatDes})
+      out.plates << plate->text();
+    for (QLabel* verdict : {w->verdictSoftStarter, w->verdictStarDelta, w->verdictAutotransformer})
+      out.verdicts << verdict->text();
+    for (const TStartPoint& p : w->model().starter_curve) out.curve.push_back(p.Current + p.MotorTorque + p.LoadTorque);
+    return out;
+  }
+
+  // The window as the main window's command opens it: the remembered files
+  // read with any fault said in one box, then shown with `script`.
+  void openFromMenu(const std::function<void()>& script) {
+    w->prepareFromMenu();
+    s->modalScripts << [script](QDialog&) { script(); };
+    w->showModal();
+  }
+
+  // Repaints, a starter chosen and the motor editor opened and closed: none
+  // of it may show a box about the records shown.
+  void usingTheWindowShowsNoBox() {
+    const qsizetype boxes = s->errors.size();
+    w->repaint();
+    QCoreApplication::processEvents();
+    trigger(w->findChild<QAction*>(QStringLiteral("N3001")));
+    trigger(w->StarDelta1);
+    const qsizetype modal = s->modalShown.size();
+    trigger(w->EditMotorData1);
+    QCOMPARE(s->modalShown.size(), modal + 1);  // the editor opened
+    w->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(s->errors.size(), boxes);
+  }
+
+  QString writeBytes(const QString& name, const QByteArray& bytes) {
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(name));
+    return path(name);
+  }
+  static QByteArray randomBytes(int size) {
+    std::mt19937 random(21);
+    QByteArray out;
+    for (int i = 0; i < size; ++i) out.append(static_cast<char>(random() & 0xFF));
+    return out;
+  }
 
  private slots:
   void init() {
@@ -638,6 +705,184 @@ class TestStartCurrent : public QObject {
     QCOMPARE(linesIn(c, kCurrentColour).back().at, QPoint(28 + 40 * 444 / 100, 260));
     QCOMPARE(linesIn(c, kMotorTorqueColour).size(), 40);
     QCOMPARE(linesIn(c, kLoadTorqueColour).size(), 90);
+  }
+
+  // A motor or load file whose number texts are no numbers is refused when
+  // opened: one box naming the file (and the field), and the records,
+  // plates, verdicts, chart and paths as they were; nothing after it shows
+  // another box.
+  void damagedFileIsRefused_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("load");
+    QTest::addColumn<bool>("random");
+    QTest::newRow("motor torque 'abc'") << "OpenMotor1" << false << false;
+    QTest::newRow("motor of random bytes") << "OpenMotorData1" << false << true;
+    QTest::newRow("load torque 'abc'") << "OpenLoad1" << true << false;
+    QTest::newRow("load of random bytes") << "OpenLoadData1" << true << true;
+  }
+  void damagedFileIsRefused() {
+    QFETCH(QString, item);
+    QFETCH(bool, load);
+    QFETCH(bool, random);
+    remember(writeMotor(QStringLiteral("m.mot"), motor600()), writeLoad(QStringLiteral("l.lod"), loadOf("100")));
+    QString damaged;
+    if (random) {
+      damaged = writeBytes(load ? QStringLiteral("bad.lod") : QStringLiteral("bad.mot"),
+                           randomBytes(load ? int(TLoadData::kFileSize) : int(TMotorData::kFileSize)));
+    } else if (load) {
+      TLoadData bad = loadOf("50");
+      bad.DemandTorque[3].assign("abc");
+      damaged = writeLoad(QStringLiteral("bad.lod"), bad);
+    } else {
+      TMotorData bad = motor600();
+      bad.StartTorque[3].assign("abc");
+      damaged = writeMotor(QStringLiteral("bad.mot"), bad);
+    }
+    open([&] {
+      const Shown before = shown();
+      QCOMPARE(before.verdicts[0], QStringLiteral("Constant Current Soft Starter at 445%"));
+      s->openAnswers << damaged;
+      trigger(w->findChild<QAction*>(item));
+      QCOMPARE(s->errors.size(), 1);
+      QVERIFY2(s->errors[0].contains(damaged), qPrintable(s->errors[0]));
+      if (!random) QVERIFY2(s->errors[0].contains(QStringLiteral("Torque at 30 % speed")), qPrintable(s->errors[0]));
+      QVERIFY(shown() == before);
+      usingTheWindowShowsNoBox();
+    });
+  }
+
+  // A damaged remembered file is said once at opening, naming it, then
+  // cleared as a remembered file that cannot be read; the other file is
+  // read, and nothing later shows a box about it.
+  void damagedRememberedFileIsSaidOnce_data() {
+    QTest::addColumn<bool>("load");
+    QTest::newRow("motor") << false;
+    QTest::newRow("load") << true;
+  }
+  void damagedRememberedFileIsSaidOnce() {
+    QFETCH(bool, load);
+    TMotorData motor = motor600();
+    TLoadData driven = loadOf("100");
+    if (load)
+      driven.DemandTorque[5].assign("abc");
+    else
+      motor.StartTorque[5].assign("abc");
+    const QString motorPath = writeMotor(QStringLiteral("m.mot"), motor);
+    const QString loadPath = writeLoad(QStringLiteral("l.lod"), driven);
+    remember(motorPath, loadPath);
+    bool ran = false;
+    openFromMenu([&] {
+      ran = true;
+      QCOMPARE(s->errors.size(), 1);
+      QVERIFY2(s->errors[0].contains(load ? loadPath : motorPath), qPrintable(s->errors[0]));
+      QVERIFY2(s->errors[0].contains(QStringLiteral("Torque at 50 % speed")), qPrintable(s->errors[0]));
+      QCOMPARE(w->MotManDes->text(), load ? QStringLiteral("ACME") : QString());
+      QCOMPARE(w->LodManDes->text(), load ? QString() : QStringLiteral("Howden"));
+      QCOMPARE(w->model().motor.StartTorque[5].str(), std::string(load ? "200" : "0"));
+      QCOMPARE(w->model().load.DemandTorque[5].str(), std::string(load ? "0" : "100"));
+      usingTheWindowShowsNoBox();
+    });
+    QVERIFY(ran);
+    QCOMPARE(s->errors.size(), 1);
+    // As for a file that cannot be read: the path stays remembered.
+    QCOMPARE(QString::fromStdString(w->model().motor_path), motorPath);
+    QCOMPARE(QString::fromStdString(w->model().load_path), loadPath);
+  }
+
+  // A motor whose full-load torque cannot be derived (line frequency 0):
+  // the plate shows the record with no torque, the verdicts and the chart
+  // are cleared rather than left from the motor before, the error is shown
+  // once, and the motor editor opens so the frequency can be put right.
+  void zeroFrequencyNeverLocksTheEditor() {
+    TMotorData zero = motor600();
+    zero.Frequency.assign("0");
+    zero.Manufacturer.assign("Zero");
+    const QString zeroPath = writeMotor(QStringLiteral("zero.mot"), zero);
+    const QString motorPath = writeMotor(QStringLiteral("m.mot"), motor600());
+    remember(motorPath, writeLoad(QStringLiteral("l.lod"), loadOf("100")));
+    open([&] {
+      QCOMPARE(w->verdictSoftStarter->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
+      s->openAnswers << zeroPath;
+      trigger(w->OpenMotor1);
+      QCOMPARE(s->errors, QStringList{"Floating point division by zero"});
+      // Read and shown: the path is the new file's.
+      QCOMPARE(QString::fromStdString(w->model().motor_path), zeroPath);
+      QCOMPARE(w->MotManDes->text(), QStringLiteral("Zero"));
+      QCOMPARE(w->MotFreqDes->text(), QStringLiteral("0 Hz"));
+      QCOMPARE(w->MotTorqueDes->text(), QString());
+      for (QLabel* v : {w->verdictSoftStarter, w->verdictStarDelta, w->verdictAutotransformer})
+        QCOMPARE(v->text(), QString());
+      QVERIFY(linesIn(*chart(), kCurrentColour).size() <= 1);  // no curve above the axis
+      for (const TStartPoint& p : w->model().starter_curve) QCOMPARE(p.Current, 0.0);
+
+      // The editor opens on the record, with no full-load torque.
+      QString torqueShown = QStringLiteral("unseen");
+      s->modalScripts << [&](QDialog&) {
+        QCOMPARE(m->freq->text(), QStringLiteral("0"));
+        QCOMPARE(m->MotorMan->text(), QStringLiteral("Zero"));
+        torqueShown = m->OutTorque->text();
+        m->freq->setText(QStringLiteral("50"));
+      };
+      trigger(w->EditMotorData1);
+      QCOMPARE(torqueShown, QString());
+      QCOMPARE(s->errors.size(), 1);
+      QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("64 NM"));
+      QCOMPARE(w->verdictSoftStarter->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
+
+      // Left at 0, closing the editor says it once more, and only once.
+      s->modalScripts << [&](QDialog&) { m->freq->setText(QStringLiteral("0")); };
+      trigger(w->EditMotorData1);
+      QCOMPARE(s->errors.size(), 2);
+      QCOMPARE(w->MotTorqueDes->text(), QString());
+      QCOMPARE(w->verdictStarDelta->text(), QString());
+      w->repaint();
+      QCoreApplication::processEvents();
+      QCOMPARE(s->errors.size(), 2);
+    });
+
+    // Remembered, it is said once at the next opening and the editor opens.
+    s->errors.clear();
+    remember(zeroPath, QString());
+    openFromMenu([&] {
+      QCOMPARE(s->errors, QStringList{"Floating point division by zero"});
+      QCOMPARE(w->MotTorqueDes->text(), QString());
+      w->repaint();
+      QCoreApplication::processEvents();
+      QCOMPARE(s->errors.size(), 1);
+      // Each command that needs the torque says it once.
+      trigger(w->findChild<QAction*>(QStringLiteral("N3001")));
+      QCOMPARE(s->errors.size(), 2);
+      s->modalScripts << [&](QDialog&) { m->freq->setText(QStringLiteral("60")); };
+      trigger(w->EditMotorData1);
+      QCOMPARE(s->errors.size(), 2);
+      QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("53.3333333333333 NM"));
+    });
+  }
+
+  // A save that fails leaves the remembered path as it was, for both kinds.
+  void failedSaveKeepsThePath_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("load");
+    QTest::newRow("motor") << "SaveMotorData1" << false;
+    QTest::newRow("load") << "SaveLoadData2" << true;
+  }
+  void failedSaveKeepsThePath() {
+    QFETCH(QString, item);
+    QFETCH(bool, load);
+    const QString motorPath = writeMotor(QStringLiteral("m.mot"), motor600());
+    const QString loadPath = writeLoad(QStringLiteral("l.lod"), loadOf("100"));
+    remember(motorPath, loadPath);
+    open([&] {
+      const Shown before = shown();
+      s->saveAnswers << path(QStringLiteral("no-such-folder/x"));
+      trigger(w->findChild<QAction*>(item));
+      QCOMPARE(s->errors.size(), 1);
+      QVERIFY(shown() == before);
+    });
+    w->SaveDefaultMotor();
+    w->SaveDefaultLoad();
+    QCOMPARE(QString::fromStdString(read_remembered_path(settingsFile(), load ? kLoadFileKey : kMotorFileKey)),
+             load ? loadPath : motorPath);
   }
 };
 

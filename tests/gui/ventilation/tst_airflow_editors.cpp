@@ -220,6 +220,66 @@ class TestAirflowEditors : public QObject {
     QTest::mouseClick(hs->Button1, Qt::LeftButton);
     QVERIFY(!hs->isVisible());
   }
+
+  // A value the record cannot hold (beyond a double, or a single for the
+  // heatsink) keeps the editor open on Exit, with the error once and the
+  // focus on that field; the other edits stay, and once it is put right Exit
+  // closes and the record takes them all.
+  void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold_data() {
+    QTest::addColumn<bool>("heatsink");
+    QTest::addColumn<bool>("pressure");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("fan flow 1E+400") << false << false << 3 << "1E+400";
+    QTest::newRow("fan pressure -1E+400") << false << true << 10 << "-1E+400";
+    QTest::newRow("heatsink flow 1E+39") << true << false << 0 << "1E+39";
+    QTest::newRow("heatsink pressure 1E+400") << true << true << 6 << "1E+400";
+  }
+  void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold() {
+    QFETCH(bool, heatsink);
+    QFETCH(bool, pressure);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    TAirflowEditor* editor = heatsink ? static_cast<TAirflowEditor*>(hs) : fan;
+    QLineEdit* maker = heatsink ? hs->HSManStr : fan->FanManStr;
+    TPointColumn* column = pressure ? editor->pressureColumn() : editor->flowColumn();
+    TNumberEdit* field = column->field(row);
+    bool stayedOpen = false;
+    QWidget* focused = nullptr;
+    s->modalScripts << [&](QDialog&) {
+      maker->setText(QStringLiteral("Edited"));
+      column->field(row == 0 ? 1 : 0)->setValue(12.5);
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClicks(field, typed);
+      editor->Button1->click();
+      stayedOpen = editor->isVisible();
+      focused = editor->focusWidget();
+      QCOMPARE(s->errors, QStringList{"Floating point overflow"});
+      field->setValue(7);
+      editor->Button1->click();
+      QVERIFY(!editor->isVisible());
+    };
+    double stored = 0, other = 0;
+    std::string name;
+    if (heatsink) {
+      const THSData r = hs->edit(hsRecord);
+      stored = pressure ? r.AirPress[row] : r.AirFlow[row];
+      other = pressure ? r.AirPress[row == 0 ? 1 : 0] : r.AirFlow[row == 0 ? 1 : 0];
+      name = r.HSMan.str();
+    } else {
+      const TFanData r = fan->edit(fanRecord);
+      stored = pressure ? r.AirPress[row] : r.AirFlow[row];
+      other = pressure ? r.AirPress[row == 0 ? 1 : 0] : r.AirFlow[row == 0 ? 1 : 0];
+      name = r.FanMan.str();
+    }
+    QVERIFY(stayedOpen);
+    QCOMPARE(focused, static_cast<QWidget*>(field));
+    QCOMPARE(s->errors.size(), 1);
+    QCOMPARE(stored, 7.0);
+    QCOMPARE(other, 12.5);
+    QCOMPARE(name, std::string("Edited"));
+  }
 };
 
 MORVID_TEST_MAIN(TestAirflowEditors)

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 #include "core/common/recordfile.h"
 #include "gui/app/form1.h"
@@ -353,6 +355,99 @@ class TestCoolingFan : public QObject {
     w->show();
     w->Exit1->trigger();
     QVERIFY(!w->isVisible());
+  }
+
+  // A fan or heatsink file holding a point that is no number is refused when
+  // loaded: one box naming the file and the point, record, names, chart and
+  // path as they were, and no box after it.
+  void damagedFileIsRefused_data() {
+    QTest::addColumn<bool>("heatsink");
+    QTest::newRow("fan") << false;
+    QTest::newRow("heatsink") << true;
+  }
+  void damagedFileIsRefused() {
+    QFETCH(bool, heatsink);
+    w->model().fan = sampleFan();
+    w->model().heatsink = sampleHeatsink();
+    w->model().fan_path = filePath(path("a.fan"));
+    w->model().heatsink_path = filePath(path("a.hs"));
+    w->PlotFanCurve();
+    QString damaged;
+    if (heatsink) {
+      THSData hs = sampleHeatsink();
+      hs.AirPress[2] = std::numeric_limits<float>::quiet_NaN();
+      damaged = path("bad.hs");
+      write_record_file(filePath(damaged), hs);
+    } else {
+      TFanData fan = sampleFan();
+      fan.AirPress[2] = std::numeric_limits<double>::quiet_NaN();
+      damaged = path("bad.fan");
+      write_record_file(filePath(damaged), fan);
+    }
+    const QString description = w->PaintBox1->accessibleDescription();
+    const QImage chart = w->PaintBox1->grabDrawing();
+    f->services.openAnswers << damaged;
+    (heatsink ? w->LoadHeatsink1 : w->LoadFanData1)->trigger();
+    QCOMPARE(f->services.errors.size(), 1);
+    QVERIFY2(f->services.errors[0].contains(damaged), qPrintable(f->services.errors[0]));
+    QVERIFY2(f->services.errors[0].contains(QStringLiteral("Pressure of point 2")), qPrintable(f->services.errors[0]));
+    QCOMPARE(encode_fan(w->model().fan), encode_fan(sampleFan()));
+    QCOMPARE(encode_heatsink(w->model().heatsink), encode_heatsink(sampleHeatsink()));
+    QCOMPARE(displayPath(w->model().fan_path), path("a.fan"));
+    QCOMPARE(displayPath(w->model().heatsink_path), path("a.hs"));
+    QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Papst"));
+    QCOMPARE(w->EHSManufacturer->text(), QStringLiteral("Fischer"));
+    QCOMPARE(w->PaintBox1->accessibleDescription(), description);
+    QCOMPARE(w->PaintBox1->grabDrawing(), chart);
+    w->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(f->services.errors.size(), 1);
+  }
+
+  // Both remembered files damaged: one box at opening naming both, both
+  // cleared as files that cannot be read, their paths kept.
+  void damagedRememberedFilesAreSaidOnce() {
+    TFanData fan = sampleFan();
+    fan.AirFlow[1] = std::numeric_limits<double>::infinity();
+    THSData hs = sampleHeatsink();
+    hs.AirFlow[0] = std::numeric_limits<float>::quiet_NaN();
+    write_record_file(filePath(path("bad.fan")), fan);
+    write_record_file(filePath(path("bad.hs")), hs);
+    QVERIFY(testing::writeSettings("[Default]\nfan=" + path("bad.fan").toUtf8() +
+                                   "\nheatsink=" + path("bad.hs").toUtf8() + "\n"));
+    f->services.modalScripts << [this](QDialog&) {
+      w->repaint();
+      QCoreApplication::processEvents();
+    };
+    openCoolingFan();
+    QCOMPARE(f->services.errors.size(), 1);
+    QVERIFY2(f->services.errors[0].contains(path("bad.fan")), qPrintable(f->services.errors[0]));
+    QVERIFY2(f->services.errors[0].contains(path("bad.hs")), qPrintable(f->services.errors[0]));
+    QCOMPARE(encode_fan(w->model().fan), encode_fan(TFanData{}));
+    QCOMPARE(w->model().heatsink.HSMan.str(), std::string());
+    QCOMPARE(displayPath(w->model().fan_path), path("bad.fan"));
+    QCOMPARE(displayPath(w->model().heatsink_path), path("bad.hs"));
+  }
+
+  // A save that fails leaves the path as it was, for both kinds.
+  void failedSaveKeepsThePath_data() {
+    QTest::addColumn<bool>("heatsink");
+    QTest::newRow("fan") << false;
+    QTest::newRow("heatsink") << true;
+  }
+  void failedSaveKeepsThePath() {
+    QFETCH(bool, heatsink);
+    w->model().fan_path = filePath(path("a.fan"));
+    w->model().heatsink_path = filePath(path("a.hs"));
+    f->services.saveAnswers << path("no-such-folder/x");
+    (heatsink ? w->SaveHeatsink1 : w->SaveFanData1)->trigger();
+    QCOMPARE(f->services.errors.size(), 1);
+    QCOMPARE(displayPath(w->model().fan_path), path("a.fan"));
+    QCOMPARE(displayPath(w->model().heatsink_path), path("a.hs"));
+    w->SaveDefaultFan();
+    w->SaveDefaultHS();
+    QVERIFY(testing::readSettings().contains("fan=" + path("a.fan").toUtf8()));
+    QVERIFY(testing::readSettings().contains("heatsink=" + path("a.hs").toUtf8()));
   }
 };
 
