@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <pybind11/embed.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "cli/records.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
+#include "core/motorstart/motor_start.h"
 #include "core/motorstart/motordata.h"
 
 namespace py = pybind11;
@@ -27,16 +27,24 @@ py::module_ morvid_package() {
   return py::module_::import("morvid");
 }
 
-// The analysis and the document it gives, as morvid.motor.start computes
-// them (the Python side then only turns the document into dicts and lists).
+// The motor-starting model's analysis of two records, as morvid.motor.start
+// makes it (the Python side then only wraps it; its document is made when a
+// script reads it).
 void MotorStartCpp(benchmark::State& state) {
   morvid::TMotorData motor;
   morvid::TLoadData load;
   morvid::read_record_file(kMotor, motor);
   morvid::read_record_file(kLoad, load);
   const auto starter = morvid::cli::parse_starter("soft:300");
-  for (auto _ : state)
-    benchmark::DoNotOptimize(morvid::cli::json_document(morvid::cli::motor_start_tables(motor, load, starter)));
+  for (auto _ : state) {
+    morvid::MotorStartModel model;
+    model.motor = motor;
+    model.load = load;
+    model.starter = starter;
+    model.motor_values_from_record();
+    model.load_values_from_record();
+    benchmark::DoNotOptimize(model.analyse());
+  }
 }
 BENCHMARK(MotorStartCpp);
 
@@ -49,6 +57,29 @@ void MotorStartPython(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(start("motor"_a = motor, "load"_a = load, "starter"_a = "soft:300"));
 }
 BENCHMARK(MotorStartPython);
+
+// The analysis and every field of it: the tables the command prints, and
+// the same as Python's dicts and lists (to_dict()).
+void MotorStartDocumentCpp(benchmark::State& state) {
+  morvid::TMotorData motor;
+  morvid::TLoadData load;
+  morvid::read_record_file(kMotor, motor);
+  morvid::read_record_file(kLoad, load);
+  const auto starter = morvid::cli::parse_starter("soft:300");
+  for (auto _ : state) benchmark::DoNotOptimize(morvid::cli::motor_start_tables(motor, load, starter));
+}
+BENCHMARK(MotorStartDocumentCpp);
+
+void MotorStartDocumentPython(benchmark::State& state) {
+  py::module_ morvid = morvid_package();
+  py::object motor_module = morvid.attr("motor");
+  py::object motor = motor_module.attr("read")(kMotor);
+  py::object load = morvid.attr("load").attr("read")(kLoad);
+  py::object start = motor_module.attr("start");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(start("motor"_a = motor, "load"_a = load, "starter"_a = "soft:300").attr("to_dict")());
+}
+BENCHMARK(MotorStartDocumentPython);
 
 void ReadMotorCpp(benchmark::State& state) {
   morvid::TMotorData motor;

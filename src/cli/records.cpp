@@ -138,8 +138,10 @@ std::vector<Table> motor_start_tables(const TMotorData& m, const TLoadData& l, S
   // The motor and load as the window loads them from their records.
   model.motor_values_from_record();
   model.load_values_from_record();
-  const StartAnalysis analysis = model.analyse();
-  const MotorRatings& ratings = model.ratings;
+  return motor_start_tables(model.analyse(), model.ratings, starter);
+}
+
+std::vector<Table> motor_start_tables(const StartAnalysis& analysis, const MotorRatings& ratings, Starter starter) {
   const TStartTable& table = analysis.start_table;
   const TStartCurve& curve = analysis.starter_curve;
   const StarterVerdicts& verdicts = analysis.verdicts;

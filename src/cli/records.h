@@ -66,5 +66,8 @@ Starter parse_starter(const std::string& text);
 // 1 to 90, reshaped for the starter) and "verdicts" (the three starters).
 std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter);
 std::vector<Table> motor_start_tables(const TMotorData& motor, const TLoadData& load, Starter starter);
+// The same tables of an analysis already made: the model's analysis with the
+// starter chosen and the motor's full-load values it was made from.
+std::vector<Table> motor_start_tables(const StartAnalysis& analysis, const MotorRatings& ratings, Starter starter);
 
 }  // namespace morvid::cli

@@ -1,10 +1,12 @@
 #pragma once
 
 // The compiled part of the morvid Python package (morvid._core).  It holds
-// no calculation of its own: every result is the document the command-line
-// tool prints with --format json, built by the same code (cli/), and handed
-// to Python as plain dicts and lists; the package's Python side wraps them
-// for attribute access.
+// no calculation of its own: the motor start is the motor-starting model's
+// analysis, the other results the calculators the command-line tool runs;
+// each reaches Python as the document the tool prints with --format json,
+// built by the same code (cli/), as plain dicts and lists (the motor start
+// only once a script reads it).  The package's Python side wraps them for
+// attribute access.
 
 #include <pybind11/pybind11.h>
 
@@ -28,7 +30,7 @@ struct Exceptions {
 // program's message; a file error gets the path it was about.
 [[noreturn]] void raise_file_error(int code, const std::string& message, const std::string& path);
 
-// The tables as dicts and lists, exactly as their JSON document reads.
+// The tables as dicts and lists, exactly as cli::json_document reads them.
 pybind11::object to_python(const std::vector<cli::Table>& tables);
 
 void bind_exceptions(pybind11::module_& m);

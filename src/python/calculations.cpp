@@ -1,10 +1,12 @@
 #include <pybind11/stl.h>
 
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 #include "cli/calculators.h"
 #include "cli/convert.h"
 #include "cli/records.h"
+#include "cli/text.h"
+#include "core/motorstart/motor_start.h"
 #include "python/bindings.h"
 
 namespace py = pybind11;
@@ -13,45 +15,83 @@ namespace morvid::python {
 
 namespace {
 
-py::object from_json(const nlohmann::ordered_json& j) {
-  using Type = nlohmann::ordered_json::value_t;
-  switch (j.type()) {
-    case Type::boolean:
-      return py::bool_(j.get<bool>());
-    case Type::number_integer:
-      return py::int_(j.get<std::int64_t>());
-    case Type::number_unsigned:
-      return py::int_(j.get<std::uint64_t>());
-    case Type::number_float:
-      return py::float_(j.get<double>());
-    case Type::string:
-      return py::str(j.get_ref<const std::string&>());
-    case Type::array: {
-      py::list list(j.size());
-      std::size_t i = 0;
-      for (const auto& item : j) list[i++] = from_json(item);
-      return list;
-    }
-    case Type::object: {
-      py::dict dict;
-      for (const auto& [key, value] : j.items()) dict[py::str(key)] = from_json(value);
-      return dict;
-    }
-    default:
-      return py::none();
+// A cell as the JSON document has it: an empty cell or a number JSON
+// cannot hold (infinity, NaN) is None.
+py::object cell_value(const cli::Cell& cell) {
+  switch (cell.kind) {
+    case cli::Cell::Kind::Empty:
+      break;
+    case cli::Cell::Kind::Text:
+      return py::str(cli::valid_utf8(cell.text));
+    case cli::Cell::Kind::Flag:
+      return py::bool_(cell.number != 0);
+    case cli::Cell::Kind::Integer:
+      return py::int_(static_cast<long>(cell.number));
+    case cli::Cell::Kind::Number:
+      if (std::isfinite(cell.number)) return py::float_(cell.number);
+      break;
   }
+  return py::none();
+}
+
+// One row as a dict of the columns' keys, which are made once per table:
+// the curves have ninety rows of the same four keys.
+py::dict row_dict(const std::vector<py::str>& keys, const cli::Row& row) {
+  py::dict out;
+  for (std::size_t i = 0; i < keys.size(); ++i) out[keys[i]] = i < row.size() ? cell_value(row[i]) : py::none();
+  return out;
+}
+
+py::object table_value(const cli::Table& t) {
+  std::vector<py::str> keys;
+  keys.reserve(t.columns.size());
+  for (const cli::Column& c : t.columns) keys.emplace_back(c.key);
+  if (t.record && t.rows.size() == 1) return row_dict(keys, t.rows[0]);
+  py::list rows(t.rows.size());
+  for (std::size_t i = 0; i < t.rows.size(); ++i) rows[i] = row_dict(keys, t.rows[i]);
+  return rows;
 }
 
 // Runs `make` (which gives the tables) without the interpreter lock, then
 // hands the document to Python.
 template <class Make>
 py::object document(Make make) {
-  nlohmann::ordered_json doc;
+  std::vector<cli::Table> tables;
   {
     py::gil_scoped_release unlocked;
-    doc = cli::json_document(make());
+    tables = make();
   }
-  return from_json(doc);
+  return to_python(tables);
+}
+
+// One motor start as the model analysed it.  Python objects are made only
+// when a script asks for the result's fields: a script that starts many
+// motors and keeps a few figures does not pay for ninety rows of curve each
+// time.
+struct MotorStart {
+  StartAnalysis analysis;
+  MotorRatings ratings;
+  Starter starter = kDefaultStarter;
+};
+
+MotorStart start_motor(const TMotorData& motor, const TLoadData& load, const std::string& starter) {
+  MotorStart out;
+  out.starter = cli::parse_starter(starter);
+  // The records are copied while the lock is held: another thread may
+  // change them during the calculation.
+  MotorStartModel model;
+  model.motor = motor;
+  model.load = load;
+  model.starter = out.starter;
+  {
+    py::gil_scoped_release unlocked;
+    // The motor and load as the window loads them from their records.
+    model.motor_values_from_record();
+    model.load_values_from_record();
+    out.analysis = model.analyse();
+  }
+  out.ratings = model.ratings;
+  return out;
 }
 
 const cli::Calculator& calculator_at(std::size_t index) {
@@ -84,7 +124,13 @@ py::object calculate(std::size_t index, const std::vector<std::string>& texts) {
 
 }  // namespace
 
-py::object to_python(const std::vector<cli::Table>& tables) { return from_json(cli::json_document(tables)); }
+py::object to_python(const std::vector<cli::Table>& tables) {
+  // As cli::json_document: one table as it is, several by name.
+  if (tables.size() == 1) return table_value(tables[0]);
+  py::dict doc;
+  for (const cli::Table& t : tables) doc[py::str(t.name)] = table_value(t);
+  return doc;
+}
 
 void bind_calculations(py::module_& m) {
   m.def("calculators", &describe_calculators,
@@ -98,15 +144,13 @@ void bind_calculations(py::module_& m) {
       },
       py::arg("value"), py::arg("from_unit"), py::arg("to_unit"));
   m.def("units", [] { return document([] { return std::vector<cli::Table>{cli::unit_list()}; }); });
-  m.def(
-      "motor_start",
-      // The records are copied while the lock is held: another thread may
-      // change them during the calculation.
-      [](TMotorData motor, TLoadData load, const std::string& starter) {
-        const auto mode = cli::parse_starter(starter);
-        return document([&] { return cli::motor_start_tables(motor, load, mode); });
-      },
-      py::arg("motor"), py::arg("load"), py::arg("starter"));
+  py::class_<MotorStart>(m, "MotorStart", "One motor start as the motor-starting model analysed it.")
+      .def(
+          "document",
+          [](const MotorStart& r) { return to_python(cli::motor_start_tables(r.analysis, r.ratings, r.starter)); },
+          "The document `morvid-cli motor start --format json` prints, as dicts and lists.");
+  m.def("motor_start", &start_motor, py::arg("motor"), py::arg("load"), py::arg("starter"),
+        "The start of the motor against the load with the starter (\"dol\", \"soft:300\", ...).");
   m.def(
       "operating_point",
       [](TFanData fan, THSData heatsink) {

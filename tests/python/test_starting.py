@@ -2,6 +2,8 @@
 """Motor starting and the fan's operating point: the same documents as
 morvid-cli, from paths or from records, with the curves as lists and arrays."""
 
+import copy
+import pickle
 import threading
 
 import pytest
@@ -82,3 +84,17 @@ def test_operating_point_is_the_commands_json(tmp_path):
     none = morvid.fan.operating_point(fan=weak, heatsink=morvid.heatsink.read(heatsink))
     assert none.to_dict() == cli_json("fan", "operating-point", "--fan", tmp_path / "weak.fan", "--heatsink", heatsink)
     assert none.operating_point.flow is None
+
+
+def test_start_result_reads_alike_however_first_read():
+    # The fields are made when first read; a copy, a pickle, to_dict() and
+    # the attributes must give the same whichever comes first.
+    args = dict(motor=example(MOTOR), load=example("centrifugal-pump.lod"), starter="star-delta")
+    expected = morvid.motor.start(**args).to_dict()
+    first_dict = morvid.motor.start(**args)
+    document = first_dict.to_dict()
+    document["curve"][0]["current"] = -1.0
+    assert first_dict.to_dict() == expected and first_dict.curve.current[0] != -1.0
+    for result in (copy.deepcopy(morvid.motor.start(**args)), pickle.loads(pickle.dumps(morvid.motor.start(**args)))):
+        assert result.to_dict() == expected
+    assert morvid.motor.start(**args) == morvid.motor.start(**args)

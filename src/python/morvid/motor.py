@@ -54,4 +54,4 @@ def start(*, motor, load, starter="star-delta"):
     unknown starter or a number text that is none, CalculationError for a
     floating-point fault.
     """
-    return Result(_core.motor_start(record_of(motor, Motor), record_of(load, Load), starter))
+    return Result._later(_core.motor_start(record_of(motor, Motor), record_of(load, Load), starter).document)

@@ -3,8 +3,18 @@
 columns, and to_dict() giving exactly the document that the same
 morvid-cli command prints with --format json."""
 
-import copy
 import math
+
+
+def _copy(value):
+    """A copy of a document: its dicts and lists new, its numbers and texts
+    (which cannot change) shared.  Several times quicker than copy.deepcopy,
+    which a curve of ninety rows makes felt."""
+    if isinstance(value, dict):
+        return {k: _copy(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [_copy(v) for v in value]
+    return value
 
 
 def _wrap(value):
@@ -20,10 +30,28 @@ class Result:
     (``r["copper"]``), in the order morvid-cli prints them.  A field that the
     calculation leaves empty is None."""
 
-    __slots__ = ("_data",)
+    __slots__ = ("_made", "_make")
 
     def __init__(self, data):
-        self._data = data
+        self._made = data
+        self._make = None
+
+    @classmethod
+    def _later(cls, make):
+        """A result whose fields `make()` gives when they are first read."""
+        result = cls(None)
+        result._make = make
+        return result
+
+    @property
+    def _data(self):
+        if self._make is not None:
+            self._made = self._make()
+            self._make = None
+        return self._made
+
+    def __reduce__(self):
+        return (Result, (self._data,))
 
     def __getattr__(self, name):
         # Private and special names are never fields (copy and pickle look
@@ -64,7 +92,9 @@ class Result:
     def to_dict(self):
         """A copy of the result as plain dicts, lists and numbers: the same
         keys and values as the command's ``--format json`` output."""
-        return copy.deepcopy(self._data)
+        if self._make is not None:
+            return self._make()  # a new document each time, so already a copy
+        return _copy(self._data)
 
     def __repr__(self):
         return f"Result({self._data!r})"
@@ -131,7 +161,7 @@ class Table:
 
     def to_list(self):
         """A copy of the rows as plain dicts: the command's ``--format json`` array."""
-        return copy.deepcopy(self._rows)
+        return _copy(self._rows)
 
     to_dict = to_list
 
