@@ -131,13 +131,7 @@ std::vector<Table> motor_start_tables(const std::string& motor_path, const std::
 }
 
 std::vector<Table> motor_start_tables(const TMotorData& m, const TLoadData& l, Starter starter) {
-  MotorStartModel model;
-  model.motor = m;
-  model.load = l;
-  model.starter = starter;
-  // The motor and load as the window loads them from their records.
-  model.motor_values_from_record();
-  model.load_values_from_record();
+  const MotorStartModel model = model_of_records(m, l, starter);
   return motor_start_tables(model.analyse(), model.ratings, starter);
 }
 

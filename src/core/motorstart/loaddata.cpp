@@ -11,18 +11,6 @@ namespace morvid {
 
 namespace {
 
-// A record number text the editors cannot read: not a number, and not an
-// empty or unfinished one either (those read as 0).
-std::optional<DamagedField> damaged_text(std::string field, const std::string& bytes) {
-  long double value = 0;
-  if (classify_number_text(bytes, value) != TextState::Invalid) return std::nullopt;
-  return DamagedField{.field = std::move(field), .text = utf8_from_cp1252(bytes)};
-}
-
-std::string at_speed(const char* what, std::size_t k) {
-  return std::string(what) + " at " + std::to_string(10 * k) + " % speed";
-}
-
 // Offsets of the .lod layout.
 constexpr std::size_t kDemandTorqueUnits = 0;
 constexpr std::size_t kDemandTorque = 4;

@@ -151,14 +151,18 @@ void MotorStartModel::recalculate() {
   }
 }
 
-StartAnalysis analyse_records(const TMotorData& motor, const TLoadData& load, Starter starter) {
+MotorStartModel model_of_records(const TMotorData& motor, const TLoadData& load, Starter starter) {
   MotorStartModel model;
   model.motor = motor;
   model.load = load;
   model.starter = starter;
   model.motor_values_from_record();
   model.load_values_from_record();
-  return model.analyse();
+  return model;
+}
+
+StartAnalysis analyse_records(const TMotorData& motor, const TLoadData& load, Starter starter) {
+  return model_of_records(motor, load, starter).analyse();
 }
 
 }  // namespace morvid

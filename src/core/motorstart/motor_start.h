@@ -149,8 +149,10 @@ class MotorStartModel {
   void derive_ratings();
 };
 
-// The start of a motor against a load as read from their records (what the
-// command-line tool and the Python module compute from two files).
+// A motor against a load as read from their records, with their values
+// loaded as the window loads them (what the command-line tool computes from
+// two files).
+MotorStartModel model_of_records(const TMotorData& motor, const TLoadData& load, Starter starter);
 StartAnalysis analyse_records(const TMotorData& motor, const TLoadData& load, Starter starter);
 
 }  // namespace morvid

@@ -1,7 +1,9 @@
 #include "core/motorstart/recordnumber.h"
 
 #include <cmath>
+#include <utility>
 
+#include "core/common/codepage.h"
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
 
@@ -39,6 +41,16 @@ std::string record_number_text(long double v) {
   // Only a negative value with a four-digit exponent gets here.
   if (std::fabs(v) < 1.0L) return "0";
   throw FloatError(FloatError::Kind::Overflow);
+}
+
+std::optional<DamagedField> damaged_text(std::string field, const std::string& bytes) {
+  long double value = 0;
+  if (classify_number_text(bytes, value) != TextState::Invalid) return std::nullopt;
+  return DamagedField{.field = std::move(field), .text = utf8_from_cp1252(bytes)};
+}
+
+std::string at_speed(const char* what, std::size_t k) {
+  return std::string(what) + " at " + std::to_string(10 * k) + " % speed";
 }
 
 }  // namespace morvid

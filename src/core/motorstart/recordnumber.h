@@ -5,7 +5,11 @@
 // text of the value cut to 7 characters (1234.5678 is "1234.56"), and that is
 // what is written whenever the cut keeps the number's magnitude.
 
+#include <cstddef>
+#include <optional>
 #include <string>
+
+#include "core/common/damaged_field.h"
 
 namespace morvid {
 
@@ -23,5 +27,12 @@ inline constexpr int kRecordNumberWidth = 7;
 // in magnitude) is stored as "0".  Throws FloatError: overflow for an infinite
 // value or a negative one beyond -1E+999, invalid operation for NaN.
 std::string record_number_text(long double v);
+
+// A record number text the editors cannot read: not a number, and not an
+// empty or unfinished one either (those read as 0).  `field` names it.
+std::optional<DamagedField> damaged_text(std::string field, const std::string& bytes);
+
+// The name of a curve point: "Torque at 30 % speed" for point 3.
+std::string at_speed(const char* what, std::size_t k);
 
 }  // namespace morvid
