@@ -43,7 +43,16 @@ std::vector<Line> split_lines(const std::string& data) {
   while (pos < data.size()) {
     const auto nl = data.find('\n', pos);
     if (nl == std::string::npos) {
-      lines.push_back({data.substr(pos), ""});
+      // A last line cut off after its carriage return still ends there: the
+      // return is not part of its value, whether or not a write later
+      // follows it with more lines.
+      std::string text = data.substr(pos);
+      std::string eol;
+      if (text.ends_with('\r')) {
+        text.pop_back();
+        eol = "\r";
+      }
+      lines.push_back({std::move(text), std::move(eol)});
       break;
     }
     std::size_t end = nl;
@@ -101,6 +110,15 @@ std::string reason_of(const std::exception& e) {
   if (const auto* io = dynamic_cast<const InOutError*>(&e)) return io->reason();
   if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) return fs->code().message();
   return e.what();
+}
+
+// Ends a line that has no end yet, or only the carriage return of one,
+// before another line is written after it.
+void end_line(Line& line, const std::string& eol) {
+  if (line.eol.empty())
+    line.eol = eol;
+  else if (line.eol == "\r")
+    line.eol = "\r\n";
 }
 
 bool has_break(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
@@ -176,10 +194,10 @@ void set_key(std::vector<Line>& lines, const std::string& section, const std::st
     lines[*key_line].text = new_line;
   } else if (last_in_section) {
     const std::size_t at = *last_in_section;
-    if (lines[at].eol.empty()) lines[at].eol = eol;
+    end_line(lines[at], eol);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), Line{new_line, eol});
   } else {
-    if (!lines.empty() && lines.back().eol.empty()) lines.back().eol = eol;
+    if (!lines.empty()) end_line(lines.back(), eol);
     lines.push_back({"[" + section + "]", eol});
     lines.push_back({new_line, eol});
   }
@@ -208,7 +226,8 @@ void IniFile::write_strings(const std::string& section, const std::vector<IniEnt
       const std::string existing = old.value_or(std::string());
       const bool marked = existing.starts_with(kByteOrderMark);
       std::vector<Line> lines = split_lines(marked ? existing.substr(kByteOrderMark.size()) : existing);
-      const std::string eol = lines.empty() || lines.front().eol.empty() ? "\n" : lines.front().eol;
+      const std::string eol =
+          lines.empty() || lines.front().eol.find('\n') == std::string::npos ? "\n" : lines.front().eol;
       for (const IniEntry& e : entries) set_key(lines, section, e.key, e.value, eol);
       std::string out(marked ? kByteOrderMark : std::string_view());
       out.reserve(existing.size() + 64 * entries.size());

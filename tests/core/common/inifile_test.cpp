@@ -184,6 +184,38 @@ TEST(IniFile, AByteOrderMarkIsReadPastAndKept) {
             mark + "[Bulk Power Factor]\r\nSupply Voltage=415\r\n[Default]\r\nMotor=m.mot\r\n");
 }
 
+// A file cut off after the carriage return of its last line: the return
+// ends the line, so the value reads the same before and after a write puts
+// more lines after it, and a one-line file does not give new lines a lone
+// return.
+TEST(IniFile, ALastLineCutAfterItsReturnKeepsItsValue) {
+  struct Case {
+    const char* file;
+    const char* section;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"[Zed]\r\nkey= \r", "Default", "[Zed]\r\nkey= \r\n[Default]\r\nMotor=m.mot\r\n"},
+      {"[Default]\r\nkey=v\r", "Default", "[Default]\r\nkey=v\r\nMotor=m.mot\r\n"},
+      {"[Zed]\r", "Default", "[Zed]\r\n[Default]\nMotor=m.mot\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::TempDir dir;
+    IniFile ini(dir.file("MORVID.INI"));
+    testing::spit(ini.path(), c.file);
+    const std::string before = ini.read_string("Zed", "key", "absent");
+    const std::string before_default = ini.read_string("Default", "key", "absent");
+    EXPECT_EQ(before.find('\r'), std::string::npos);
+    EXPECT_EQ(before_default.find('\r'), std::string::npos);
+    ini.write_string(c.section, "Motor", "m.mot");
+    EXPECT_EQ(testing::slurp(ini.path()), c.after);
+    EXPECT_EQ(ini.read_string("Zed", "key", "absent"), before);
+    EXPECT_EQ(ini.read_string("Default", "key", "absent"), before_default);
+    EXPECT_EQ(ini.read_string("Default", "Motor", ""), "m.mot");
+  }
+}
+
 TEST(IniFile, SeveralKeysGoInOneReplacement) {
   testing::TempDir dir;
   IniFile ini(dir.file("MORVID.INI"));
