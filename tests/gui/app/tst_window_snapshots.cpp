@@ -1,0 +1,195 @@
+// Every window of the program, as the user finds it with example data in it,
+// what its charts draw, and every page it prints, upright and on its side, compared line by line
+// with the snapshots under tests/gui/snapshots.  A change that should change
+// nothing the user sees (a rename, a move of state into a model) passes
+// untouched; anything else shows as a diff of what moved, appeared or went.
+//
+// To accept a change on screen or paper that is meant, rerun with
+// MORVID_UPDATE_SNAPSHOTS=1 (e.g. `MORVID_UPDATE_SNAPSHOTS=1 ctest -R
+// gui_tst_window_snapshots`) and review the rewritten files in the diff.
+//
+// Everything recorded is fixed offscreen at 96 dpi with the program's own
+// fonts (fontconfig's metric twins of Arial and Times New Roman, which the
+// install script puts in place), so sizes made from text widths, such as the
+// menu bars' heights and the report's measured texts, are stable on the
+// build machine and in CI.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+#include "gui/common/paint_area.h"
+#include "gui/common/window.h"
+#include "kit/app_fixture.h"
+#include "kit/snapshot.h"
+#include "kit/test_main.h"
+#include "kit/window_scenes.h"
+
+using namespace morvid;
+using morvid::testing::AppFixture;
+
+namespace {
+
+const QString kSnapshots = QStringLiteral(MORVID_SNAPSHOT_DIR);
+
+// Texts that name a folder of this run only.
+QStringList volatileTexts() {
+  return {QStringLiteral(MORVID_EXAMPLES_DIR), qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::tempPath()};
+}
+
+QString withoutMnemonic(QString caption) { return caption.remove(QLatin1Char('&')).trimmed(); }
+
+// What a user can press to print in `window`: each menu item and each
+// button captioned "Print".
+QList<QObject*> printCommands(QWidget& window) {
+  QList<QObject*> out;
+  for (QAction* a : window.findChildren<QAction*>())
+    if (!a->menu() && withoutMnemonic(a->text()) == QLatin1String("Print")) out << a;
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+    if (withoutMnemonic(b->text()) == QLatin1String("Print")) out << b;
+  return out;
+}
+
+void press(QObject* command) {
+  if (auto* a = qobject_cast<QAction*>(command))
+    a->trigger();
+  else if (auto* b = qobject_cast<QAbstractButton*>(command))
+    b->click();
+}
+
+void verifySnapshot(const QString& name, const QStringList& lines) {
+  const QString diff = testing::compareWithSnapshot(kSnapshots, name, lines);
+  QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+}  // namespace
+
+class TestWindowSnapshots : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<AppFixture> f;
+
+  QWidget* window(const QString& name) const {
+    for (QWidget* w : f->app->windows())
+      if (w->objectName() == name) return w;
+    return nullptr;
+  }
+
+ private slots:
+  void initTestCase() {
+    f = std::make_unique<AppFixture>();
+    testing::stageExampleScenes(*f);
+    QVERIFY2(f->services.errors.isEmpty(), qPrintable(f->services.errors.join(QLatin1Char('\n'))));
+    f->services.clear();
+  }
+  void cleanupTestCase() { f.reset(); }
+
+  // The windows as the program makes them, in its order.
+  void everyWindow_data() {
+    QTest::addColumn<QString>("name");
+    for (QWidget* w : f->app->windows()) QTest::newRow(qPrintable(w->objectName())) << w->objectName();
+  }
+
+  void everyWindow() {
+    QFETCH(QString, name);
+    QWidget* w = window(name);
+    QVERIFY(w);
+    f->services.clear();
+    if (auto* form = qobject_cast<TFormBase*>(w))
+      form->showModeless();
+    else
+      w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QStringList lines = testing::dumpWindow(*w, volatileTexts());
+    for (const QString& e : f->services.errors) lines << QStringLiteral("error box: ") + e;
+    // Hidden, not closed: closing the main window would end the program.
+    w->hide();
+    verifySnapshot(name + QStringLiteral(".txt"), lines);
+  }
+
+  // What each chart and drawing of a window draws at its size on screen.
+  void everyDrawing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("area");
+    for (QWidget* w : f->app->windows()) {
+      if (auto* form = qobject_cast<TFormBase*>(w)) form->ensureBuilt();
+      for (const TPaintArea* area : w->findChildren<TPaintArea*>())
+        QTest::newRow(qPrintable(w->objectName() + QLatin1Char(' ') + area->objectName()))
+            << w->objectName() << area->objectName();
+    }
+  }
+
+  void everyDrawing() {
+    QFETCH(QString, name);
+    QFETCH(QString, area);
+    QWidget* w = window(name);
+    QVERIFY(w);
+    auto* drawing = w->findChild<TPaintArea*>(area);
+    QVERIFY(drawing);
+    f->services.clear();
+    RecordingCanvas canvas;
+    drawing->drawOn(canvas);
+    QVERIFY2(f->services.errors.isEmpty(), qPrintable(f->services.errors.join(QLatin1Char('\n'))));
+    QStringList lines{QStringLiteral("size %1x%2").arg(drawing->width()).arg(drawing->height())};
+    lines << testing::dumpDrawing(canvas);
+    verifySnapshot(name + QLatin1Char('.') + area + QStringLiteral(".txt"), lines);
+  }
+
+  // Each page a window prints, upright and on its side, as a user prints it
+  // (the busbar rating window's Print prints nothing, and says so).
+  void everyReport_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("landscape");
+    for (QWidget* w : f->app->windows()) {
+      if (auto* form = qobject_cast<TFormBase*>(w)) form->ensureBuilt();
+      const qsizetype commands = printCommands(*w).size();
+      if (commands == 0) continue;
+      QVERIFY2(commands == 1, qPrintable(w->objectName()));
+      for (const bool landscape : {false, true})
+        QTest::newRow(
+            qPrintable(w->objectName() + (landscape ? QStringLiteral(" landscape") : QStringLiteral(" portrait"))))
+            << w->objectName() << landscape;
+    }
+  }
+
+  void everyReport() {
+    QFETCH(QString, name);
+    QFETCH(bool, landscape);
+    QWidget* w = window(name);
+    QVERIFY(w);
+    f->services.clear();
+    // A4 at 600 dpi, as the printer set-up gives it.
+    f->services.pageDpi = 600;
+    f->services.pageWidth = landscape ? 6600 : 4800;
+    f->services.pageHeight = landscape ? 4800 : 6600;
+    press(printCommands(*w).front());
+    QVERIFY2(f->services.errors.isEmpty(), qPrintable(f->services.errors.join(QLatin1Char('\n'))));
+    QStringList lines{QStringLiteral("page %1x%2 at %3 dpi")
+                          .arg(f->services.pageWidth)
+                          .arg(f->services.pageHeight)
+                          .arg(f->services.pageDpi)};
+    if (f->services.documentsEnded.isEmpty()) lines << QStringLiteral("nothing printed");
+    for (const QString& d : f->services.documentsEnded) lines << QStringLiteral("document ") + d;
+    if (f->services.lastCanvas) lines << testing::dumpDrawing(*f->services.lastCanvas);
+    verifySnapshot(
+        name + (landscape ? QStringLiteral(".report-landscape.txt") : QStringLiteral(".report-portrait.txt")), lines);
+  }
+
+  void theDiffShowsWhatChanged() {
+    const QStringList before = QStringLiteral("a b c d e f g h i j k l m n o").split(QLatin1Char(' '));
+    QStringList after = before;
+    after[1] = QStringLiteral("B");
+    after.insert(12, QStringLiteral("new"));
+    QCOMPARE(testing::lineDiff(before, after),
+             QStringLiteral(" a\n-b\n+B\n c\n d\n e\n...\n j\n k\n l\n+new\n m\n n\n o"));
+    QCOMPARE(testing::lineDiff(before, before), QString());
+  }
+};
+
+MORVID_TEST_MAIN(TestWindowSnapshots)
+#include "tst_window_snapshots.moc"
