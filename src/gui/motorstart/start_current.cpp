@@ -242,8 +242,8 @@ void TStartCurrent::LoadDefaultMotor() {
   // box with anything else that goes wrong here.
   // An unreadable settings file is worth a word: every file it names is
   // forgotten for this opening.
-  reportUnreadableSettings();
   QStringList faults;
+  noteUnreadableSettings(faults);
   if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered(faults)) model_.clear_motor();
   if (!RecordFileSlot(kLoadFiles, model_.load, model_.load_path).readRemembered(faults)) model_.clear_load();
   try {
