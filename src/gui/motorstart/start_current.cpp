@@ -229,7 +229,7 @@ void TStartCurrent::makeControls() {
 void TStartCurrent::setEditors(TEditMotorData* motor, TEditLoadData* load) {
   motor_ = motor;
   load_ = load;
-  load_->setMotorRatings(&model_.ratings);
+  load_->setMotorModel(&model_);
 }
 
 void TStartCurrent::prepareFromMenu() {
