@@ -10,6 +10,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ struct Exceptions {
 };
 
 // Raises the Python exception for the C++ one being handled, with the
-// program's message; a file error gets the path it was about.
-[[noreturn]] void raise_file_error(int code, const std::string& message, const std::string& path);
+// program's message; a file error gets the path it was about.  A file
+// refused for a damaged field has no code: nothing failed to read.
+[[noreturn]] void raise_file_error(std::optional<int> code, const std::string& message, const std::string& path);
 
 // The tables as dicts and lists, exactly as cli::json_document reads them.
 pybind11::object to_python(const std::vector<cli::Table>& tables);

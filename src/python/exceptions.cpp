@@ -44,15 +44,15 @@ std::string argument_name(std::string field) {
 
 // The program's codes are not errno values (100 is "Read beyond end of
 // file"), so errno stays None and the code has an attribute of its own.
-void set_file_error(int code, const std::string& message, const std::optional<std::string>& path) {
+void set_file_error(std::optional<int> code, const std::string& message, const std::optional<std::string>& path) {
   py::object instance = path ? exceptions->file(py::none(), message, *path) : exceptions->file(py::none(), message);
-  instance.attr("code") = code;
+  instance.attr("code") = code ? py::object(py::int_(*code)) : py::object(py::none());
   PyErr_SetObject(exceptions->file.ptr(), instance.ptr());
 }
 
 }  // namespace
 
-void raise_file_error(int code, const std::string& message, const std::string& path) {
+void raise_file_error(std::optional<int> code, const std::string& message, const std::string& path) {
   set_file_error(code, message, path);
   throw py::error_already_set();
 }
@@ -70,7 +70,8 @@ void bind_exceptions(py::module_& m) {
   exceptions->file = exception_class(
       m, "FileError", exceptions->error.ptr(), PyExc_OSError,
       "A data file that could not be read or written: the program's message (\"File not found\", \"Read beyond "
-      "end of file\", ...), `filename` and the program's error `code`.");
+      "end of file\", ...), `filename` and the program's error `code` (None for a file refused for a damaged "
+      "field).");
   // OSError would print "[Errno None] message: 'path'"; the message alone is
   // what the program says.
   exceptions->file.attr("__str__") = py::cpp_function(

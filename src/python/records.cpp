@@ -4,9 +4,11 @@
 #include <pybind11/stl/filesystem.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "cli/calculators.h"
 #include "core/common/codepage.h"
+#include "core/common/damaged_field.h"
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
 #include "python/bindings.h"
@@ -89,9 +91,14 @@ R read_file(const std::filesystem::path& path) {
   R record;
   try {
     py::gil_scoped_release unlocked;
-    read_record_file(path.string(), record);
+    read_checked_record_file(path.string(), record);
   } catch (const InOutError& e) {
     raise_file_error(e.code(), e.what(), path.string());
+  } catch (const DamagedFileError& e) {
+    // A field that holds no number would pass garbage on to every
+    // calculation, so the file is refused as the program refuses it.
+    const DamagedField& d = e.field();
+    raise_file_error(std::nullopt, d.field + ": '" + d.text + "' " + d.fault, path.string());
   }
   return record;
 }
@@ -99,6 +106,9 @@ R read_file(const std::filesystem::path& path) {
 template <class R>
 void write_file(const R& record, const std::filesystem::path& path) {
   const R copy = record;
+  // A file the program would refuse to open is not written.
+  if (const std::optional<DamagedField> d = damaged_field(copy))
+    throw cli::InputError({}, d->field + ": '" + d->text + "' " + d->fault);
   try {
     py::gil_scoped_release unlocked;
     write_record_file(path.string(), copy);

@@ -2,6 +2,8 @@
 """Each kind of failure raises its Python exception with the program's
 message, and nothing is printed."""
 
+import re
+
 import pytest
 from conftest import cli_failure, example
 
@@ -35,6 +37,44 @@ def test_short_file_and_unwritable_folder(tmp_path):
     with pytest.raises(morvid.FileError) as raised:
         morvid.load.Load().write(tmp_path / "no folder" / "x.lod")
     assert raised.value.filename == str(tmp_path / "no folder" / "x.lod")
+
+
+EXAMPLE_FILES = {
+    "motor": "motor-7.5kw-4-pole.mot",
+    "load": "centrifugal-pump.lod",
+    "fan": "axial-fan-120mm.fan",
+    "heatsink": "finned-heatsink-200mm.hs",
+}
+
+# (kind, property, index in the list or None, value, what the program says of the field)
+DAMAGED_FIELDS = [
+    ("motor", "full_load_current", None, "abc", "Full load current: 'abc' is not a number"),
+    ("load", "torque", 3, "abc", "Torque at 30 % speed: 'abc' is not a number"),
+    ("fan", "pressure", 2, float("nan"), "Pressure of point 2: 'NaN' is not a number"),
+    ("heatsink", "flow", 0, 2e9, "Air flow of point 0: '2000000000' is beyond any air flow or pressure (1E+9)"),
+]
+
+
+@pytest.mark.parametrize("kind,name,index,value,said", DAMAGED_FIELDS, ids=[f[0] for f in DAMAGED_FIELDS])
+def test_damaged_field_is_neither_written_nor_read(kind, name, index, value, said, tmp_path):
+    module = getattr(morvid, kind)
+    record = module.read(example(EXAMPLE_FILES[kind]))
+    if index is None:
+        setattr(record, name, value)
+    else:
+        values = list(getattr(record, name))
+        values[index] = value
+        setattr(record, name, values)
+    path = tmp_path / ("damaged." + kind)
+    with pytest.raises(morvid.InputError, match="^" + re.escape(said) + "$"):
+        record.write(path)
+    assert not path.exists()
+    # A file damaged elsewhere is refused as morvid-cli refuses it.
+    path.write_bytes(record.to_bytes())
+    with pytest.raises(morvid.FileError) as raised:
+        module.read(path)
+    assert str(raised.value) == said and raised.value.filename == str(path) and raised.value.code is None
+    assert cli_failure(kind, "show", path) == (f"morvid-cli: {path}: {said}", 1)
 
 
 # (call, exception, message as morvid-cli gives it after "--option: ", field)

@@ -200,6 +200,10 @@ void replace_target(const std::filesystem::path& target, std::span<const std::ui
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) throw InOutError(InOutError::kAccessDenied, EISDIR);
+    // A FIFO or a device is not a data file: renaming over it would
+    // destroy it (as root, even /dev/null) and what was meant for it would
+    // land in a plain file instead.
+    if (!S_ISREG(st.st_mode)) throw InOutError(InOutError::kNotRegularFile);
     if (::access(target.c_str(), W_OK) != 0) fail_errno();
     mode = st.st_mode & 07777;
   }

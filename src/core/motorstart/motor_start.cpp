@@ -78,6 +78,11 @@ void MotorStartModel::derive_ratings() {
   }
 }
 
+long double MotorStartModel::full_load_torque() const {
+  if (ratings_fault) std::rethrow_exception(ratings_fault);
+  return ratings.FullLoadTorque;
+}
+
 void MotorStartModel::load_values_from_record() {
   LoadEditorValues v = load_values;
   keep_curve_values(load.DemandTorque, v.torque);

@@ -116,6 +116,10 @@ class MotorStartModel {
   // record cannot hold throws and changes nothing), and the full-load values
   // are derived from them as motor_values_from_record does.
   void accept_motor(const MotorEditorValues& values);
+
+  // The motor's full-load torque; throws ratings_fault when it could not be
+  // derived, so nothing is converted with a torque that is not the motor's.
+  long double full_load_torque() const;
   void accept_load(const LoadEditorValues& values);
 
   // The record brought up to date with the values as edited (its number

@@ -54,11 +54,12 @@ inline std::string filePath(const QString& path) { return QFile::encodeName(path
 inline QString displayPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 // At a window's opening, before it reads its remembered files: when the
-// settings file is there but cannot be read, the user is told why.  The files
-// then count as not remembered, and the settings file is left as it is.
-inline void reportUnreadableSettings() {
+// settings file is there but cannot be read, why is added to what the window
+// says in its one box.  The files then count as not remembered, and the
+// settings file is left as it is.
+inline void noteUnreadableSettings(QStringList& faults) {
   if (const std::optional<std::string> problem = settingsFile().read_problem())
-    services().errorBox(QString::fromStdString(*problem));
+    faults << QString::fromStdString(*problem);
 }
 
 template <CheckedRecord Record>

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/motorstart/motor_start.h"
 #include "core/motorstart/motordata.h"
 #include "core/motorstart/recordnumber.h"
 #include "core/motorstart/units.h"
@@ -123,7 +124,7 @@ void TEditLoadData::LTorqueUnitsClick() {
   const int now = torqueUnits();
   if (now == PrevLoadTorqueUnits) return;
   if (services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {
-    const long double flt = motorRatings_ ? motorRatings_->FullLoadTorque : 0.0;
+    const long double flt = motorModel_ ? motorModel_->full_load_torque() : 0.0;
     std::array<long double, 10> values{};
     for (int k = 0; k < 10; ++k) values[k] = LodTor[k]->value();
     // The fields converted before a failure keep their new values; the

@@ -12,9 +12,9 @@ class QPushButton;
 
 namespace morvid {
 
+class MotorStartModel;
 class TNumberEdit;
 class TPointColumn;
-struct MotorRatings;
 
 // The help topic of the load torque, its units and the load editor.
 inline constexpr int kLoadTorqueHelpTopic = help_topic::kLoadData;
@@ -29,8 +29,9 @@ class TEditLoadData : public TFormBase {
  public:
   explicit TEditLoadData(QWidget* parent = nullptr);
 
-  // Where the motor's full-load torque is kept (the motor-starting model).
-  void setMotorRatings(const MotorRatings* ratings) { motorRatings_ = ratings; }
+  // The motor-starting model, whose motor's full-load torque converts
+  // between percent and torque.
+  void setMotorModel(const MotorStartModel* model) { motorModel_ = model; }
 
   // Shows the load modally and returns what the user left in the editor.
   LoadEditorValues edit(const LoadEditorValues& values);
@@ -54,7 +55,7 @@ class TEditLoadData : public TFormBase {
  private:
   void makeControls();
   TPointColumn* torqueColumn_ = nullptr;
-  const MotorRatings* motorRatings_ = nullptr;
+  const MotorStartModel* motorModel_ = nullptr;
 };
 
 }  // namespace morvid

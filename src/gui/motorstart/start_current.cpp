@@ -229,7 +229,7 @@ void TStartCurrent::makeControls() {
 void TStartCurrent::setEditors(TEditMotorData* motor, TEditLoadData* load) {
   motor_ = motor;
   load_ = load;
-  load_->setMotorRatings(&model_.ratings);
+  load_->setMotorModel(&model_);
 }
 
 void TStartCurrent::prepareFromMenu() {
@@ -242,8 +242,8 @@ void TStartCurrent::LoadDefaultMotor() {
   // box with anything else that goes wrong here.
   // An unreadable settings file is worth a word: every file it names is
   // forgotten for this opening.
-  reportUnreadableSettings();
   QStringList faults;
+  noteUnreadableSettings(faults);
   if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered(faults)) model_.clear_motor();
   if (!RecordFileSlot(kLoadFiles, model_.load, model_.load_path).readRemembered(faults)) model_.clear_load();
   try {

@@ -242,8 +242,8 @@ void TCoolingFan::LoadDefaultHS() {
 }
 
 void TCoolingFan::prepareFromMenu() {
-  reportUnreadableSettings();
   QStringList faults;
+  noteUnreadableSettings(faults);
   for (void (TCoolingFan::*load)() : {&TCoolingFan::LoadDefaultFan, &TCoolingFan::LoadDefaultHS}) {
     try {
       (this->*load)();

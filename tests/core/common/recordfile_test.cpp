@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include "core/common/errors.h"
 #include "support/tempdir.h"
@@ -113,6 +114,25 @@ TEST(RecordFile, ANewFileGetsTheUsualPermissions) {
   struct stat st {};
   ASSERT_EQ(::stat(dir.file("new.lod").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// Saving onto a FIFO, or through a link to one, neither writes to it nor
+// replaces it with a plain file.
+TEST(RecordFile, ASaveOntoAFifoIsRefusedAndKeepsIt) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("pipe.mot").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("pipe.mot", dir.file("link.mot").c_str()), 0);
+  const std::uint8_t bytes[] = {1, 2, 3};
+  for (const char* name : {"pipe.mot", "link.mot"}) {
+    EXPECT_EQ(io_message([&] { write_record(dir.file(name), bytes); }), "Not a data file: a device, FIFO or socket")
+        << name;
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(dir.file("pipe.mot").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(::lstat(dir.file("link.mot").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("")), {}), 2);
 }
 
 // A FIFO would block the reader until some other program writes to it, and a

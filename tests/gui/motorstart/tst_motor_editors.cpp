@@ -43,7 +43,7 @@ class TestMotorEditors : public QObject {
     m = new TEditMotorData;
     l = new TEditLoadData;
     model = MotorStartModel{};
-    l->setMotorRatings(&model.ratings);
+    l->setMotorModel(&model);
   }
   void cleanup() {
     delete l;
@@ -422,6 +422,23 @@ class TestMotorEditors : public QObject {
     QCOMPARE(s->errors, error.isEmpty() ? QStringList() : QStringList{error});
     for (TNumberEdit* f : l->LodTor) QVERIFY2(qAbs(double(f->value()) - after) < 1e-9, qPrintable(f->text()));
     QCOMPARE(l->PrevLoadTorqueUnits, error.isEmpty() ? to : from);
+  }
+
+  // A motor whose full-load torque could not be derived converts nothing:
+  // the torques stay as typed, the fault is said once, and the next click
+  // asks again.
+  void loadConversionWithoutTheMotorsTorque() {
+    model.ratings.FullLoadTorque = 32;  // from a motor before
+    MotorEditorValues zeroHertz = model.motor_values;
+    zeroHertz.frequency = "0";
+    model.accept_motor(zeroHertz);
+    QVERIFY(model.ratings_fault);
+    for (TNumberEdit* f : l->LodTor) f->setValue(50);
+    s->yesNoAnswers = {true};
+    clickUnit(l->LTorqueUnits, 1);
+    QCOMPARE(s->errors.size(), 1);
+    for (TNumberEdit* f : l->LodTor) QCOMPARE(double(f->value()), 50.0);
+    QCOMPARE(l->PrevLoadTorqueUnits, 0);
   }
 
   void loadNoKeepsTheNumbers() {

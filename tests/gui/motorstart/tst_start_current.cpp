@@ -375,7 +375,7 @@ class TestStartCurrent : public QObject {
       QVERIFY(QFile::setPermissions(settingsFilePath(), QFile::WriteOwner));
       reason = QStringLiteral("Permission denied");
     }
-    w->LoadDefaultMotor();
+    w->prepareFromMenu();
     QCOMPARE(s->errors, QStringList({"MORVID.INI cannot be read (" + reason +
                                      "); the settings it holds are not used, and it is left as it is"}));
     QVERIFY(w->model().motor_path.empty());
