@@ -179,7 +179,11 @@ class WindowDump {
       QStringList items;
       for (int i = 0; i < list->count(); ++i)
         items << text(list->item(i)->text()) + (list->item(i)->isSelected() ? QStringLiteral("*") : QString());
-      return QStringLiteral(" current=%1 items=[%2]").arg(list->currentRow()).arg(items.join(QLatin1Char(',')));
+      const int rowHeight = list->count() > 0 ? list->visualItemRect(list->item(0)).height() : 0;
+      return QStringLiteral(" current=%1 row-height=%2 items=[%3]")
+          .arg(list->currentRow())
+          .arg(rowHeight)
+          .arg(items.join(QLatin1Char(',')));
     }
     return {};
   }

@@ -89,25 +89,28 @@ class TestCableCommands : public QObject {
 
   void sizeListShowsWholeSizesFromTheTop_data() {
     QTest::addColumn<bool>("voltDrop");
-    QTest::addColumn<int>("itemHeight");
-    QTest::newRow("PVC Cable Rating") << false << 16;
-    QTest::newRow("Copper Cable Voltage Drop") << true << 13;
+    QTest::newRow("PVC Cable Rating") << false;
+    QTest::newRow("Copper Cable Voltage Drop") << true;
   }
 
   // No size is cut in half, and each opening shows the list from " 4 mm",
   // however far it was scrolled the time before.
   void sizeListShowsWholeSizesFromTheTop() {
     QFETCH(bool, voltDrop);
-    QFETCH(int, itemHeight);
     AppFixture f;
     QListWidget* list = voltDrop ? f.built(f.w.CabVoltDrop)->CableSize : f.built(f.w.CableRating)->CableSize;
     QAction* command = voltDrop ? f.w.Form1->VoltageDrop2 : f.w.Form1->Cable_Rating;
     QString firstShown;
     int viewportHeight = 0;
+    int itemHeight = 0;
+    QList<int> itemTops;
     const auto look = [&](QDialog&) {
       QApplication::processEvents();
       firstShown = list->itemAt(QPoint(2, 2))->text();
       viewportHeight = list->viewport()->height();
+      itemHeight = list->visualItemRect(list->item(0)).height();
+      itemTops.clear();
+      for (int i = 0; i < list->count(); ++i) itemTops << list->visualItemRect(list->item(i)).top();
     };
     f.services.modalScripts << [&](QDialog& d) {
       look(d);
@@ -116,6 +119,10 @@ class TestCableCommands : public QObject {
     };
     command->trigger();
     QCOMPARE(firstShown, QStringLiteral(" 4 mm"));
+    // The sizes as drawn: one under the other, all of a height, and the
+    // list ends at the bottom of one.
+    QVERIFY(itemHeight > 0);
+    for (int i = 0; i < itemTops.size(); ++i) QCOMPARE(itemTops[i], i * itemHeight);
     QCOMPARE(viewportHeight % itemHeight, 0);
     QVERIFY(viewportHeight / itemHeight >= 10);
     f.services.modalScripts << look;
