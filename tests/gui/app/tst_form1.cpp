@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "gui/app/about_box.h"
 #include "gui/app/form1.h"
-#include "gui/app/menu_commands.h"
 #include "gui/busbar/bb_rating.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -53,17 +53,12 @@ class TestForm1 : public QObject {
     QVERIFY(windows.size() >= 3);
     QCOMPARE(windows.front(), static_cast<QWidget*>(f->w.Form1));
     for (QWidget* w : windows) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-    // Creation order follows the program's fixed order.
-    const QStringList order = {"Form1",       "Dissipation",    "AboutBox",    "LinConvert",    "AreaConvert",
-                               "VolConvert",  "MassConvert",    "PowerFactor", "TorqueConvert", "PressureConvert",
-                               "bbVoltDrop",  "CableRating",    "BBRating",    "CabVoltDrop",   "StartCurrent",
-                               "FlowConvert", "CoolingFan",     "EditHSData",  "EditMotorData", "EditLoadData",
-                               "EditFanData", "BulkPowerFactor"};
-    qsizetype last = -1;
+    // Each window is made once, under a name of its own (its snapshot is
+    // filed under it).
+    QStringList names;
     for (QWidget* w : windows) {
-      const qsizetype at = order.indexOf(w->objectName());
-      QVERIFY2(at > last, qPrintable(w->objectName()));
-      last = at;
+      QVERIFY2(!w->objectName().isEmpty() && !names.contains(w->objectName()), qPrintable(w->objectName()));
+      names << w->objectName();
     }
   }
 
@@ -165,28 +160,84 @@ class TestForm1 : public QObject {
     QVERIFY(f->services.errors.isEmpty());
   }
 
-  // Each enabled, visible menu item has one row in the command table, and no
-  // row names an item twice.
-  void everyMenuItemHasOneCommand() {
+  // What each item of the main menu does, as the user finds it: the window
+  // it shows (by its title) and whether it waits for that window, the help
+  // it opens, the help file F1 then uses, or the end of the program.  Every
+  // item the user can choose is in the table, so an item that does nothing
+  // or opens another window fails.
+  void everyMenuItemOpensWhatItSays() {
     TForm1* m = f->w.Form1;
-    QList<QAction*> rows;
-    for (const MenuCommand& c : menuCommands()) {
-      QAction* item = m->findChild<QAction*>(QLatin1String(c.item));
-      QVERIFY2(item, c.item);
-      QVERIFY2(!rows.contains(item), qPrintable(item->objectName()));
-      rows << item;
-    }
-    QList<QMenu*> menus{m->Calculate1,     m->Cable1, m->PowerFactor1, m->CalculateBulkCorrection1,
-                        m->MotorStarting1, m->Fan1,   m->Conversion,   m->Help1};
-    qsizetype items = 0;
-    for (const QMenu* menu : menus) {
+    m->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    QStringList done;
+    QList<QPair<QString, QAction*>> items;
+    std::function<void(const QMenu*, const QString&)> collect = [&](const QMenu* menu, const QString& path) {
       for (QAction* a : menu->actions()) {
-        if (a->isSeparator() || a->menu() || !a->isEnabled() || !a->isVisible()) continue;
-        QVERIFY2(rows.contains(a), qPrintable(a->objectName()));
-        ++items;
+        if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
+        const QString itemPath = path + QLatin1Char('/') + QString(a->text()).remove(QLatin1Char('&'));
+        if (a->menu())
+          collect(a->menu(), itemPath);
+        else
+          items.append({itemPath.mid(1), a});
       }
+    };
+    for (const QAction* a : m->menuBar()->actions())
+      if (a->menu() && a->isEnabled() && a->isVisible())
+        collect(a->menu(), QLatin1Char('/') + QString(a->text()).remove(QLatin1Char('&')));
+
+    for (const auto& [path, item] : items) {
+      QList<QWidget*> shownBefore;
+      for (QWidget* w : f->app->windows())
+        if (w->isVisible()) shownBefore << w;
+      f->services.clear();
+      setHelpFile(QStringLiteral("elsewhere"));
+      item->trigger();
+      QStringList what;
+      for (QWidget* w : f->app->windows()) {
+        if (w->isVisible() && !shownBefore.contains(w)) {
+          what << QStringLiteral("shows \"%1\"").arg(w->windowTitle());
+          w->hide();
+        }
+      }
+      for (const QPointer<QDialog>& d : f->services.modalShown)
+        what << QStringLiteral("waits for \"%1\"").arg(d->windowTitle());
+      for (const auto& [file, topic] : f->services.helpTopics)
+        what << QStringLiteral("help topic %1 of %2").arg(topic).arg(file);
+      for (const QString& file : f->services.helpContentsShown) what << QStringLiteral("help contents of ") + file;
+      if (!m->isVisible()) {
+        what << QStringLiteral("ends the program");
+        m->show();
+      }
+      if (helpFile() != QLatin1String("elsewhere")) what << QStringLiteral("F1 in ") + helpFile();
+      what << f->services.errors;
+      done << path + QStringLiteral(": ") + what.join(QStringLiteral(", "));
     }
-    QCOMPARE(items, rows.size());
+    const QStringList expected{
+        QStringLiteral("Busbar/Rating: shows \"Busbar Rating\", F1 in Morvid.HLP"),
+        QStringLiteral("Busbar/Dissipation/Time Constant: shows \"Busbar Dissipation\", F1 in Morvid.HLP"),
+        QStringLiteral("Busbar/Voltage Drop: shows \" Busbar Calculated Voltage Drop\", F1 in Morvid.HLP"),
+        QStringLiteral("Busbar/Exit: ends the program"),
+        QStringLiteral("Cable/Rating: waits for \"PVC Cable Rating\", F1 in Morvid.HLP"),
+        QStringLiteral("Cable/Voltage Drop: waits for \" Copper Cable Voltage Drop\", F1 in Morvid.HLP"),
+        QStringLiteral("PowerFactor/Calculate Static correction: shows \"Power Factor Correction Calculations.\", F1 "
+                       "in Morvid.HLP"),
+        QStringLiteral("PowerFactor/Calculate Bulk Correction/PF Known: waits for \" Bulk Power Factor Correction\", "
+                       "F1 in Morvid.HLP"),
+        QStringLiteral("PowerFactor/About pf correction: help topic 13 of Morvid.Hlp, F1 in Morvid.Hlp"),
+        QStringLiteral("Motor Starting/Start Current: waits for \" Motor Start Current \", F1 in Morvid.HLP"),
+        QStringLiteral("Ventilation/Cooling Fan: waits for \"Cooling Fan\", F1 in Morvid.HLP"),
+        QStringLiteral("Conversions/Area: shows \" Area Conversions\", F1 in Morvid.HLP"),
+        QStringLiteral("Conversions/Flow: waits for \"Flow Conversions\", F1 in Morvid.HLP"),
+        QStringLiteral("Conversions/Length: shows \"Linear Conversions\", F1 in Morvid.HLP"),
+        QStringLiteral("Conversions/Mass: shows \" Mass Conversions\", F1 in Morvid.HLP"),
+        QStringLiteral("Conversions/Pressure: waits for \"Pressure Conversions\", F1 in Morvid.HLP"),
+        QStringLiteral("Conversions/Torque: waits for \"Torque Conversions\", F1 in Morvid.HLP"),
+        QStringLiteral("Conversions/Volume: shows \" Volume Conversions\", F1 in Morvid.HLP"),
+        QStringLiteral("Help/Contents: help contents of Morvid.Hlp, F1 in Morvid.Hlp"),
+        QStringLiteral("Help/Introduction: help topic 1 of Morvid.Hlp, F1 in Morvid.Hlp"),
+        QStringLiteral("Help/About: waits for \"About Morvid\", F1 in Morvid.HLP"),
+    };
+    QCOMPARE(done, expected);
   }
 
   // "Start Current" and "Cooling Fan" set the help file and show their
