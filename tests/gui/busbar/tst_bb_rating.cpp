@@ -50,11 +50,45 @@ class TestBBRating : public QObject {
     QVERIFY(w->AlRating->isReadOnly());
     QCOMPARE(w->AlRating->focusPolicy() & Qt::TabFocus, 0);
     QCOMPARE(w->bAmbTemp->toolTip(), QStringLiteral("Ambient Temperature around busbar"));
-    QCOMPARE(helpContext(w->bwidth), 2);
     QCOMPARE(helpContext(w->CuRating), 6);
     QCOMPARE(w->client()->size(), QSize(473, 269));
-    QVERIFY(w->findChild<TNumberEdit*>(QStringLiteral("bAmbTemp")) == w->bAmbTemp);
-    QVERIFY(w->findChild<QAction*>(QStringLiteral("Print1")));
+  }
+
+  // F1 in a field opens the topic about that field.
+  void f1OpensTheFieldsTopic_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("width") << QStringLiteral("bwidth") << 2;
+    QTest::newRow("thickness") << QStringLiteral("bthickness") << 3;
+    QTest::newRow("ambient") << QStringLiteral("bAmbTemp") << 4;
+  }
+  void f1OpensTheFieldsTopic() {
+    QFETCH(QString, field);
+    QFETCH(int, topic);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* edit = w->findChild<TNumberEdit*>(field);
+    QVERIFY(edit);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_F1);
+    QCOMPARE(s->helpTopics.size(), 1);
+    QCOMPARE(s->helpTopics[0].second, topic);
+  }
+
+  // The window has no report: File > Print is there but prints nothing and
+  // asks nothing.
+  void printPrintsNothing() {
+    QAction* print = nullptr;
+    for (QAction* a : w->findChildren<QAction*>())
+      if (a->text() == QLatin1String("Print")) print = a;
+    QVERIFY(print);
+    QVERIFY(print->isEnabled() && print->isVisible());
+    print->trigger();
+    QCOMPARE(s->printerSetups, 0);
+    QVERIFY(s->documentsBegun.isEmpty());
+    QVERIFY(s->errors.isEmpty());
+    QCOMPARE(s->beeps, 0);
   }
 
   void ratings_data() {
