@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -70,13 +71,17 @@ class TestBarInputs : public QObject {
          0},
     });
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(
-        QList<QLabel*>({p->widthCaption, p->thicknessCaption, p->lengthCaption, p->currentCaption, p->ambientCaption}),
-        QList<QLabel*>({p->findChild<QLabel*>("Label1"), p->findChild<QLabel*>("Label2"),
-                        p->findChild<QLabel*>("Label3"), p->findChild<QLabel*>("Label4"),
-                        p->findChild<QLabel*>("Label10")}));
-    for (TNumberEdit* f : {p->ddwidth, p->ddthickness, p->ddlength, p->ddcurrent, p->ddAmbTemp})
-      QCOMPARE(f->parent(), p);
+    // A screen reader names each field after the caption beside it.
+    const QList<QPair<TNumberEdit*, QString>> named{{p->ddwidth, QStringLiteral("Width (mm)")},
+                                                    {p->ddthickness, QStringLiteral("Thickness (mm)")},
+                                                    {p->ddlength, QStringLiteral("Length (M)")},
+                                                    {p->ddcurrent, QStringLiteral("Current (Amps)")},
+                                                    {p->ddAmbTemp, QStringLiteral("Ambient Temp (C)")}};
+    for (const auto& [field, name] : named) {
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+      QVERIFY(reader);
+      QCOMPARE(reader->text(QAccessible::Name), name);
+    }
     for (TNumberEdit* f : {p->ddwidth, p->ddthickness, p->ddlength, p->ddcurrent}) {
       QCOMPARE(f->minimum(), 0.0L);
       QCOMPARE(f->maximum(), 0.0L);

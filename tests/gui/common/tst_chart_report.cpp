@@ -127,7 +127,12 @@ void TestChartReport::pointColumnNamesItsFieldsAndKeepsItsUnit() {
   QCOMPARE(column.unitIndex(), 0);
   column.setUnitIndex(1);
   QCOMPARE(column.unitIndex(), 1);
-  QVERIFY(window.findChild<QLabel*>(QStringLiteral("StaticText1")));
+  // The heading reads above the first field.
+  const QLabel* heading = nullptr;
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (label->text() == QLatin1String("Air Flow")) heading = label;
+  QVERIFY(heading);
+  QVERIFY(heading->mapTo(&window, QPoint(0, heading->height())).y() <= column.field(0)->mapTo(&window, QPoint()).y());
 }
 
 MORVID_TEST_MAIN(TestChartReport)
