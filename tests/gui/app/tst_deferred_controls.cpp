@@ -1,12 +1,5 @@
 // Windows made by the program make their controls on first use; what the
 // user then finds must be exactly what a window that made them at once has.
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
 #include <QTest>
 #include <functional>
 
@@ -18,7 +11,6 @@
 #include "gui/busbar/dissipation.h"
 #include "gui/cable/cab_volt_drop.h"
 #include "gui/cable/cable_rating.h"
-#include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/conversions/converter_windows.h"
 #include "gui/motorstart/edit_load_data.h"
@@ -29,6 +21,7 @@
 #include "gui/ventilation/airflow_editors.h"
 #include "gui/ventilation/cooling_fan.h"
 #include "kit/app_fixture.h"
+#include "kit/snapshot.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
@@ -43,37 +36,12 @@ Factory make() {
   return [] { return std::make_unique<T>(); };
 }
 
-QString textOf(const QObject* o) {
-  if (const auto* l = qobject_cast<const QLabel*>(o)) return l->text();
-  if (const auto* e = qobject_cast<const QLineEdit*>(o)) return e->text();
-  if (const auto* b = qobject_cast<const QAbstractButton*>(o))
-    return b->text() + (b->isChecked() ? QStringLiteral(" [x]") : QString());
-  if (const auto* a = qobject_cast<const QAction*>(o)) return a->text() + (a->isEnabled() ? QString() : "[off]");
-  if (const auto* c = qobject_cast<const QComboBox*>(o)) return c->currentText();
-  if (const auto* w = qobject_cast<const QListWidget*>(o)) return QString::number(w->count());
-  return {};
-}
-
-// Every control of a window as a user meets it: kind, name, place, text,
-// hint, help topic, state, and the order Tab visits them.
+// Every control of a window as a user meets it; which control has the focus
+// depends on which of the two windows is active, so it is left out.
 QStringList controlsOf(TFormBase& window) {
-  QStringList out{window.windowTitle(), QString::number(window.width()) + 'x' + QString::number(window.height())};
-  for (const QObject* o : window.findChildren<QObject*>()) {
-    if (!qobject_cast<const QWidget*>(o) && !qobject_cast<const QAction*>(o)) continue;
-    QString line = QString::fromLatin1(o->metaObject()->className()) + ' ' + o->objectName() + ' ' + textOf(o);
-    if (const auto* w = qobject_cast<const QWidget*>(o)) {
-      line += QStringLiteral(" (%1,%2 %3x%4) ").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
-      line += w->toolTip() + ' ' + QString::number(helpContext(w));
-      line += w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off");
-      line += w->isVisibleTo(&window) ? QStringLiteral(" shown") : QStringLiteral(" hidden");
-    }
-    out << line;
-  }
-  QStringList tabs;
-  for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
-    if (w->focusPolicy() & Qt::TabFocus) tabs << w->objectName();
-  out << tabs.join(',');
-  return out;
+  QStringList lines = testing::dumpWindow(window);
+  lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("  focus ")); });
+  return lines;
 }
 
 }  // namespace
