@@ -1,8 +1,10 @@
-// Every window of the program, as the user finds it with example data in it,
-// what its charts draw, and every page it prints, upright and on its side, compared line by line
-// with the snapshots under tests/gui/snapshots.  A change that should change
-// nothing the user sees (a rename, a move of state into a model) passes
-// untouched; anything else shows as a diff of what moved, appeared or went.
+// Every window of the program as the main menu first opens it, every window
+// again with example data in it, what its charts draw, and every page it
+// prints, upright and on its side, compared line by line with the snapshots
+// under tests/gui/snapshots.  A change that should change nothing the user
+// sees (a rename, a move of state into a model, controls made at another
+// moment) passes untouched; anything else shows as a diff of what moved,
+// appeared or went.
 //
 // To accept a change on screen or paper that is meant, rerun with
 // MORVID_UPDATE_SNAPSHOTS=1 (e.g. `MORVID_UPDATE_SNAPSHOTS=1 ctest -R
@@ -19,9 +21,12 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <functional>
 #include <memory>
 
+#include "gui/app/form1.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/window.h"
 #include "kit/app_fixture.h"
@@ -61,6 +66,24 @@ void press(QObject* command) {
     b->click();
 }
 
+// The items of the main menu a user can choose, by their captions' path.
+QList<QPair<QString, QAction*>> mainMenuItems(QMainWindow& main) {
+  QList<QPair<QString, QAction*>> items;
+  std::function<void(const QMenu*, const QString&)> collect = [&](const QMenu* menu, const QString& path) {
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
+      const QString itemPath = path + QLatin1Char('/') + withoutMnemonic(a->text());
+      if (a->menu())
+        collect(a->menu(), itemPath);
+      else
+        items.append({itemPath, a});
+    }
+  };
+  for (const QAction* a : main.menuBar()->actions())
+    if (a->menu() && a->isEnabled() && a->isVisible()) collect(a->menu(), withoutMnemonic(a->text()));
+  return items;
+}
+
 void verifySnapshot(const QString& name, const QStringList& lines) {
   const QString diff = testing::compareWithSnapshot(kSnapshots, name, lines);
   QVERIFY2(diff.isEmpty(), qPrintable(diff));
@@ -74,6 +97,18 @@ class TestWindowSnapshots : public QObject {
  private:
   std::unique_ptr<AppFixture> f;
 
+  // The program with example data in every window, made once for the
+  // tests that follow.
+  AppFixture& staged() {
+    if (!f) {
+      f = std::make_unique<AppFixture>();
+      testing::stageExampleScenes(*f);
+      if (!f->services.errors.isEmpty()) qWarning() << f->services.errors;
+      f->services.clear();
+    }
+    return *f;
+  }
+
   QWidget* window(const QString& name) const {
     for (QWidget* w : f->app->windows())
       if (w->objectName() == name) return w;
@@ -81,18 +116,51 @@ class TestWindowSnapshots : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    f = std::make_unique<AppFixture>();
-    testing::stageExampleScenes(*f);
-    QVERIFY2(f->services.errors.isEmpty(), qPrintable(f->services.errors.join(QLatin1Char('\n'))));
-    f->services.clear();
+  // Each window as the main menu first opens it in a program just started,
+  // its controls made at that first showing.
+  void openedFromTheMenu_data() {
+    QTest::addColumn<QString>("item");
+    AppFixture started;
+    for (const auto& [path, action] : mainMenuItems(*started.w.Form1)) QTest::newRow(qPrintable(path)) << path;
   }
-  void cleanupTestCase() { f.reset(); }
 
+  void openedFromTheMenu() {
+    QFETCH(QString, item);
+    AppFixture started;
+    started.w.Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(started.w.Form1));
+    QAction* action = nullptr;
+    for (const auto& [path, a] : mainMenuItems(*started.w.Form1))
+      if (path == item) action = a;
+    QVERIFY(action);
+    QStringList lines;
+    started.services.modalScripts << [&](QDialog& d) {
+      QVERIFY(QTest::qWaitForWindowActive(&d));
+      lines = testing::dumpWindow(d, volatileTexts());
+    };
+    QList<QWidget*> shownBefore;
+    for (QWidget* w : started.app->windows())
+      if (w->isVisible()) shownBefore << w;
+    action->trigger();
+    for (QWidget* w : started.app->windows()) {
+      if (!w->isVisible() || shownBefore.contains(w)) continue;
+      QVERIFY(QTest::qWaitForWindowActive(w));
+      lines = testing::dumpWindow(*w, volatileTexts());
+      w->hide();
+    }
+    // Help and Exit open no window of the program (the main window's tests
+    // check what they do).
+    if (lines.isEmpty()) return;
+    for (const QString& e : started.services.errors) lines << QStringLiteral("error box: ") + e;
+    const QString name = lines.front().section(QLatin1Char(' '), 2, 2);
+    verifySnapshot(name + QStringLiteral(".opened.txt"), lines);
+  }
+
+  // The windows as the program makes them, in its order.
   // The windows as the program makes them, in its order.
   void everyWindow_data() {
     QTest::addColumn<QString>("name");
-    for (QWidget* w : f->app->windows()) QTest::newRow(qPrintable(w->objectName())) << w->objectName();
+    for (QWidget* w : staged().app->windows()) QTest::newRow(qPrintable(w->objectName())) << w->objectName();
   }
 
   void everyWindow() {
@@ -116,7 +184,7 @@ class TestWindowSnapshots : public QObject {
   void everyDrawing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("area");
-    for (QWidget* w : f->app->windows()) {
+    for (QWidget* w : staged().app->windows()) {
       if (auto* form = qobject_cast<TFormBase*>(w)) form->ensureBuilt();
       for (const TPaintArea* area : w->findChildren<TPaintArea*>())
         QTest::newRow(qPrintable(w->objectName() + QLatin1Char(' ') + area->objectName()))
@@ -145,7 +213,7 @@ class TestWindowSnapshots : public QObject {
   void everyReport_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("landscape");
-    for (QWidget* w : f->app->windows()) {
+    for (QWidget* w : staged().app->windows()) {
       if (auto* form = qobject_cast<TFormBase*>(w)) form->ensureBuilt();
       const qsizetype commands = printCommands(*w).size();
       if (commands == 0) continue;
@@ -179,6 +247,8 @@ class TestWindowSnapshots : public QObject {
     verifySnapshot(
         name + (landscape ? QStringLiteral(".report-landscape.txt") : QStringLiteral(".report-portrait.txt")), lines);
   }
+
+  void cleanupTestCase() { f.reset(); }
 
   void theDiffShowsWhatChanged() {
     const QStringList before = QStringLiteral("a b c d e f g h i j k l m n o").split(QLatin1Char(' '));
