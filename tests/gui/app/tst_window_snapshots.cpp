@@ -1,5 +1,6 @@
-// Every window of the program as the main menu first opens it, every window
-// again with example data in it, what its charts draw, and every page it
+// Every window of the program as the main menu first opens it (and each
+// record editor as its window's menu opens it), every window again with
+// example data in it, what its charts draw, and every page it
 // prints, upright and on its side, compared line by line with the snapshots
 // under tests/gui/snapshots.  A change that should change nothing the user
 // sees (a rename, a move of state into a model, controls made at another
@@ -19,9 +20,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -30,6 +33,7 @@
 #include "gui/common/paint_area.h"
 #include "gui/common/window.h"
 #include "kit/app_fixture.h"
+#include "kit/settings_fixture.h"
 #include "kit/snapshot.h"
 #include "kit/test_main.h"
 #include "kit/window_scenes.h"
@@ -66,9 +70,10 @@ void press(QObject* command) {
     b->click();
 }
 
-// The items of the main menu a user can choose, by their captions' path.
-QList<QPair<QString, QAction*>> mainMenuItems(QMainWindow& main) {
+// The menu items of a menu bar a user can choose, by their captions' path.
+QList<QPair<QString, QAction*>> menuItems(const QMenuBar* bar) {
   QList<QPair<QString, QAction*>> items;
+  if (!bar) return items;
   std::function<void(const QMenu*, const QString&)> collect = [&](const QMenu* menu, const QString& path) {
     for (QAction* a : menu->actions()) {
       if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
@@ -79,10 +84,67 @@ QList<QPair<QString, QAction*>> mainMenuItems(QMainWindow& main) {
         items.append({itemPath, a});
     }
   };
-  for (const QAction* a : main.menuBar()->actions())
+  for (const QAction* a : bar->actions())
     if (a->menu() && a->isEnabled() && a->isVisible()) collect(a->menu(), withoutMnemonic(a->text()));
   return items;
 }
+
+// The window's own menu bar, if it has one.
+const QMenuBar* menuBarOf(const QWidget& window) {
+  for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+    if (bar->window() == &window) return bar;
+  return nullptr;
+}
+
+QAction* menuItem(const QWidget& window, const QString& path) {
+  for (const auto& [itemPath, a] : menuItems(menuBarOf(window)))
+    if (itemPath == path) return a;
+  return nullptr;
+}
+
+// Chooses `item` as the user does and runs `whileShown` on the program
+// window it shows, modal or not, once that window is active; returns false
+// when it shows none.
+bool openWith(AppFixture& f, QAction* item, const std::function<void(QWidget&)>& whileShown) {
+  bool shown = false;
+  const qsizetype scripts = f.services.modalScripts.size();
+  f.services.modalScripts << [&](QDialog& d) {
+    shown = true;
+    if (!QTest::qWaitForWindowActive(&d)) qWarning() << d.objectName() << "did not become active";
+    whileShown(d);
+  };
+  QList<QWidget*> shownBefore;
+  for (QWidget* w : f.app->windows())
+    if (w->isVisible()) shownBefore << w;
+  item->trigger();
+  if (f.services.modalScripts.size() > scripts) f.services.modalScripts.removeLast();
+  for (QWidget* w : f.app->windows()) {
+    if (!w->isVisible() || shownBefore.contains(w)) continue;
+    shown = true;
+    if (!QTest::qWaitForWindowActive(w)) qWarning() << w->objectName() << "did not become active";
+    whileShown(*w);
+    w->hide();
+  }
+  return shown;
+}
+
+// A program just started, on an empty settings file as at the first start.
+struct StartedProgram {
+  StartedProgram() {
+    QFile::remove(settingsFilePath());
+    f = std::make_unique<AppFixture>();
+    f->w.Form1->show();
+    if (!QTest::qWaitForWindowExposed(f->w.Form1)) qWarning() << "the main window did not show";
+  }
+  ~StartedProgram() {
+    f.reset();
+    // What the windows wrote as they closed is not left for the next start.
+    QFile::remove(settingsFilePath());
+  }
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+  std::unique_ptr<AppFixture> f;
+};
 
 void verifySnapshot(const QString& name, const QStringList& lines) {
   const QString diff = testing::compareWithSnapshot(kSnapshots, name, lines);
@@ -120,40 +182,66 @@ class TestWindowSnapshots : public QObject {
   // its controls made at that first showing.
   void openedFromTheMenu_data() {
     QTest::addColumn<QString>("item");
-    AppFixture started;
-    for (const auto& [path, action] : mainMenuItems(*started.w.Form1)) QTest::newRow(qPrintable(path)) << path;
+    const StartedProgram started;
+    for (const auto& [path, action] : menuItems(menuBarOf(*started.f->w.Form1)))
+      QTest::newRow(qPrintable(path)) << path;
   }
 
   void openedFromTheMenu() {
     QFETCH(QString, item);
-    AppFixture started;
-    started.w.Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(started.w.Form1));
-    QAction* action = nullptr;
-    for (const auto& [path, a] : mainMenuItems(*started.w.Form1))
-      if (path == item) action = a;
+    const StartedProgram started;
+    AppFixture& p = *started.f;
+    QAction* action = menuItem(*p.w.Form1, item);
     QVERIFY(action);
     QStringList lines;
-    started.services.modalScripts << [&](QDialog& d) {
-      QVERIFY(QTest::qWaitForWindowActive(&d));
-      lines = testing::dumpWindow(d, volatileTexts());
-    };
-    QList<QWidget*> shownBefore;
-    for (QWidget* w : started.app->windows())
-      if (w->isVisible()) shownBefore << w;
-    action->trigger();
-    for (QWidget* w : started.app->windows()) {
-      if (!w->isVisible() || shownBefore.contains(w)) continue;
-      QVERIFY(QTest::qWaitForWindowActive(w));
-      lines = testing::dumpWindow(*w, volatileTexts());
-      w->hide();
-    }
     // Help and Exit open no window of the program (the main window's tests
     // check what they do).
-    if (lines.isEmpty()) return;
-    for (const QString& e : started.services.errors) lines << QStringLiteral("error box: ") + e;
-    const QString name = lines.front().section(QLatin1Char(' '), 2, 2);
-    verifySnapshot(name + QStringLiteral(".opened.txt"), lines);
+    if (!openWith(p, action, [&](QWidget& w) { lines = testing::dumpWindow(w, volatileTexts()); })) return;
+    for (const QString& e : p.services.errors) lines << QStringLiteral("error box: ") + e;
+    verifySnapshot(lines.front().section(QLatin1Char(' '), 2, 2) + QStringLiteral(".opened.txt"), lines);
+  }
+
+  // Each window that another window's menu opens (the record editors), as it
+  // first opens in a program just started.
+  void openedFromAWindow_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("subitem");
+    const StartedProgram started;
+    AppFixture& p = *started.f;
+    for (const auto& [path, action] : menuItems(menuBarOf(*p.w.Form1))) {
+      QStringList subitems;
+      openWith(p, action, [&](QWidget& w) {
+        for (const auto& [subpath, subaction] : menuItems(menuBarOf(w))) subitems << subpath;
+      });
+      for (const QString& subpath : subitems)
+        QTest::newRow(qPrintable(path + QStringLiteral(" > ") + subpath)) << path << subpath;
+    }
+  }
+
+  void openedFromAWindow() {
+    QFETCH(QString, item);
+    QFETCH(QString, subitem);
+    const StartedProgram started;
+    AppFixture& p = *started.f;
+    QStringList lines;
+    QString opener;
+    const bool opened = openWith(p, menuItem(*p.w.Form1, item), [&](QWidget& w) {
+      opener = w.objectName();
+      QAction* sub = menuItem(w, subitem);
+      if (!sub) return;
+      openWith(p, sub, [&](QWidget& editor) {
+        if (&editor != &w) lines = testing::dumpWindow(editor, volatileTexts());
+      });
+    });
+    QVERIFY(opened);
+    if (lines.isEmpty()) return;  // the item opens no other window
+    for (const QString& e : p.services.errors) lines << QStringLiteral("error box: ") + e;
+    // New and Edit may open the same editor differently: each item has its own.
+    QString by = opener + QLatin1Char(' ') + subitem;
+    by.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    verifySnapshot(
+        lines.front().section(QLatin1Char(' '), 2, 2) + QStringLiteral(".opened-by-") + by + QStringLiteral(".txt"),
+        lines);
   }
 
   // The windows as the program makes them, in its order.
