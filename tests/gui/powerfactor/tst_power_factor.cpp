@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,15 @@ class TestPowerFactor : public QObject {
 
   void clickRadio(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
+  // How a field is shown: in the colour of fields to type in, or in the window's
+  // face colour as a field of a method not chosen.
+  static bool asInput(const TNumberEdit* f) {
+    return f->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Base);
+  }
+  static bool asFace(const TNumberEdit* f) {
+    return f->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Button);
+  }
+
  private slots:
   void init() {
     s = new ScriptedServices;
@@ -48,10 +58,13 @@ class TestPowerFactor : public QObject {
     QVERIFY(!w->GroupBox2->isEnabled());
     // Method 3 takes input before it is chosen, though painted as not chosen.
     QVERIFY(w->GroupBox3->isEnabled());
-    QVERIFY(TPowerFactor::paintedAsInput(w->magcurrent));
-    QVERIFY(TPowerFactor::paintedAsInput(w->suppvolt));
+    // Method 1's fields show as fields to type in; the others in the
+    // window's face colour, as not chosen.
+    QVERIFY(QApplication::palette().color(QPalette::Base) != QApplication::palette().color(QPalette::Button));
+    QVERIFY(asInput(w->magcurrent));
+    QVERIFY(asInput(w->suppvolt));
     for (TNumberEdit* f : {w->motor_rate, w->motor_eff, w->motor_pf, w->MotorRate1, w->MotorPole})
-      QVERIFY2(!TPowerFactor::paintedAsInput(f), qPrintable(f->objectName()));
+      QVERIFY2(asFace(f), qPrintable(f->objectName()));
     for (QLabel* p : {w->KVAR_1, w->KVAR_2, w->KVAR_3}) QVERIFY(p->text().isEmpty());
 
     struct Field {
@@ -218,16 +231,15 @@ class TestPowerFactor : public QObject {
     clickRadio(w->Method2);
     QVERIFY(w->Method2->isChecked());
     QVERIFY(!w->GroupBox1->isEnabled() && w->GroupBox2->isEnabled() && !w->GroupBox3->isEnabled());
-    for (TNumberEdit* f : {w->motor_rate, w->motor_eff, w->motor_pf}) QVERIFY(TPowerFactor::paintedAsInput(f));
-    for (TNumberEdit* f : {w->magcurrent, w->suppvolt, w->MotorRate1, w->MotorPole})
-      QVERIFY(!TPowerFactor::paintedAsInput(f));
+    for (TNumberEdit* f : {w->motor_rate, w->motor_eff, w->motor_pf}) QVERIFY(asInput(f));
+    for (TNumberEdit* f : {w->magcurrent, w->suppvolt, w->MotorRate1, w->MotorPole}) QVERIFY(asFace(f));
     clickRadio(w->Method3);
     QVERIFY(!w->GroupBox1->isEnabled() && !w->GroupBox2->isEnabled() && w->GroupBox3->isEnabled());
-    QVERIFY(TPowerFactor::paintedAsInput(w->MotorRate1) && TPowerFactor::paintedAsInput(w->MotorPole));
-    QVERIFY(!TPowerFactor::paintedAsInput(w->motor_pf));
+    QVERIFY(asInput(w->MotorRate1) && asInput(w->MotorPole));
+    QVERIFY(asFace(w->motor_pf));
     clickRadio(w->Method1);
     QVERIFY(w->GroupBox1->isEnabled() && !w->GroupBox2->isEnabled() && !w->GroupBox3->isEnabled());
-    QVERIFY(TPowerFactor::paintedAsInput(w->suppvolt) && !TPowerFactor::paintedAsInput(w->MotorPole));
+    QVERIFY(asInput(w->suppvolt) && asFace(w->MotorPole));
     // The panels are not cleared.
     QCOMPARE(w->KVAR_1->text(), QStringLiteral("5.5"));
     QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
