@@ -90,7 +90,8 @@ class TestAccessibility : public QObject {
         const QString name = nameOf(c);
         if (name.trimmed().isEmpty() || name.contains(QLatin1Char('&')) || name.endsWith(QLatin1Char(':')) ||
             name != name.trimmed())
-          unnamed << w->objectName() + QLatin1Char('.') + c->objectName() + QStringLiteral(" [") + name + ']';
+          unnamed << w->objectName() + QLatin1Char('.') + c->objectName() + QStringLiteral(" [") + name +
+                         QLatin1Char(']');
       }
     }
     QVERIFY(controls > 0);

@@ -100,7 +100,9 @@ class TestDeferredControls : public QObject {
     atOnce.prepareFromMenu();
     const auto sameFields = [&] {
       for (const char* name : {"ddwidth", "ddcurrent", "AlDissipation", "CuDissipation", "AlTimeConst", "CuTimeConst"})
-        if (window->findChild<TNumberEdit*>(name)->text() != atOnce.findChild<TNumberEdit*>(name)->text()) return false;
+        if (window->findChild<TNumberEdit*>(QLatin1String(name))->text() !=
+            atOnce.findChild<TNumberEdit*>(QLatin1String(name))->text())
+          return false;
       return true;
     };
     QVERIFY(sameFields());

@@ -102,23 +102,32 @@ class TestForm1 : public QObject {
     TForm1* m = f->w.Form1;
     QStringList bar;
     for (const QAction* a : m->menuBar()->actions()) bar << a->menu()->objectName() + QLatin1Char(':') + a->text();
-    QCOMPARE(bar, QStringList({"Calculate1:&Busbar", "Cable1:&Cable", "PowerFactor1:PowerFactor",
-                               "MotorStarting1:Motor Starting", "Fan1:Ventilation", "Conversion:Conversions",
-                               "Help1:&Help"}));
-    QCOMPARE(itemsOf(m->Calculate1), QStringList({"Rating1:&Rating", "Dissipation1:&Dissipation/Time Constant",
-                                                  "VoltageDrop1:&Voltage Drop", "N1:-", "Exit1:&Exit"}));
-    QCOMPARE(itemsOf(m->Cable1), QStringList({"Cable_Rating:Rating", "VoltageDrop2:Voltage Drop"}));
+    QCOMPARE(bar, QStringList({QStringLiteral("Calculate1:&Busbar"), QStringLiteral("Cable1:&Cable"),
+                               QStringLiteral("PowerFactor1:PowerFactor"),
+                               QStringLiteral("MotorStarting1:Motor Starting"), QStringLiteral("Fan1:Ventilation"),
+                               QStringLiteral("Conversion:Conversions"), QStringLiteral("Help1:&Help")}));
+    QCOMPARE(itemsOf(m->Calculate1),
+             QStringList({QStringLiteral("Rating1:&Rating"), QStringLiteral("Dissipation1:&Dissipation/Time Constant"),
+                          QStringLiteral("VoltageDrop1:&Voltage Drop"), QStringLiteral("N1:-"),
+                          QStringLiteral("Exit1:&Exit")}));
+    QCOMPARE(itemsOf(m->Cable1),
+             QStringList({QStringLiteral("Cable_Rating:Rating"), QStringLiteral("VoltageDrop2:Voltage Drop")}));
     QCOMPARE(itemsOf(m->PowerFactor1),
-             QStringList({"Calculate2:Calculate &Static correction",
-                          "CalculateBulkCorrection1Action:Calculate &Bulk Correction", "About2:About &pf correction"}));
+             QStringList({QStringLiteral("Calculate2:Calculate &Static correction"),
+                          QStringLiteral("CalculateBulkCorrection1Action:Calculate &Bulk Correction"),
+                          QStringLiteral("About2:About &pf correction")}));
     QCOMPARE(itemsOf(m->CalculateBulkCorrection1),
-             QStringList({"PFKnown1:PF Known", "KWKVAKnown1:KW/KVA Known [disabled]"}));
-    QCOMPARE(itemsOf(m->MotorStarting1), QStringList({"Old1:Start Current"}));
-    QCOMPARE(itemsOf(m->Fan1), QStringList({"CoolingFan1:Cooling Fan", "Enclosure1:Enclosure [hidden]"}));
-    QCOMPARE(itemsOf(m->Conversion), QStringList({"Area:Area", "Flow1:Flow", "Linear1:Length", "Mass1:Mass",
-                                                  "Pressure1:Pressure", "Torque1:Torque", "Volume:Volume"}));
+             QStringList({QStringLiteral("PFKnown1:PF Known"), QStringLiteral("KWKVAKnown1:KW/KVA Known [disabled]")}));
+    QCOMPARE(itemsOf(m->MotorStarting1), QStringList({QStringLiteral("Old1:Start Current")}));
+    QCOMPARE(itemsOf(m->Fan1),
+             QStringList({QStringLiteral("CoolingFan1:Cooling Fan"), QStringLiteral("Enclosure1:Enclosure [hidden]")}));
+    QCOMPARE(itemsOf(m->Conversion),
+             QStringList({QStringLiteral("Area:Area"), QStringLiteral("Flow1:Flow"), QStringLiteral("Linear1:Length"),
+                          QStringLiteral("Mass1:Mass"), QStringLiteral("Pressure1:Pressure"),
+                          QStringLiteral("Torque1:Torque"), QStringLiteral("Volume:Volume")}));
     QCOMPARE(itemsOf(m->Help1),
-             QStringList({"Contents1:Contents", "Introduction1:Introduction", "N2:-", "About1:&About"}));
+             QStringList({QStringLiteral("Contents1:Contents"), QStringLiteral("Introduction1:Introduction"),
+                          QStringLiteral("N2:-"), QStringLiteral("About1:&About")}));
   }
 
   void theWholeMenuBarFitsTheWindow() {
@@ -260,8 +269,9 @@ class TestForm1 : public QObject {
     m->Introduction1->trigger();
     m->About2->trigger();
     m->Contents1->trigger();
-    QCOMPARE(f->services.helpTopics, (QList<QPair<QString, int>>{{"Morvid.Hlp", 1}, {"Morvid.Hlp", 13}}));
-    QCOMPARE(f->services.helpContentsShown, QStringList({"Morvid.Hlp"}));
+    QCOMPARE(f->services.helpTopics,
+             (QList<QPair<QString, int>>{{QStringLiteral("Morvid.Hlp"), 1}, {QStringLiteral("Morvid.Hlp"), 13}}));
+    QCOMPARE(f->services.helpContentsShown, QStringList({QStringLiteral("Morvid.Hlp")}));
   }
 
   void aboutBoxIsModal() {

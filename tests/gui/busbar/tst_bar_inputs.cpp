@@ -160,7 +160,8 @@ class TestBarInputs : public QObject {
                        [] { throw std::runtime_error("Floating point division by zero"); });
     QTest::keyClick(p->ddcurrent, Qt::Key_Return);
     click(p->MetricCheckBox1);
-    QCOMPARE(s->errors, QStringList({"Floating point division by zero", "Floating point division by zero"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Floating point division by zero"),
+                                     QStringLiteral("Floating point division by zero")}));
     QVERIFY(!p->MetricCheckBox1->isChecked());  // the conversion was made before
     QCOMPARE(p->ddwidth->text(), QStringLiteral("0.472"));
   }
@@ -220,7 +221,7 @@ class TestBarInputs : public QObject {
   void ambientTooHighForFahrenheitIsRefused() {
     p->ddAmbTemp->setValue(90);
     click(p->MetricCheckBox2);
-    QCOMPARE(s->errors, QStringList{"Number out of range"});
+    QCOMPARE(s->errors, QStringList{QStringLiteral("Number out of range")});
     QCOMPARE(p->ddAmbTemp->value(), 90.0L);
     QCOMPARE(p->ddAmbTemp->maximum(), 192.0L);
     QCOMPARE(calculations, 1);
@@ -232,12 +233,14 @@ class TestBarInputs : public QObject {
     click(p->MetricCheckBox1);
     QVERIFY(!p->MetricCheckBox1->isChecked());
     QCOMPARE(calculations, 1);
-    QCOMPARE(dimensions(), QStringList({"Width (inches)     ", "0.472", "Thickness (inches) ", "0.118",
-                                        "Length (ft)        ", "3.28"}));
+    QCOMPARE(dimensions(), QStringList({QStringLiteral("Width (inches)     "), QStringLiteral("0.472"),
+                                        QStringLiteral("Thickness (inches) "), QStringLiteral("0.118"),
+                                        QStringLiteral("Length (ft)        "), QStringLiteral("3.28")}));
     click(p->MetricCheckBox1);
     QCOMPARE(calculations, 2);
-    QCOMPARE(dimensions(),
-             QStringList({"Width (mm)         ", "12.0", "Thickness (mm)     ", "3.0", "Length (M)         ", "1.0"}));
+    QCOMPARE(dimensions(), QStringList({QStringLiteral("Width (mm)         "), QStringLiteral("12.0"),
+                                        QStringLiteral("Thickness (mm)     "), QStringLiteral("3.0"),
+                                        QStringLiteral("Length (M)         "), QStringLiteral("1.0")}));
     QCOMPARE(p->ddlength->decimals(), 1);
 
     click(p->MetricCheckBox2);
@@ -253,7 +256,7 @@ class TestBarInputs : public QObject {
 
   void typingIsRefusedByTheFields() {
     typeInto(p->ddcurrent, QStringLiteral("8x"));
-    QCOMPARE(s->errors, QStringList{"8x is not a valid number"});
+    QCOMPARE(s->errors, QStringList{QStringLiteral("8x is not a valid number")});
     QCOMPARE(p->ddcurrent->value(), 8.0L);
     QVERIFY(!p->ddAmbTemp->setValue(91));
     QCOMPARE(p->ddAmbTemp->value(), 45.0L);
@@ -271,7 +274,8 @@ class TestBarInputs : public QObject {
     p->seed();
     QCOMPARE(QStringList({p->ddwidth->text(), p->ddthickness->text(), p->ddlength->text(), p->ddcurrent->text(),
                           p->ddAmbTemp->text()}),
-             QStringList({"12.000", "3.000", "1.00", "80.0", "50"}));
+             QStringList({QStringLiteral("12.000"), QStringLiteral("3.000"), QStringLiteral("1.00"),
+                          QStringLiteral("80.0"), QStringLiteral("50")}));
     QVERIFY(!p->MetricCheckBox1->isChecked());
     QCOMPARE(calculations, 0);
   }

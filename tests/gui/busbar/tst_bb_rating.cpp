@@ -157,7 +157,7 @@ class TestBBRating : public QObject {
   void ninetyCelsiusToFahrenheitIsRefusedAndReadInTheNewUnit() {
     w->bAmbTemp->setValue(90);
     w->MetricCheckBox2->click();
-    QCOMPARE(s->errors, QStringList({"Number out of range"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Number out of range")}));
     QCOMPARE(w->bAmbTemp->value(), 90.0L);  // now 90 F = 32.2 C
     QCOMPARE(w->bAmbTemp->maximum(), 192.0L);
     QCOMPARE(w->AlRating->text(), QStringLiteral("114.7"));
@@ -184,7 +184,7 @@ class TestBBRating : public QObject {
     QCOMPARE(w->AlRating->text(), QString());
     QCOMPARE(w->CuRating->text(), QString());
     QTest::keyClick(w->bwidth, Qt::Key_A);  // not a number: refused, nothing computed
-    QCOMPARE(s->errors, QStringList({"12.05a is not a valid number"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("12.05a is not a valid number")}));
     QTest::keyClick(w->bwidth, Qt::Key_Return);
     QCOMPARE(w->bwidth->value(), 12.05L);
     QVERIFY(!w->AlRating->text().isEmpty());
@@ -195,7 +195,7 @@ class TestBBRating : public QObject {
     w->bwidth->setValue(12);
     w->bthickness->setValue(-3);  // empties the results
     QTest::keyClick(w->bthickness, Qt::Key_Tab);
-    QCOMPARE(s->errors, QStringList({"Invalid floating point operation"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Invalid floating point operation")}));
     QCOMPARE(w->AlRating->text(), QString());
     QCOMPARE(w->CuRating->text(), QString());
     w->bthickness->setValue(3);  // and the window goes on working
@@ -213,7 +213,7 @@ class TestBBRating : public QObject {
     w->bthickness->selectAll();
     QTest::keyClicks(w->bthickness, QStringLiteral("-3"));
     QTest::keyClick(w->bthickness, Qt::Key_Return);
-    QCOMPARE(s->errors, QStringList({"Invalid floating point operation"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Invalid floating point operation")}));
     for (int closing = 0; closing < 3; ++closing) QTest::keyRelease(w->bthickness, Qt::Key_Return);
     QCOMPARE(s->errors.size(), 1);
     QTest::keyClick(w->bthickness, Qt::Key_Return);  // a new Enter in the field calculates again
@@ -228,7 +228,7 @@ class TestBBRating : public QObject {
     w->bAmbTemp->selectAll();
     QTest::keyClicks(w->bAmbTemp, QStringLiteral("95"));
     QTest::keyClick(w->bAmbTemp, Qt::Key_Return);
-    QCOMPARE(s->errors, QStringList({"Number out of range"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Number out of range")}));
     QCOMPARE(w->bAmbTemp->value(), 45.0L);
     QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
   }
@@ -237,7 +237,8 @@ class TestBBRating : public QObject {
     for (const QSize size : {QSize(219, 180), QSize(300, 240)}) {
       RecordingCanvas c;
       drawBusbar(c, size.width(), size.height());
-      QCOMPARE(c.texts(), QStringList({"Width", "Thickness", "Length"}));
+      QCOMPARE(c.texts(),
+               QStringList({QStringLiteral("Width"), QStringLiteral("Thickness"), QStringLiteral("Length")}));
       for (const auto& e : c.entries()) {
         if (e.op != RecordingCanvas::Op::Text && e.op != RecordingCanvas::Op::LineTo) continue;
         const int right = e.op == RecordingCanvas::Op::Text ? e.at.x() + c.textWidth(e.text) : e.at.x();

@@ -103,25 +103,34 @@ class TestBbVoltDrop : public QObject {
     QTest::addColumn<bool>("alRed");
     QTest::addColumn<bool>("cuRed");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("single bar") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "SingleBar" << QStringList{"0.058", "0.038"}
-                                << false << false << kNoWarning;
+    QTest::newRow("single bar") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "SingleBar"
+                                << QStringList{QStringLiteral("0.058"), QStringLiteral("0.038")} << false << false
+                                << kNoWarning;
     QTest::newRow("single phase") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "SinglePhase"
-                                  << QStringList{"0.116", "0.077"} << false << false << kNoWarning;
-    QTest::newRow("three phase") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "ThreePhase" << QStringList{"0.101", "0.066"}
-                                 << false << false << kNoWarning;
-    QTest::newRow("100 m") << 12.0 << 3.0 << 100.0 << 80.0 << 45.0 << "SingleBar" << QStringList{"5.822", "3.831"}
-                           << false << false << kNoWarning;
-    QTest::newRow("150 A") << 12.0 << 3.0 << 1.0 << 150.0 << 45.0 << "SingleBar" << QStringList{"0.109", "0.072"}
-                           << true << false << kAluminiumWarning;
-    QTest::newRow("200 A") << 12.0 << 3.0 << 1.0 << 200.0 << 45.0 << "SingleBar" << QStringList{"0.146", "0.096"}
-                           << true << true << kBothWarning;
+                                  << QStringList{QStringLiteral("0.116"), QStringLiteral("0.077")} << false << false
+                                  << kNoWarning;
+    QTest::newRow("three phase") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << "ThreePhase"
+                                 << QStringList{QStringLiteral("0.101"), QStringLiteral("0.066")} << false << false
+                                 << kNoWarning;
+    QTest::newRow("100 m") << 12.0 << 3.0 << 100.0 << 80.0 << 45.0 << "SingleBar"
+                           << QStringList{QStringLiteral("5.822"), QStringLiteral("3.831")} << false << false
+                           << kNoWarning;
+    QTest::newRow("150 A") << 12.0 << 3.0 << 1.0 << 150.0 << 45.0 << "SingleBar"
+                           << QStringList{QStringLiteral("0.109"), QStringLiteral("0.072")} << true << false
+                           << kAluminiumWarning;
+    QTest::newRow("200 A") << 12.0 << 3.0 << 1.0 << 200.0 << 45.0 << "SingleBar"
+                           << QStringList{QStringLiteral("0.146"), QStringLiteral("0.096")} << true << true
+                           << kBothWarning;
     QTest::newRow("100 by 10") << 100.0 << 10.0 << 20.0 << 1000.0 << 40.0 << "SingleBar"
-                               << QStringList{"0.524", "0.345"} << false << false << kNoWarning;
-    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << "ThreePhase" << QStringList{"0.000", "0.000"}
-                                 << false << false << kNoWarning;
+                               << QStringList{QStringLiteral("0.524"), QStringLiteral("0.345")} << false << false
+                               << kNoWarning;
+    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << "ThreePhase"
+                                 << QStringList{QStringLiteral("0.000"), QStringLiteral("0.000")} << false << false
+                                 << kNoWarning;
     // 12 km three phase: four significant figures, shown with thousands.
     QTest::newRow("long run") << 12.0 << 3.0 << 12000.0 << 80.0 << 45.0 << "ThreePhase"
-                              << QStringList{"1,210.000", "796.300"} << false << false << kNoWarning;
+                              << QStringList{QStringLiteral("1,210.000"), QStringLiteral("796.300")} << false << false
+                              << kNoWarning;
   }
   // The circuit is chosen by clicking its button, which recalculates.
   void workedValues() {
@@ -151,9 +160,9 @@ class TestBbVoltDrop : public QObject {
     QVERIFY(!w->SingleBar->isChecked());
     click(w->SinglePhase);
     QVERIFY(!w->ThreePhase->isChecked());
-    QCOMPARE(drops(), QStringList({"0.116", "0.077"}));
+    QCOMPARE(drops(), QStringList({QStringLiteral("0.116"), QStringLiteral("0.077")}));
     click(w->SingleBar);
-    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
+    QCOMPARE(drops(), QStringList({QStringLiteral("0.058"), QStringLiteral("0.038")}));
   }
 
   // Editing empties both drops and their colours; the warning stays.
@@ -162,7 +171,7 @@ class TestBbVoltDrop : public QObject {
     w->calculate_vdrop();
     QVERIFY(hasRedBackground(w->CuDissipation));
     typeInto(w->ddwidth, QStringLiteral("4"));
-    QCOMPARE(drops(), QStringList({"", ""}));
+    QCOMPARE(drops(), QStringList({QStringLiteral(""), QStringLiteral("")}));
     QVERIFY(!hasRedBackground(w->AlDissipation));
     QVERIFY(!hasRedBackground(w->CuDissipation));
     QCOMPARE(w->overloadWarning->text(), kBothWarning);
@@ -171,9 +180,9 @@ class TestBbVoltDrop : public QObject {
   void confirmKeysRecalculate() {
     typeInto(w->ddlength, QStringLiteral("100"));
     QTest::keyClick(w->ddlength, Qt::Key_Escape);
-    QCOMPARE(drops(), QStringList({"", ""}));
+    QCOMPARE(drops(), QStringList({QStringLiteral(""), QStringLiteral("")}));
     QTest::keyClick(w->ddlength, Qt::Key_Return);
-    QCOMPARE(drops(), QStringList({"5.822", "3.831"}));
+    QCOMPARE(drops(), QStringList({QStringLiteral("5.822"), QStringLiteral("3.831")}));
     typeInto(w->ddcurrent, QStringLiteral("160"));
     w->show();
     w->activateWindow();
@@ -181,7 +190,7 @@ class TestBbVoltDrop : public QObject {
     w->ddlength->setFocus();
     w->ddcurrent->setFocus(Qt::TabFocusReason);  // where the press of a Tab moved the focus
     QTest::keyRelease(w->ddcurrent, Qt::Key_Tab);
-    QCOMPARE(drops(), QStringList({"11.640", "7.662"}));
+    QCOMPARE(drops(), QStringList({QStringLiteral("11.640"), QStringLiteral("7.662")}));
     QCOMPARE(w->overloadWarning->text(), kAluminiumWarning);
     QVERIFY(s->errors.isEmpty());
   }
@@ -214,7 +223,7 @@ class TestBbVoltDrop : public QObject {
     for (QCheckBox* box : {w->MetricCheckBox1, w->MetricCheckBox1, w->MetricCheckBox2, w->MetricCheckBox2}) {
       w->AlDissipation->setNumberText(QString());
       click(box);
-      QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
+      QCOMPARE(drops(), QStringList({QStringLiteral("0.058"), QStringLiteral("0.038")}));
     }
     QVERIFY(w->MetricCheckBox1->isChecked());
     QCOMPARE(w->widthCaption->text(), QStringLiteral("Width (mm)         "));
@@ -245,14 +254,14 @@ class TestBbVoltDrop : public QObject {
     setBar(width, thickness, 1, 80, 45);
     QTest::keyClick(w->ddcurrent, Qt::Key_Return);
     QCOMPARE(s->errors, QStringList{error});
-    QCOMPARE(drops(), QStringList({"", ""}));
+    QCOMPARE(drops(), QStringList({QStringLiteral(""), QStringLiteral("")}));
     QCOMPARE(w->overloadWarning->text(), warning);
     QCOMPARE(hasRedBackground(w->AlDissipation), red);
     QCOMPARE(hasRedBackground(w->CuDissipation), red);
 
     setBar(12, 3, 1, 80, 45);
     QTest::keyClick(w->ddcurrent, Qt::Key_Return);
-    QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
+    QCOMPARE(drops(), QStringList({QStringLiteral("0.058"), QStringLiteral("0.038")}));
     QCOMPARE(s->errors.size(), 1);
   }
 
@@ -278,16 +287,17 @@ class TestBbVoltDrop : public QObject {
     app.w.Form1->VoltageDrop1->trigger();
     QVERIFY(v->isVisible());
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
-    QCOMPARE(QStringList({v->ddwidth->text(), v->ddthickness->text(), v->ddlength->text(), v->ddcurrent->text()}),
-             QStringList({"12.0", "3.0", "1.00", "80.0"}));
+    QCOMPARE(
+        QStringList({v->ddwidth->text(), v->ddthickness->text(), v->ddlength->text(), v->ddcurrent->text()}),
+        QStringList({QStringLiteral("12.0"), QStringLiteral("3.0"), QStringLiteral("1.00"), QStringLiteral("80.0")}));
     QVERIFY(v->SinglePhase->isChecked());
-    QCOMPARE(drops(v), QStringList({"0.116", "0.077"}));
+    QCOMPARE(drops(v), QStringList({QStringLiteral("0.116"), QStringLiteral("0.077")}));
     QCOMPARE(v->overloadWarning->text(), kNoWarning);
 
     v->ddcurrent->setValue(200);
     app.w.Form1->VoltageDrop1->trigger();  // already open
     QCOMPARE(v->ddcurrent->text(), QStringLiteral("80.0"));
-    QCOMPARE(drops(v), QStringList({"0.116", "0.077"}));
+    QCOMPARE(drops(v), QStringList({QStringLiteral("0.116"), QStringLiteral("0.077")}));
     QVERIFY(app.services.errors.isEmpty());
   }
 

@@ -101,17 +101,23 @@ class TestDissipation : public QObject {
     QTest::addColumn<bool>("alRed");
     QTest::addColumn<bool>("cuRed");
     QTest::addColumn<QString>("warning");
-    const QStringList small{"554.30", "549.00"};
-    QTest::newRow("80 A") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0 << QStringList{"4.70", "3.10"} + small << false << false
+    const QStringList small{QStringLiteral("554.30"), QStringLiteral("549.00")};
+    QTest::newRow("80 A") << 12.0 << 3.0 << 1.0 << 80.0 << 45.0
+                          << QStringList{QStringLiteral("4.70"), QStringLiteral("3.10")} + small << false << false
                           << kNoWarning;
-    QTest::newRow("150 A") << 12.0 << 3.0 << 1.0 << 150.0 << 45.0 << QStringList{"16.40", "10.80"} + small << true
-                           << false << kAluminiumWarning;
-    QTest::newRow("200 A") << 12.0 << 3.0 << 1.0 << 200.0 << 45.0 << QStringList{"29.10", "19.20"} + small << true
-                           << true << kBothWarning;
-    QTest::newRow("10 m") << 12.0 << 3.0 << 10.0 << 80.0 << 45.0 << QStringList{"46.60", "30.60"} + small << false
-                          << false << kNoWarning;
+    QTest::newRow("150 A") << 12.0 << 3.0 << 1.0 << 150.0 << 45.0
+                           << QStringList{QStringLiteral("16.40"), QStringLiteral("10.80")} + small << true << false
+                           << kAluminiumWarning;
+    QTest::newRow("200 A") << 12.0 << 3.0 << 1.0 << 200.0 << 45.0
+                           << QStringList{QStringLiteral("29.10"), QStringLiteral("19.20")} + small << true << true
+                           << kBothWarning;
+    QTest::newRow("10 m") << 12.0 << 3.0 << 10.0 << 80.0 << 45.0
+                          << QStringList{QStringLiteral("46.60"), QStringLiteral("30.60")} + small << false << false
+                          << kNoWarning;
     QTest::newRow("100 by 10") << 100.0 << 10.0 << 2.0 << 1000.0 << 40.0
-                               << QStringList{"52.40", "34.50", "2,100.00", "2,079.00"} << false << false << kNoWarning;
+                               << QStringList{QStringLiteral("52.40"), QStringLiteral("34.50"),
+                                              QStringLiteral("2,100.00"), QStringLiteral("2,079.00")}
+                               << false << false << kNoWarning;
   }
   void workedValues() {
     QFETCH(double, width);
@@ -152,7 +158,8 @@ class TestDissipation : public QObject {
     QApplication::processEvents();
     QCOMPARE(w->AlDissipation->text(), QStringLiteral("29.10"));
     typeInto(w->ddlength, QStringLiteral("2"));
-    QCOMPARE(results(), QStringList({"", "", "554.30", "549.00"}));
+    QCOMPARE(results(),
+             QStringList({QStringLiteral(""), QStringLiteral(""), QStringLiteral("554.30"), QStringLiteral("549.00")}));
     QVERIFY(!hasRedBackground(w->AlDissipation));
     QVERIFY(!hasRedBackground(w->CuDissipation));
     QCOMPARE(w->overloadWarning->text(), kBothWarning);
@@ -275,18 +282,29 @@ class TestDissipation : public QObject {
     const QString div = QStringLiteral("Floating point division by zero");
     const QString invalid = QStringLiteral("Invalid floating point operation");
     QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 150.0 << 45.0 << div
-                                 << QStringList{"0.00", "", "554.30", "549.00"} << kAluminiumWarning << true << false;
+                                 << QStringList{QStringLiteral("0.00"), QStringLiteral(""), QStringLiteral("554.30"),
+                                                QStringLiteral("549.00")}
+                                 << kAluminiumWarning << true << false;
     QTest::newRow("zero length at 80 A") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << div
-                                         << QStringList{"0.00", "", "554.30", "549.00"} << kNoWarning << false << false;
-    QTest::newRow("zero width") << 0.0 << 3.0 << 1.0 << 80.0 << 45.0 << div << QStringList{"", "", "554.30", "549.00"}
+                                         << QStringList{QStringLiteral("0.00"), QStringLiteral(""),
+                                                        QStringLiteral("554.30"), QStringLiteral("549.00")}
+                                         << kNoWarning << false << false;
+    QTest::newRow("zero width") << 0.0 << 3.0 << 1.0 << 80.0 << 45.0 << div
+                                << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("554.30"),
+                                               QStringLiteral("549.00")}
                                 << kBothWarning << true << true;
     QTest::newRow("zero thickness") << 12.0 << 0.0 << 1.0 << 80.0 << 45.0 << div
-                                    << QStringList{"", "", "554.30", "549.00"} << kBothWarning << true << true;
+                                    << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("554.30"),
+                                                   QStringLiteral("549.00")}
+                                    << kBothWarning << true << true;
     QTest::newRow("ambient 90") << 12.0 << 3.0 << 1.0 << 80.0 << 90.0 << invalid
-                                << QStringList{"4.70", "", "554.30", "549.00"} << kAluminiumWarning << true << false;
+                                << QStringList{QStringLiteral("4.70"), QStringLiteral(""), QStringLiteral("554.30"),
+                                               QStringLiteral("549.00")}
+                                << kAluminiumWarning << true << false;
     QTest::newRow("negative section") << -12.0 << -3.0 << 1.0 << 80.0 << 45.0 << invalid
-                                      << QStringList{"", "", "554.30", "549.00"} << QStringLiteral("before") << false
-                                      << false;
+                                      << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("554.30"),
+                                                     QStringLiteral("549.00")}
+                                      << QStringLiteral("before") << false << false;
   }
   void faultsKeepWhatWasWrittenBeforeThem() {
     QFETCH(double, width);
@@ -311,7 +329,8 @@ class TestDissipation : public QObject {
 
     setBar(12, 3, 1, 80, 45);
     QTest::keyClick(w->ddcurrent, Qt::Key_Return);
-    QCOMPARE(results(), QStringList({"4.70", "3.10", "554.30", "549.00"}));
+    QCOMPARE(results(), QStringList({QStringLiteral("4.70"), QStringLiteral("3.10"), QStringLiteral("554.30"),
+                                     QStringLiteral("549.00")}));
     QCOMPARE(s->errors.size(), 1);
   }
 
@@ -337,7 +356,8 @@ class TestDissipation : public QObject {
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     QCOMPARE(QStringList({d->ddwidth->text(), d->ddthickness->text(), d->ddlength->text(), d->ddcurrent->text(),
                           d->ddAmbTemp->text()}),
-             QStringList({"12.0", "3.0", "1.00", "80.0", "50"}));
+             QStringList({QStringLiteral("12.0"), QStringLiteral("3.0"), QStringLiteral("1.00"), QStringLiteral("80.0"),
+                          QStringLiteral("50")}));
     QCOMPARE(d->AlDissipation->text(), QStringLiteral("4.70"));
     QCOMPARE(d->overloadWarning->text(), kNoWarning);
 
@@ -346,7 +366,8 @@ class TestDissipation : public QObject {
     d->ddcurrent->setValue(5);
     app.w.Form1->Dissipation1->trigger();
     QCOMPARE(QStringList({d->ddwidth->text(), d->ddthickness->text(), d->ddlength->text(), d->ddcurrent->text()}),
-             QStringList({"12.000", "3.000", "1.00", "80.0"}));
+             QStringList(
+                 {QStringLiteral("12.000"), QStringLiteral("3.000"), QStringLiteral("1.00"), QStringLiteral("80.0")}));
     // 304.8 by 76.2 mm, 0.3048 m, at 80 A.
     QCOMPARE(d->AlDissipation->text(), QStringLiteral("0.00"));
     // The length and the ambient cancel out of the time constant:
@@ -363,7 +384,7 @@ class TestDissipation : public QObject {
     d->ddAmbTemp->setValue(90);
     d->close();
     app.w.Form1->Dissipation1->trigger();
-    QCOMPARE(app.services.errors, QStringList{"Invalid floating point operation"});
+    QCOMPARE(app.services.errors, QStringList{QStringLiteral("Invalid floating point operation")});
     QVERIFY(d->isVisible());
     QCOMPARE(d->AlDissipation->text(), QStringLiteral("4.70"));
     QCOMPARE(d->overloadWarning->text(), kAluminiumWarning);

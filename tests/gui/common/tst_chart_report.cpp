@@ -34,11 +34,14 @@ void TestChartReport::labelsArePlacedByTheirWidthTexts() {
   const int w2000 = canvas.textWidth(QStringLiteral("2000"));
   const int w60 = canvas.textWidth(QStringLiteral("60"));
 
-  const ChartScale left{.side = ScaleSide::Left, .axis = 48, .labels = {{"  20", "2000", 360}}};
+  const ChartScale left{
+      .side = ScaleSide::Left, .axis = 48, .labels = {{QStringLiteral("  20"), QStringLiteral("2000"), 360}}};
   QCOMPARE(labelPosition(canvas, left, left.labels[0], m), QPoint(48 - w2000, 360 - m.halfHeight));
-  const ChartScale bottom{.side = ScaleSide::Bottom, .axis = 407, .labels = {{"120", "60", 180}}};
+  const ChartScale bottom{
+      .side = ScaleSide::Bottom, .axis = 407, .labels = {{QStringLiteral("120"), QStringLiteral("60"), 180}}};
   QCOMPARE(labelPosition(canvas, bottom, bottom.labels[0], m), QPoint(180 - w60 / 2, 407 + m.halfHeight));
-  const ChartScale right{.side = ScaleSide::Right, .axis = 472, .labels = {{"50", "50", 325}}};
+  const ChartScale right{
+      .side = ScaleSide::Right, .axis = 472, .labels = {{QStringLiteral("50"), QStringLiteral("50"), 325}}};
   QCOMPARE(labelPosition(canvas, right, right.labels[0], m), QPoint(472 + m.zeroWidth, 325 - m.halfHeight));
 
   drawLabels(canvas, left, m);

@@ -68,7 +68,7 @@ class TestConnect : public QObject {
     Receiver r;
     connectGuarded(&field, &TNumberEdit::keyReleased, &r, &Receiver::keyUp);
     emit field.keyReleased(27);
-    QCOMPARE(s.errors, QStringList{"Escape fault"});
+    QCOMPARE(s.errors, QStringList{QStringLiteral("Escape fault")});
     emit field.keyReleased(13);
     QCOMPARE(r.keys, QList<int>({27, 13}));
     QCOMPARE(s.errors.size(), 1);

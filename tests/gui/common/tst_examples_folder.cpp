@@ -43,7 +43,8 @@ class TestExamplesFolder : public QObject {
 
   static void remember(const QString& command, const QString& path) {
     const RememberedPathKey* keys[] = {&kMotorFileKey, &kLoadFileKey, &kFanFileKey, &kHeatsinkFileKey};
-    const QStringList commands = {"motor", "load", "fan", "heatsink"};
+    const QStringList commands = {QStringLiteral("motor"), QStringLiteral("load"), QStringLiteral("fan"),
+                                  QStringLiteral("heatsink")};
     write_remembered_path(settingsFile(), *keys[commands.indexOf(command)], path.toStdString());
   }
 

@@ -104,7 +104,7 @@ class TestNumberEdit : public QObject {
     QVERIFY(f.setValue(45));
     QVERIFY(!f.setValue(90.0001L));
     QVERIFY(!f.setValue(-1));
-    QCOMPARE(s->errors, QStringList({"Number out of range", "Number out of range"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Number out of range"), QStringLiteral("Number out of range")}));
     QCOMPARE(s->beeps, 2);
     QCOMPARE(f.value(), 45.0L);
     QCOMPARE(f.text(), QStringLiteral("45"));
@@ -124,7 +124,7 @@ class TestNumberEdit : public QObject {
     f.setDecimals(1);
     f.setValue(12);
     QTest::keyClicks(&f, QStringLiteral("x"));
-    QCOMPARE(s->errors, QStringList({"12.0x is not a valid number"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("12.0x is not a valid number")}));
     QCOMPARE(s->beeps, 1);
     QCOMPARE(f.text(), QStringLiteral("12.0"));
     QCOMPARE(f.value(), 12.0L);
@@ -183,7 +183,7 @@ class TestNumberEdit : public QObject {
     typeInto(*f, QStringLiteral("100"));
     QVERIFY(s->errors.isEmpty());  // "1" and "10" were on the way to it
     next->setFocus();
-    QCOMPARE(s->errors, QStringList({"Number out of range"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Number out of range")}));
     QCOMPARE(f->text(), QStringLiteral("45"));
     QCOMPARE(f->value(), 45.0L);
   }
@@ -201,7 +201,7 @@ class TestNumberEdit : public QObject {
     QCOMPARE(f.value(), 0.0L);
     QCOMPARE(changed.count(), 3);
     QVERIFY(!f.setNumberText(QStringLiteral("abc")));
-    QCOMPARE(s->errors, QStringList({"abc is not a valid number"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("abc is not a valid number")}));
   }
 
   void enterMovesFocusWithActOnEnter() {
@@ -248,7 +248,8 @@ class TestNumberEdit : public QObject {
     QCOMPARE(f.text(), QString());
     typeInto(f, QStringLiteral("1.25"));
     QCOMPARE(f.text(), QStringLiteral("1.2"));
-    QCOMPARE(s->errors, QStringList({"- is not a valid number", "1.25 is not a valid number"}));
+    QCOMPARE(s->errors,
+             QStringList({QStringLiteral("- is not a valid number"), QStringLiteral("1.25 is not a valid number")}));
     QCOMPARE(s->beeps, 2);
     for (const char* taken : {"1.2", "1e-3", "12,345."}) {
       pasteInto(f, QString::fromLatin1(taken));

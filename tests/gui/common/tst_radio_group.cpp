@@ -22,7 +22,8 @@ class TestRadioGroup : public QObject {
  private slots:
   void itemsAndChoiceFromCode() {
     QWidget parent;
-    TRadioGroup g(&parent, QStringLiteral("amb"), QStringLiteral("Ambient"), {"a", "b", "c"}, QRect(0, 0, 150, 90));
+    TRadioGroup g(&parent, QStringLiteral("amb"), QStringLiteral("Ambient"),
+                  {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, QRect(0, 0, 150, 90));
     QCOMPARE(g.objectName(), QStringLiteral("amb"));
     QCOMPARE(g.title(), QStringLiteral("Ambient"));
     QCOMPARE(g.count(), 3);
@@ -45,7 +46,9 @@ class TestRadioGroup : public QObject {
     ScriptedServices s;
     QWidget parent;
     parent.resize(200, 200);
-    auto* g = new TRadioGroup(&parent, QStringLiteral("g"), QString(), {"one", "two", "three"}, QRect(0, 0, 150, 100));
+    auto* g =
+        new TRadioGroup(&parent, QStringLiteral("g"), QString(),
+                        {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}, QRect(0, 0, 150, 100));
     g->setItemIndex(0);
     parent.show();
     QVERIFY(QTest::qWaitForWindowActive(&parent));
@@ -79,7 +82,9 @@ class TestRadioGroup : public QObject {
     QList<QRadioButton*> items;
     TRadioGroup* group = nullptr;
     if (framed) {
-      group = new TRadioGroup(&parent, QStringLiteral("g"), QString(), {"one", "two", "three"}, QRect(0, 30, 150, 100));
+      group = new TRadioGroup(&parent, QStringLiteral("g"), QString(),
+                              {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")},
+                              QRect(0, 30, 150, 100));
       for (int i = 0; i < group->count(); ++i) items << group->button(i);
     } else {
       for (int i = 0; i < 3; ++i)

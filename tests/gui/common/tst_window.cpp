@@ -349,7 +349,8 @@ class TestWindow : public QObject {
     QVERIFY(!guard([] { throw 42; }));
     QVERIFY(guard([&] { ++after; }));
     QCOMPARE(after, 1);
-    QCOMPARE(s.errors, QStringList({"Floating point division by zero", "something else", "Unknown error"}));
+    QCOMPARE(s.errors, QStringList({QStringLiteral("Floating point division by zero"), QStringLiteral("something else"),
+                                    QStringLiteral("Unknown error")}));
   }
 
   void settingsFileLivesInTheUsersConfigFolder() {
@@ -366,8 +367,9 @@ class TestWindow : public QObject {
 
   void builtinHelpByBareNameAnyCase() {
     for (const char* name : {"C:\\MORVID\\MORVID32\\MORVID.HLP", "Morvid.HLP", "Morvid.Hlp", "morvid.hlp"})
-      QVERIFY2(isBuiltinHelp(name), qPrintable(name));
-    for (const char* name : {"Other.hlp", "MORVID.HLP.bak", ""}) QVERIFY2(!isBuiltinHelp(name), qPrintable(name));
+      QVERIFY2(isBuiltinHelp(QString::fromLatin1(name)), name);
+    for (const char* name : {"Other.hlp", "MORVID.HLP.bak", ""})
+      QVERIFY2(!isBuiltinHelp(QString::fromLatin1(name)), name);
   }
 
   void helpViewerShowsTopicsAndContents() {

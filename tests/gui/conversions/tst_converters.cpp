@@ -28,8 +28,8 @@ struct Case {
   const char* input;
   const char* output;
   int outputDecimals;
-  QString startUnits;  // From > To
-  QString startOutput;
+  const char* startUnits;  // From > To
+  const char* startOutput;
   ConverterDesign::Output outputMode;
   bool sizeable;
   bool convertsOnClick;
@@ -117,7 +117,7 @@ class TestConverters : public QObject {
     QCOMPARE(w->InputGroup->title(), QStringLiteral("From"));
     QCOMPARE(w->OutputGroup->title(), QStringLiteral("To"));
     QCOMPARE(w->InputGroup->count(), w->OutputGroup->count());
-    QCOMPARE(units(*w), c.startUnits);
+    QCOMPARE(units(*w), QString::fromLatin1(c.startUnits));
     switch (c.outputMode) {
       case O::DisplayOnly:
         // Not greyed: the number shows in the normal text colour, but the
@@ -138,7 +138,7 @@ class TestConverters : public QObject {
 
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QCOMPARE(out->text(), c.startOutput);
+    QCOMPARE(out->text(), QString::fromLatin1(c.startOutput));
     QCOMPARE(w->focusWidget(), static_cast<QWidget*>(in));
     QVERIFY(s->errors.isEmpty());
   }
@@ -164,12 +164,12 @@ class TestConverters : public QObject {
     w->OutputGroup->setItemIndex(info.start_to);
     reset();
     clickItem(w->InputGroup->button(info.start_from));
-    QCOMPARE(out->text(), c.startOutput);
-    QCOMPARE(units(*w), c.startUnits);
+    QCOMPARE(out->text(), QString::fromLatin1(c.startOutput));
+    QCOMPARE(units(*w), QString::fromLatin1(c.startUnits));
     reset();
 
     in->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(out->text(), c.startOutput);  // the focus arriving
+    QCOMPARE(out->text(), QString::fromLatin1(c.startOutput));  // the focus arriving
     reset();
     in->selectAll();
     QTest::keyClicks(in, QStringLiteral("2"));

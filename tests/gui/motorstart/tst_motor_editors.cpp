@@ -491,7 +491,7 @@ class TestMotorEditors : public QObject {
     }
     QVERIFY(stayedOpen);
     QCOMPARE(focused, static_cast<QWidget*>(field));
-    QCOMPARE(s->errors, QStringList{"Floating point overflow"});
+    QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point overflow")});
   }
 
   // A torque that cannot be derived shows as nothing, in the editor and
@@ -503,7 +503,7 @@ class TestMotorEditors : public QObject {
     QCOMPARE(m->OutTorque->text(), QStringLiteral("64 NM"));
     m->freq->setText(QStringLiteral("0"));
     clickUnit(m->MTorqueUnits, 1);
-    QCOMPARE(s->errors, QStringList{"Floating point division by zero"});
+    QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point division by zero")});
     QCOMPARE(m->OutTorque->text(), QString());
   }
 };

@@ -219,8 +219,9 @@ class TestStartCurrent : public QObject {
     QCOMPARE(w->PaintBox1->geometry(), QRect(280, 8, 505, 449));
     QCOMPARE(w->SuitStarter->title(), QStringLiteral("Suitable Starters"));
     QCOMPARE(effectiveHelpContext(w->MotManDes), 1701);
-    const QStringList captions = {"Current (%FLC)",         "Torque (%FLT)",         "Rotor Speed (%)",
-                                  "________ Start Current", "________ Start Torque", "________ Load Torque"};
+    const QStringList captions = {QStringLiteral("Current (%FLC)"),        QStringLiteral("Torque (%FLT)"),
+                                  QStringLiteral("Rotor Speed (%)"),       QStringLiteral("________ Start Current"),
+                                  QStringLiteral("________ Start Torque"), QStringLiteral("________ Load Torque")};
     QStringList shown;
     for (QLabel* label : w->client()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) shown << label->text();
     for (const QString& c : captions) QVERIFY2(shown.contains(c), qPrintable(c));
@@ -234,26 +235,38 @@ class TestStartCurrent : public QObject {
     auto itemsOf = [](QMenu* menu) {
       QStringList out;
       for (QAction* a : menu->actions())
-        out << (a->isSeparator() ? a->objectName() + QStringLiteral(":-") : a->objectName() + ':' + a->text());
+        out << (a->isSeparator() ? a->objectName() + QStringLiteral(":-")
+                                 : a->objectName() + QLatin1Char(':') + a->text());
       return out;
     };
     QStringList bar;
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
-    QCOMPARE(bar, QStringList({"File", "Motor", "Load", "Starter", "Help"}));
-    QCOMPARE(itemsOf(w->File1), QStringList({"OpenLoad1:Open Load", "OpenMotor1:Open Motor", "SaveLoadData1:Save Load",
-                                             "SaveMotorData1:Save Motor", "Print1:Print", "N1:-", "Exit1:Exit"}));
-    QCOMPARE(itemsOf(w->Motor1), QStringList({"NewMotorData1:New Motor Data", "OpenMotorData1:Open MotorData",
-                                              "EditMotorData1:Edit Motor Data", "SaveMotorData2:Save Motor Data"}));
-    QCOMPARE(itemsOf(w->Load1), QStringList({"NewLoadData1:New Load Data", "OpenLoadData1:Open Load Data",
-                                             "EditLoadData1:Edit Load Data", "SaveLoadData2:Save Load Data"}));
-    QCOMPARE(itemsOf(w->Starter1),
-             QStringList({"MinimumStartCurrent1:Direct On Line", "SoftStarter1Action:Soft Starter",
-                          "Autotransformer1Action:Autotransformer", "StarDelta1:Star / Delta"}));
+    QCOMPARE(bar, QStringList({QStringLiteral("File"), QStringLiteral("Motor"), QStringLiteral("Load"),
+                               QStringLiteral("Starter"), QStringLiteral("Help")}));
+    QCOMPARE(itemsOf(w->File1),
+             QStringList({QStringLiteral("OpenLoad1:Open Load"), QStringLiteral("OpenMotor1:Open Motor"),
+                          QStringLiteral("SaveLoadData1:Save Load"), QStringLiteral("SaveMotorData1:Save Motor"),
+                          QStringLiteral("Print1:Print"), QStringLiteral("N1:-"), QStringLiteral("Exit1:Exit")}));
+    QCOMPARE(itemsOf(w->Motor1),
+             QStringList(
+                 {QStringLiteral("NewMotorData1:New Motor Data"), QStringLiteral("OpenMotorData1:Open MotorData"),
+                  QStringLiteral("EditMotorData1:Edit Motor Data"), QStringLiteral("SaveMotorData2:Save Motor Data")}));
+    QCOMPARE(
+        itemsOf(w->Load1),
+        QStringList({QStringLiteral("NewLoadData1:New Load Data"), QStringLiteral("OpenLoadData1:Open Load Data"),
+                     QStringLiteral("EditLoadData1:Edit Load Data"), QStringLiteral("SaveLoadData2:Save Load Data")}));
+    QCOMPARE(itemsOf(w->Starter1), QStringList({QStringLiteral("MinimumStartCurrent1:Direct On Line"),
+                                                QStringLiteral("SoftStarter1Action:Soft Starter"),
+                                                QStringLiteral("Autotransformer1Action:Autotransformer"),
+                                                QStringLiteral("StarDelta1:Star / Delta")}));
     QCOMPARE(itemsOf(w->SoftStarter1),
-             QStringList({"N2001:200%", "N2501:250%", "N3001:300%", "N3501:350%", "N4001:400%", "N4501:450%",
-                          "N5001:500%", "N5501:550%", "N6001:600%"}));
-    QCOMPARE(itemsOf(w->Autotransformer1), QStringList({"N501:50%", "N661:66%", "N801:80%"}));
-    QCOMPARE(itemsOf(w->Help1), QStringList({"Contents1:Contents", "Introduction1:Introduction"}));
+             QStringList({QStringLiteral("N2001:200%"), QStringLiteral("N2501:250%"), QStringLiteral("N3001:300%"),
+                          QStringLiteral("N3501:350%"), QStringLiteral("N4001:400%"), QStringLiteral("N4501:450%"),
+                          QStringLiteral("N5001:500%"), QStringLiteral("N5501:550%"), QStringLiteral("N6001:600%")}));
+    QCOMPARE(itemsOf(w->Autotransformer1),
+             QStringList({QStringLiteral("N501:50%"), QStringLiteral("N661:66%"), QStringLiteral("N801:80%")}));
+    QCOMPARE(itemsOf(w->Help1),
+             QStringList({QStringLiteral("Contents1:Contents"), QStringLiteral("Introduction1:Introduction")}));
   }
 
   void starters_data() {
@@ -376,8 +389,9 @@ class TestStartCurrent : public QObject {
       reason = QStringLiteral("Permission denied");
     }
     w->prepareFromMenu();
-    QCOMPARE(s->errors, QStringList({"MORVID.INI cannot be read (" + reason +
-                                     "); the settings it holds are not used, and it is left as it is"}));
+    QCOMPARE(s->errors,
+             QStringList({QStringLiteral("MORVID.INI cannot be read (") + reason +
+                          QStringLiteral("); the settings it holds are not used, and it is left as it is")}));
     QVERIFY(w->model().motor_path.empty());
     QVERIFY(w->model().load_path.empty());
     QCOMPARE(w->model().motor.Manufacturer.str(), std::string());
@@ -523,20 +537,20 @@ class TestStartCurrent : public QObject {
     QCOMPARE(s->openDialogs.size(), 2);
     QCOMPARE(s->saveDialogs.size(), 2);
     const FileDialogOptions& openMotor = s->openDialogs[0];
-    QCOMPARE(toQtNameFilters(openMotor.filter), QStringList{"Motor Data (*.mot *.MOT)"});
+    QCOMPARE(toQtNameFilters(openMotor.filter), QStringList{QStringLiteral("Motor Data (*.mot *.MOT)")});
     QCOMPARE(openMotor.defaultExt, QStringLiteral("mot"));
     QCOMPARE(openMotor.filterIndex, 1);
     QCOMPARE(openMotor.initialDir, dir->filePath(QStringLiteral("motor-starting-data")));
     QVERIFY(!openMotor.overwritePrompt);
     const FileDialogOptions& saveMotor = s->saveDialogs[0];
-    QCOMPARE(toQtNameFilters(saveMotor.filter), QStringList{"Motor Data (*.mot *.MOT)"});
+    QCOMPARE(toQtNameFilters(saveMotor.filter), QStringList{QStringLiteral("Motor Data (*.mot *.MOT)")});
     QVERIFY(saveMotor.overwritePrompt);
     const FileDialogOptions& openLoad = s->openDialogs[1];
-    QCOMPARE(toQtNameFilters(openLoad.filter), QStringList{"Load Data (*.lod *.LOD)"});
+    QCOMPARE(toQtNameFilters(openLoad.filter), QStringList{QStringLiteral("Load Data (*.lod *.LOD)")});
     QCOMPARE(openLoad.defaultExt, QStringLiteral("lod"));
     QCOMPARE(openLoad.initialDir, QDir::homePath());  // no load file used yet
     QVERIFY(s->saveDialogs[1].overwritePrompt);
-    QCOMPARE(toQtNameFilters(s->saveDialogs[1].filter), QStringList{"Load data (*.lod *.LOD)"});
+    QCOMPARE(toQtNameFilters(s->saveDialogs[1].filter), QStringList{QStringLiteral("Load data (*.lod *.LOD)")});
   }
 
   // Open, edit, save under a name typed without extension, clear, reopen;
@@ -570,7 +584,8 @@ class TestStartCurrent : public QObject {
     });
     w->SaveDefaultMotor();
     w->SaveDefaultLoad();
-    QCOMPARE(QString::fromStdString(read_remembered_path(settingsFile(), kMotorFileKey)), saved + ".mot");
+    QCOMPARE(QString::fromStdString(read_remembered_path(settingsFile(), kMotorFileKey)),
+             saved + QStringLiteral(".mot"));
     QVERIFY(!testing::readSettings().contains("Load="));
   }
 
@@ -618,7 +633,7 @@ class TestStartCurrent : public QObject {
       trigger(w->Contents1);
       trigger(w->Introduction1);
     });
-    QCOMPARE(s->helpContentsShown, QStringList{"Morvid.Hlp"});
+    QCOMPARE(s->helpContentsShown, QStringList{QStringLiteral("Morvid.Hlp")});
     QCOMPARE(s->helpTopics.size(), 1);
     QCOMPARE(s->helpTopics[0].second, 1023);
   }
@@ -811,7 +826,7 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->verdictSoftStarter->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
       s->openAnswers << zeroPath;
       trigger(w->OpenMotor1);
-      QCOMPARE(s->errors, QStringList{"Floating point division by zero"});
+      QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point division by zero")});
       // Read and shown: the path is the new file's.
       QCOMPARE(QString::fromStdString(w->model().motor_path), zeroPath);
       QCOMPARE(w->MotManDes->text(), QStringLiteral("Zero"));
@@ -851,7 +866,7 @@ class TestStartCurrent : public QObject {
     s->errors.clear();
     remember(zeroPath, QString());
     openFromMenu([&] {
-      QCOMPARE(s->errors, QStringList{"Floating point division by zero"});
+      QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point division by zero")});
       QCOMPARE(w->MotTorqueDes->text(), QString());
       w->repaint();
       QCoreApplication::processEvents();

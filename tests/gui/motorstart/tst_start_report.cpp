@@ -97,7 +97,7 @@ class TestStartReport : public QObject {
     print();
     QVERIFY(s->errors.isEmpty());
     QCOMPARE(s->printerSetups, 1);
-    QCOMPARE(s->documentsEnded, QStringList{"Motor Starting Curves"});
+    QCOMPARE(s->documentsEnded, QStringList{QStringLiteral("Motor Starting Curves")});
 
     RecordingCanvas measure(600);
     measure.setFont(times(18));
@@ -204,7 +204,7 @@ class TestStartReport : public QObject {
     s->printerMode = ScriptedServices::PrinterMode::Fail;
     s->printerFailure = QStringLiteral("No printer is available.");
     print();
-    QCOMPARE(s->errors, QStringList{"No printer is available."});
+    QCOMPARE(s->errors, QStringList{QStringLiteral("No printer is available.")});
     QVERIFY(s->documentsEnded.isEmpty());
   }
 
@@ -216,7 +216,7 @@ class TestStartReport : public QObject {
     s->printerMode = ScriptedServices::PrinterMode::Pdf;
     s->pdfPath = dir.filePath(QStringLiteral("start.pdf"));
     print();
-    QVERIFY2(s->errors.isEmpty(), qPrintable(s->errors.join('\n')));
+    QVERIFY2(s->errors.isEmpty(), qPrintable(s->errors.join(QLatin1Char('\n'))));
     QCOMPARE(s->documentsEnded.size(), 1);
     QProcess p;
     p.start(pdftotext, {QStringLiteral("-layout"), s->pdfPath, QStringLiteral("-")});

@@ -237,7 +237,7 @@ class TestBulkPowerFactor : public QObject {
     showActive();
     w->Cap_Used->setFocus();
     QTest::keyClick(w->Cap_Used, Qt::Key_End);
-    QCOMPARE(s->errors, QStringList({"Invalid floating point operation"}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Invalid floating point operation")}));
     QTest::keyRelease(w->Cap_Used, Qt::Key_Return);
     QTest::keyRelease(w->Cap_Used, Qt::Key_Escape);
     QCOMPARE(s->errors.size(), 1);

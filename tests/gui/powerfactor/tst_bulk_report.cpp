@@ -76,7 +76,7 @@ class TestBulkReport : public QObject {
     print();
     QVERIFY(s->errors.isEmpty());
     QCOMPARE(s->printerSetups, 1);
-    QCOMPARE(s->documentsEnded, QStringList({"Power Factor Calculations"}));
+    QCOMPARE(s->documentsEnded, QStringList({QStringLiteral("Power Factor Calculations")}));
 
     RecordingCanvas measure(600);
     CanvasFont titleFont;
@@ -251,7 +251,7 @@ class TestBulkReport : public QObject {
     s->printerMode = ScriptedServices::PrinterMode::Fail;
     s->printerFailure = QStringLiteral("No printer is available.");
     print();
-    QCOMPARE(s->errors, QStringList({"No printer is available."}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("No printer is available.")}));
     QVERIFY(s->documentsEnded.isEmpty());
     QVERIFY(!s->lastCanvas);
     QCOMPARE(w->CorrPF->text(), before);
@@ -275,7 +275,7 @@ class TestBulkReport : public QObject {
     s->pdfPath = dir.filePath(QStringLiteral("report.pdf"));
     inputs(40, 0, 30);  // a capacitor but no annual cost: no savings
     print();
-    QVERIFY2(s->errors.isEmpty(), qPrintable(s->errors.join('\n')));
+    QVERIFY2(s->errors.isEmpty(), qPrintable(s->errors.join(QLatin1Char('\n'))));
     QCOMPARE(s->documentsEnded.size(), 1);
 
     QProcess p;

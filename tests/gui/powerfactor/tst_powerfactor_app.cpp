@@ -196,10 +196,12 @@ class TestPowerFactorApp : public QObject {
     f.w.Form1->PFKnown1->trigger();
     QVERIFY(shown);
     // Once on opening, with the reason, and once when the values cannot be kept.
-    QCOMPARE(f.services.errors,
-             QStringList({"MORVID.INI cannot be read (Is a directory); the settings it holds are not used, and it is "
-                          "left as it is",
-                          "Unable to write to MORVID.INI: Is a directory"}));
+    QCOMPARE(
+        f.services.errors,
+        QStringList(
+            {QStringLiteral("MORVID.INI cannot be read (Is a directory); the settings it holds are not used, and it is "
+                            "left as it is"),
+             QStringLiteral("Unable to write to MORVID.INI: Is a directory")}));
   }
 };
 

@@ -86,8 +86,10 @@ class TestAirflowEditors : public QObject {
       QVERIFY(flow->mapTo(fan, QPoint()).x() >= 280);
       QVERIFY(press->mapTo(fan, QPoint()).x() > flow->mapTo(fan, QPoint()).x());
     }
-    QCOMPARE(items(child<QListWidget>(fan, "AirFlowUnits")), QStringList({"CuM/hr", "CuFt/Min"}));
-    QCOMPARE(items(child<QListWidget>(fan, "PressureUnits")), QStringList({"Pa", "mm water"}));
+    QCOMPARE(items(child<QListWidget>(fan, "AirFlowUnits")),
+             QStringList({QStringLiteral("CuM/hr"), QStringLiteral("CuFt/Min")}));
+    QCOMPARE(items(child<QListWidget>(fan, "PressureUnits")),
+             QStringList({QStringLiteral("Pa"), QStringLiteral("mm water")}));
     QCOMPARE(fan->Button1->text(), QStringLiteral("Exit"));
     // No Cancel.
     QCOMPARE(fan->findChildren<QPushButton*>().size(), 1);
@@ -108,7 +110,8 @@ class TestAirflowEditors : public QObject {
     QVERIFY(!hs->findChild<QLineEdit*>(QStringLiteral("FanVoltStr")));
     hs->showRecord(hsRecord);
     QVERIFY(hs->Button1->y() > hs->pressureColumn()->geometry().bottom());
-    QCOMPARE(items(child<QListWidget>(hs, "PressureUnits")), QStringList({"Pa", "mm water", "mbar"}));
+    QCOMPARE(items(child<QListWidget>(hs, "PressureUnits")),
+             QStringList({QStringLiteral("Pa"), QStringLiteral("mm water"), QStringLiteral("mbar")}));
     QVERIFY(child<TNumberEdit>(hs, "AirPressData10"));
     QCOMPARE(hs->findChildren<QPushButton*>().size(), 1);
     QCOMPARE(effectiveHelpContext(hs->HSTypeStr), kHeatsinkDataHelp);
@@ -255,7 +258,7 @@ class TestAirflowEditors : public QObject {
       editor->Button1->click();
       stayedOpen = editor->isVisible();
       focused = editor->focusWidget();
-      QCOMPARE(s->errors, QStringList{"Floating point overflow"});
+      QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point overflow")});
       field->setValue(7);
       editor->Button1->click();
       QVERIFY(!editor->isVisible());

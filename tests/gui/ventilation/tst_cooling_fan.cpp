@@ -110,18 +110,25 @@ class TestCoolingFan : public QObject {
     QStringList bar;
     for (const QAction* a : w->menuBar()->actions())
       bar << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" [disabled]"));
-    QCOMPARE(bar,
-             QStringList({"File", "Fan", "Inlet [disabled]", "Filter [disabled]", "Exhaust [disabled]", "Heatsink"}));
-    QCOMPARE(itemsOf(w->Print1), QStringList({"Print2:Print", "N2:-", "Exit2:Exit"}));
+    QCOMPARE(bar, QStringList({QStringLiteral("File"), QStringLiteral("Fan"), QStringLiteral("Inlet [disabled]"),
+                               QStringLiteral("Filter [disabled]"), QStringLiteral("Exhaust [disabled]"),
+                               QStringLiteral("Heatsink")}));
+    QCOMPARE(itemsOf(w->Print1),
+             QStringList({QStringLiteral("Print2:Print"), QStringLiteral("N2:-"), QStringLiteral("Exit2:Exit")}));
     QCOMPARE(itemsOf(w->File1),
-             QStringList({"NewFanData1:New Fan Data", "LoadFanData1:Load Fan Data", "SaveFanData1:Save Fan Data",
-                          "EdiitFanData1:Ediit Fan Data", "N1:-", "Exit1:Exit"}));
-    QCOMPARE(itemsOf(w->Inlet1), QStringList({"NewFanInlet1:New Fan Inlet", "LoadFanInlet1:Load Fan Inlet",
-                                              "SaveFanInlet1:Save Fan Inlet", "EditFanInlet1:Edit Fan Inlet"}));
+             QStringList({QStringLiteral("NewFanData1:New Fan Data"), QStringLiteral("LoadFanData1:Load Fan Data"),
+                          QStringLiteral("SaveFanData1:Save Fan Data"), QStringLiteral("EdiitFanData1:Ediit Fan Data"),
+                          QStringLiteral("N1:-"), QStringLiteral("Exit1:Exit")}));
+    QCOMPARE(
+        itemsOf(w->Inlet1),
+        QStringList({QStringLiteral("NewFanInlet1:New Fan Inlet"), QStringLiteral("LoadFanInlet1:Load Fan Inlet"),
+                     QStringLiteral("SaveFanInlet1:Save Fan Inlet"), QStringLiteral("EditFanInlet1:Edit Fan Inlet")}));
     QCOMPARE(itemsOf(w->Filter1).size(), 4);
     QCOMPARE(itemsOf(w->Exhaust1)[3], QStringLiteral("EditFanExhaust1:Edit Fan Exhaust"));
-    QCOMPARE(itemsOf(w->Heatsink1), QStringList({"NewHeatsink1:New Heatsink", "LoadHeatsink1:Load Heatsink",
-                                                 "SaveHeatsink1:Save Heatsink", "EditHeatsink1:Edit Heatsink"}));
+    QCOMPARE(
+        itemsOf(w->Heatsink1),
+        QStringList({QStringLiteral("NewHeatsink1:New Heatsink"), QStringLiteral("LoadHeatsink1:Load Heatsink"),
+                     QStringLiteral("SaveHeatsink1:Save Heatsink"), QStringLiteral("EditHeatsink1:Edit Heatsink")}));
   }
 
   void firstRunWithAnEmptySettingsFile() {
@@ -194,8 +201,9 @@ class TestCoolingFan : public QObject {
     f->services.openAnswers << path("a.fan");
     f->services.modalScripts << [&](QDialog&) {
       QCOMPARE(f->services.errors,
-               QStringList({"MORVID.INI cannot be read (Is a directory); the settings it holds are not used, and it is "
-                            "left as it is"}));
+               QStringList({QStringLiteral(
+                   "MORVID.INI cannot be read (Is a directory); the settings it holds are not used, and it is "
+                   "left as it is")}));
       QVERIFY(w->model().fan_path.empty());
       QCOMPARE(w->EFanManufacturer->text(), QString());
       // No heatsink remembered leaves the heatsink as it was.
@@ -205,10 +213,12 @@ class TestCoolingFan : public QObject {
     };
     openCoolingFan();
     QCOMPARE(f->services.modalShown.size(), 1);
-    QCOMPARE(f->services.errors,
-             QStringList({"MORVID.INI cannot be read (Is a directory); the settings it holds are not used, and it is "
-                          "left as it is",
-                          "Unable to write to MORVID.INI: Is a directory"}));
+    QCOMPARE(
+        f->services.errors,
+        QStringList(
+            {QStringLiteral("MORVID.INI cannot be read (Is a directory); the settings it holds are not used, and it is "
+                            "left as it is"),
+             QStringLiteral("Unable to write to MORVID.INI: Is a directory")}));
     QVERIFY(QFileInfo(settingsFilePath()).isDir());
     QVERIFY(QDir(settingsFilePath()).isEmpty());
   }
@@ -219,7 +229,7 @@ class TestCoolingFan : public QObject {
     w->LoadFanData1->trigger();
     QCOMPARE(f->services.openDialogs.size(), 1);
     const FileDialogOptions& o = f->services.openDialogs[0];
-    QCOMPARE(toQtNameFilters(o.filter), QStringList({"Fan Data (*.fan *.FAN)"}));
+    QCOMPARE(toQtNameFilters(o.filter), QStringList({QStringLiteral("Fan Data (*.fan *.FAN)")}));
     QCOMPARE(o.filterIndex, 1);
     QCOMPARE(o.defaultExt, QStringLiteral("fan"));
     QCOMPARE(o.initialDir, QDir::homePath());
@@ -243,7 +253,7 @@ class TestCoolingFan : public QObject {
     shortFile.close();
     f->services.openAnswers << path("short.fan");
     w->LoadFanData1->trigger();
-    QCOMPARE(f->services.errors, QStringList({"Read beyond end of file"}));
+    QCOMPARE(f->services.errors, QStringList({QStringLiteral("Read beyond end of file")}));
     QCOMPARE(encode_fan(w->model().fan), encode_fan(sampleFan()));
     QCOMPARE(displayPath(w->model().fan_path), path("a.fan"));
   }
@@ -279,14 +289,16 @@ class TestCoolingFan : public QObject {
     w->model().heatsink = sampleHeatsink();
     f->services.saveAnswers << path("c.hs");
     w->SaveHeatsink1->trigger();
-    QCOMPARE(toQtNameFilters(f->services.saveDialogs[0].filter), QStringList({"HeatSink Data (*.hs *.HS)"}));
+    QCOMPARE(toQtNameFilters(f->services.saveDialogs[0].filter),
+             QStringList({QStringLiteral("HeatSink Data (*.hs *.HS)")}));
     QCOMPARE(f->services.saveDialogs[0].defaultExt, QStringLiteral("hs"));
     QVERIFY(f->services.saveDialogs[0].overwritePrompt);
     QCOMPARE(QFileInfo(path("c.hs")).size(), 220);
     w->model().heatsink = THSData{};
     f->services.openAnswers << path("c.hs");
     w->LoadHeatsink1->trigger();
-    QCOMPARE(toQtNameFilters(f->services.openDialogs[0].filter), QStringList({"HeatSink Data (*.hs *.HS)"}));
+    QCOMPARE(toQtNameFilters(f->services.openDialogs[0].filter),
+             QStringList({QStringLiteral("HeatSink Data (*.hs *.HS)")}));
     QCOMPARE(encode_heatsink(w->model().heatsink), encode_heatsink(sampleHeatsink()));
     QCOMPARE(displayPath(w->model().heatsink_path), path("c.hs"));
     QCOMPARE(w->EHSSize->text(), QStringLiteral("200 mm"));

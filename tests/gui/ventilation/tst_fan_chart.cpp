@@ -171,7 +171,7 @@ class TestFanChart : public QObject {
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
     f.w.CoolingFan->PlotFanCurve();
     f.w.CoolingFan->Print2->trigger();
-    QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
+    QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.services.printerSetups, 1);
     QCOMPARE(f.services.documentsEnded, QStringList({kFanReportTitle}));
     const RecordingCanvas& c = *f.services.lastCanvas;
@@ -234,7 +234,9 @@ class TestFanChart : public QObject {
     f.w.CoolingFan->PlotFanCurve();
     f.w.CoolingFan->Print2Click();
     const QStringList texts = f.services.lastCanvas->texts();
-    QCOMPARE(texts.mid(texts.size() - 6), QStringList({"Fan         : ", "", "", "Heatsink    :", "", "  "}));
+    QCOMPARE(texts.mid(texts.size() - 6),
+             QStringList({QStringLiteral("Fan         : "), QStringLiteral(""), QStringLiteral(""),
+                          QStringLiteral("Heatsink    :"), QStringLiteral(""), QStringLiteral("  ")}));
   }
 
   void anOverflowStillPrintsTheNames() {
@@ -279,7 +281,7 @@ class TestFanChart : public QObject {
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
     f.w.CoolingFan->PlotFanCurve();
     f.w.CoolingFan->Print2->trigger();
-    QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
+    QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.services.documentsEnded.size(), 1);
 
     QProcess p;
