@@ -41,8 +41,8 @@ class TDissipation : public TFormBase, public BarInputControls {
   QLabel* copperPowerUnit = nullptr;
   QLabel* aluminiumTimeCaption = nullptr;
   QLabel* copperTimeCaption = nullptr;
-  QPushButton* Button1 = nullptr;
-  TBarDrawing* Image1 = nullptr;
+  QPushButton* exitButton = nullptr;
+  TBarDrawing* barDrawing = nullptr;
   // The bar inputs; their controls are this window's members too.
   TBarInputs* inputs = nullptr;
 

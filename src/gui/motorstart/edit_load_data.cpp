@@ -73,7 +73,7 @@ void TEditLoadData::makeControls() {
   // would say nothing about them).
   setHelpContext(LTorqueUnits, kLoadTorqueHelpTopic);
 
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(212, 345, 80, 28));
+  exitButton = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(212, 345, 80, 28));
 
   // The rest of the editor opens the same topic, which covers the whole load.
   setHelpContext(this, kLoadTorqueHelpTopic);
@@ -82,7 +82,7 @@ void TEditLoadData::makeControls() {
   setHelpSection(LTorqueUnits, QStringLiteral("units"));
 
   connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditLoadData::LTorqueUnitsClick);
-  connectGuarded(Button1, &QPushButton::clicked, this, &TEditLoadData::Button1Click);
+  connectGuarded(exitButton, &QPushButton::clicked, this, &TEditLoadData::Button1Click);
 }
 
 LoadEditorValues TEditLoadData::editorValues() const {

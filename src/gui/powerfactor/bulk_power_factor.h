@@ -50,10 +50,10 @@ class TBulkPowerFactor : public TFormBase {
   TNumberEdit* LoadPwr = nullptr;
   TNumberEdit* CorrPF = nullptr;
   TNumberEdit* CorrLineAmp = nullptr;
-  TNumberEdit* CorrLoad1 = nullptr;
+  TNumberEdit* capacitorCorrectedLoad = nullptr;
   TNumberEdit* AnnSaving = nullptr;
   TNumberEdit* PayBack = nullptr;
-  QPushButton* Button1 = nullptr;  // "&Exit"
+  QPushButton* exitButton = nullptr;  // "&Exit"
   QPushButton* Print = nullptr;
 
   void SuppVoltKeyUp(int key);

@@ -78,9 +78,9 @@ void TAirflowEditor::makeControls() {
                               QStringLiteral("AirPressData"), QStringLiteral("PressureUnits"), d.pressureUnits),
                        QPoint(kColumnsLeft + flow_->width() + kColumnGap, 8));
 
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
-                       QRect(d.clientWidth - 100, d.clientHeight - 40, 90, 28));
-  connectGuarded(Button1, &QPushButton::clicked, this, &TAirflowEditor::Button1Click);
+  exitButton = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
+                          QRect(d.clientWidth - 100, d.clientHeight - 40, 90, 28));
+  connectGuarded(exitButton, &QPushButton::clicked, this, &TAirflowEditor::Button1Click);
 
   for (QLineEdit* field : names_) setHelpSection(field, QStringLiteral("names"));
   for (TPointColumn* points : {flow_, pressure_}) {
@@ -92,7 +92,7 @@ void TAirflowEditor::makeControls() {
   QList<QWidget*> order;
   for (QLineEdit* f : names_) order << f;
   for (int row = 0; row < flow_->rows(); ++row) order << flow_->field(row) << pressure_->field(row);
-  order << Button1;
+  order << exitButton;
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

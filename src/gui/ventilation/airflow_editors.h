@@ -54,7 +54,7 @@ class TAirflowEditor : public TFormBase {
     ensureBuilt();
     return pressure_;
   }
-  QPushButton* Button1 = nullptr;  // "Exit"
+  QPushButton* exitButton = nullptr;  // "Exit"
 
   // Exit: closes the editor, unless a point cannot be stored in the record
   // (beyond a double, or a single for the heatsink); then that field gets

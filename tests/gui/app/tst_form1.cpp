@@ -105,19 +105,18 @@ class TestForm1 : public QObject {
     QCOMPARE(bar, QStringList({"Calculate1:&Busbar", "Cable1:&Cable", "PowerFactor1:PowerFactor",
                                "MotorStarting1:Motor Starting", "Fan1:Ventilation", "Conversion:Conversions",
                                "Help1:&Help"}));
-    QCOMPARE(itemsOf(m->Calculate1), QStringList({"Rating1:&Rating", "Dissipation1:&Dissipation/Time Constant",
+    QCOMPARE(itemsOf(m->busbarMenu), QStringList({"Rating1:&Rating", "Dissipation1:&Dissipation/Time Constant",
                                                   "VoltageDrop1:&Voltage Drop", "N1:-", "Exit1:&Exit"}));
-    QCOMPARE(itemsOf(m->Cable1), QStringList({"Cable_Rating:Rating", "VoltageDrop2:Voltage Drop"}));
-    QCOMPARE(itemsOf(m->PowerFactor1),
+    QCOMPARE(itemsOf(m->cableMenu), QStringList({"Cable_Rating:Rating", "VoltageDrop2:Voltage Drop"}));
+    QCOMPARE(itemsOf(m->powerFactorMenu),
              QStringList({"Calculate2:Calculate &Static correction",
                           "CalculateBulkCorrection1Action:Calculate &Bulk Correction", "About2:About &pf correction"}));
-    QCOMPARE(itemsOf(m->CalculateBulkCorrection1),
-             QStringList({"PFKnown1:PF Known", "KWKVAKnown1:KW/KVA Known [disabled]"}));
-    QCOMPARE(itemsOf(m->MotorStarting1), QStringList({"Old1:Start Current"}));
-    QCOMPARE(itemsOf(m->Fan1), QStringList({"CoolingFan1:Cooling Fan", "Enclosure1:Enclosure [hidden]"}));
+    QCOMPARE(itemsOf(m->bulkCorrectionMenu), QStringList({"PFKnown1:PF Known", "KWKVAKnown1:KW/KVA Known [disabled]"}));
+    QCOMPARE(itemsOf(m->motorStartingMenu), QStringList({"Old1:Start Current"}));
+    QCOMPARE(itemsOf(m->fanMenu), QStringList({"CoolingFan1:Cooling Fan", "Enclosure1:Enclosure [hidden]"}));
     QCOMPARE(itemsOf(m->Conversion), QStringList({"Area:Area", "Flow1:Flow", "Linear1:Length", "Mass1:Mass",
                                                   "Pressure1:Pressure", "Torque1:Torque", "Volume:Volume"}));
-    QCOMPARE(itemsOf(m->Help1),
+    QCOMPARE(itemsOf(m->helpMenu),
              QStringList({"Contents1:Contents", "Introduction1:Introduction", "N2:-", "About1:&About"}));
   }
 
@@ -134,7 +133,7 @@ class TestForm1 : public QObject {
 
   void busbarRatingIsSeededEachTime() {
     TBBRating* r = f->w.BBRating;
-    f->w.Form1->Rating1->trigger();
+    f->w.Form1->busbarRatingItem->trigger();
     QVERIFY(r->isVisible());
     // The focus arriving with the shown window leaves the results in place.
     QVERIFY(QTest::qWaitForWindowActive(r));
@@ -147,14 +146,14 @@ class TestForm1 : public QObject {
     r->bwidth->setValue(20);
     r->bAmbTemp->setValue(30);
     r->close();
-    f->w.Form1->Rating1->trigger();
+    f->w.Form1->busbarRatingItem->trigger();
     QCOMPARE(r->bwidth->text(), QStringLiteral("12.0"));
     QCOMPARE(r->bAmbTemp->text(), QStringLiteral("30"));
     QCOMPARE(r->AlRating->text(), QStringLiteral("116.9"));
 
     // Seeds are not converted: in inches the bar is 12 in by 3 in.
-    r->MetricCheckBox1->click();
-    f->w.Form1->Rating1->trigger();
+    r->metricSection->click();
+    f->w.Form1->busbarRatingItem->trigger();
     QCOMPARE(r->bwidth->text(), QStringLiteral("12.000"));
     QCOMPARE(r->bthickness->text(), QStringLiteral("3.000"));
     QVERIFY(f->services.errors.isEmpty());
@@ -244,10 +243,10 @@ class TestForm1 : public QObject {
   // window modally.
   void motorAndFanCommandsShowTheirWindowsModally() {
     setHelpFile(QStringLiteral("elsewhere"));
-    f->w.Form1->Old1->trigger();
+    f->w.Form1->startCurrentItem->trigger();
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     setHelpFile(QStringLiteral("elsewhere"));
-    f->w.Form1->CoolingFan1->trigger();
+    f->w.Form1->coolingFanItem->trigger();
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     QCOMPARE(f->services.modalShown.size(), 2);
     QCOMPARE(f->services.modalShown[0]->objectName(), QStringLiteral("StartCurrent"));
@@ -257,9 +256,9 @@ class TestForm1 : public QObject {
 
   void helpCommands() {
     TForm1* m = f->w.Form1;
-    m->Introduction1->trigger();
-    m->About2->trigger();
-    m->Contents1->trigger();
+    m->introductionItem->trigger();
+    m->aboutCorrectionItem->trigger();
+    m->contentsItem->trigger();
     QCOMPARE(f->services.helpTopics, (QList<QPair<QString, int>>{{"Morvid.Hlp", 1}, {"Morvid.Hlp", 13}}));
     QCOMPARE(f->services.helpContentsShown, QStringList({"Morvid.Hlp"}));
   }
@@ -274,7 +273,7 @@ class TestForm1 : public QObject {
       version = box->Version->text();
       box->OKButton->click();
     };
-    f->w.Form1->About1->trigger();
+    f->w.Form1->aboutItem->trigger();
     QCOMPARE(f->services.modalShown.size(), 1);
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     QCOMPARE(f->w.AboutBox->windowTitle(), QStringLiteral("About Morvid"));
@@ -308,7 +307,7 @@ class TestForm1 : public QObject {
       QTest::keyClick(box->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       closedByKey = !box->isVisible();
     };
-    f->w.Form1->About1->trigger();
+    f->w.Form1->aboutItem->trigger();
     QVERIFY(isDefault);
     QVERIFY(closedByKey);
   }
@@ -382,7 +381,7 @@ class TestForm1 : public QObject {
 
   void exitClosesTheMainWindow() {
     f->w.Form1->show();
-    f->w.Form1->Exit1->trigger();
+    f->w.Form1->exitItem->trigger();
     QVERIFY(!f->w.Form1->isVisible());
   }
 };

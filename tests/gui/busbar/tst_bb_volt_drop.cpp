@@ -80,9 +80,9 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(w->SinglePhase->toolTip(), QStringLiteral("Voltage Drop on Single Phase circuit"));
     QCOMPARE(w->ThreePhase->text(), QStringLiteral("Three Phase"));
     QCOMPARE(w->ThreePhase->toolTip(), QStringLiteral("Voltage Drop on Three phase circuit."));
-    QCOMPARE(w->Button1->text(), QStringLiteral("E&xit"));
-    QCOMPARE(w->MetricCheckBox1->text(), QStringLiteral("Metric"));
-    QCOMPARE(w->MetricCheckBox2->text(), QStringLiteral("Celcius"));
+    QCOMPARE(w->exitButton->text(), QStringLiteral("E&xit"));
+    QCOMPARE(w->metricSection->text(), QStringLiteral("Metric"));
+    QCOMPARE(w->metricAmbient->text(), QStringLiteral("Celcius"));
 
     // An ordinary window the user may resize.
     w->show();
@@ -197,7 +197,7 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(w->overloadWarning->text(), kAluminiumWarning);
     QCOMPARE(drops(), cool);
 
-    click(w->MetricCheckBox2);
+    click(w->metricAmbient);
     QCOMPARE(w->ambientCaption->text(), QStringLiteral("Ambient Temp (F)"));
     QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("140"));
     w->ddAmbTemp->setValue(0);
@@ -211,12 +211,12 @@ class TestBbVoltDrop : public QObject {
   // drops.  The conversions themselves: tst_bar_inputs.
   void unitTogglesRecalculateTheSameDrops() {
     w->calculate_vdrop();
-    for (QCheckBox* box : {w->MetricCheckBox1, w->MetricCheckBox1, w->MetricCheckBox2, w->MetricCheckBox2}) {
+    for (QCheckBox* box : {w->metricSection, w->metricSection, w->metricAmbient, w->metricAmbient}) {
       w->AlDissipation->setNumberText(QString());
       click(box);
       QCOMPARE(drops(), QStringList({"0.058", "0.038"}));
     }
-    QVERIFY(w->MetricCheckBox1->isChecked());
+    QVERIFY(w->metricSection->isChecked());
     QCOMPARE(w->widthCaption->text(), QStringLiteral("Width (mm)         "));
     QCOMPARE(w->ambientCaption->text(), QStringLiteral("Ambient Temp (C)"));
     QVERIFY(s->errors.isEmpty());
@@ -258,7 +258,7 @@ class TestBbVoltDrop : public QObject {
 
   void exitHidesTheWindow() {
     w->show();
-    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QTest::mouseClick(w->exitButton, Qt::LeftButton);
     QVERIFY(!w->isVisible());
   }
 
@@ -275,7 +275,7 @@ class TestBbVoltDrop : public QObject {
     v->ddcurrent->setValue(500);
     v->close();
     setHelpFile(QStringLiteral("elsewhere"));
-    app.w.Form1->VoltageDrop1->trigger();
+    app.w.Form1->busbarVoltDropItem->trigger();
     QVERIFY(v->isVisible());
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     QCOMPARE(QStringList({v->ddwidth->text(), v->ddthickness->text(), v->ddlength->text(), v->ddcurrent->text()}),
@@ -285,7 +285,7 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(v->overloadWarning->text(), kNoWarning);
 
     v->ddcurrent->setValue(200);
-    app.w.Form1->VoltageDrop1->trigger();  // already open
+    app.w.Form1->busbarVoltDropItem->trigger();  // already open
     QCOMPARE(v->ddcurrent->text(), QStringLiteral("80.0"));
     QCOMPARE(drops(v), QStringList({"0.116", "0.077"}));
     QVERIFY(app.services.errors.isEmpty());

@@ -172,9 +172,9 @@ class TestStartCurrent : public QObject {
     w->repaint();
     QCoreApplication::processEvents();
     trigger(w->findChild<QAction*>(QStringLiteral("N3001")));
-    trigger(w->StarDelta1);
+    trigger(w->starDeltaItem);
     const qsizetype modal = s->modalShown.size();
-    trigger(w->EditMotorData1);
+    trigger(w->editMotorItem);
     QCOMPARE(s->modalShown.size(), modal + 1);  // the editor opened
     w->repaint();
     QCoreApplication::processEvents();
@@ -216,7 +216,7 @@ class TestStartCurrent : public QObject {
   void design() {
     QCOMPARE(w->windowTitle(), QStringLiteral(" Motor Start Current "));
     QCOMPARE(w->client()->size(), QSize(790, 516));
-    QCOMPARE(w->PaintBox1->geometry(), QRect(280, 8, 505, 449));
+    QCOMPARE(w->chart->geometry(), QRect(280, 8, 505, 449));
     QCOMPARE(w->SuitStarter->title(), QStringLiteral("Suitable Starters"));
     QCOMPARE(effectiveHelpContext(w->MotManDes), 1701);
     const QStringList captions = {"Current (%FLC)",         "Torque (%FLT)",         "Rotor Speed (%)",
@@ -240,20 +240,21 @@ class TestStartCurrent : public QObject {
     QStringList bar;
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
     QCOMPARE(bar, QStringList({"File", "Motor", "Load", "Starter", "Help"}));
-    QCOMPARE(itemsOf(w->File1), QStringList({"OpenLoad1:Open Load", "OpenMotor1:Open Motor", "SaveLoadData1:Save Load",
-                                             "SaveMotorData1:Save Motor", "Print1:Print", "N1:-", "Exit1:Exit"}));
-    QCOMPARE(itemsOf(w->Motor1), QStringList({"NewMotorData1:New Motor Data", "OpenMotorData1:Open MotorData",
-                                              "EditMotorData1:Edit Motor Data", "SaveMotorData2:Save Motor Data"}));
-    QCOMPARE(itemsOf(w->Load1), QStringList({"NewLoadData1:New Load Data", "OpenLoadData1:Open Load Data",
-                                             "EditLoadData1:Edit Load Data", "SaveLoadData2:Save Load Data"}));
-    QCOMPARE(itemsOf(w->Starter1),
+    QCOMPARE(itemsOf(w->fileMenu),
+             QStringList({"OpenLoad1:Open Load", "OpenMotor1:Open Motor", "SaveLoadData1:Save Load",
+                          "SaveMotorData1:Save Motor", "Print1:Print", "N1:-", "Exit1:Exit"}));
+    QCOMPARE(itemsOf(w->motorMenu), QStringList({"NewMotorData1:New Motor Data", "OpenMotorData1:Open MotorData",
+                                                 "EditMotorData1:Edit Motor Data", "SaveMotorData2:Save Motor Data"}));
+    QCOMPARE(itemsOf(w->loadMenu), QStringList({"NewLoadData1:New Load Data", "OpenLoadData1:Open Load Data",
+                                                "EditLoadData1:Edit Load Data", "SaveLoadData2:Save Load Data"}));
+    QCOMPARE(itemsOf(w->starterMenu),
              QStringList({"MinimumStartCurrent1:Direct On Line", "SoftStarter1Action:Soft Starter",
                           "Autotransformer1Action:Autotransformer", "StarDelta1:Star / Delta"}));
-    QCOMPARE(itemsOf(w->SoftStarter1),
+    QCOMPARE(itemsOf(w->softStarterMenu),
              QStringList({"N2001:200%", "N2501:250%", "N3001:300%", "N3501:350%", "N4001:400%", "N4501:450%",
                           "N5001:500%", "N5501:550%", "N6001:600%"}));
-    QCOMPARE(itemsOf(w->Autotransformer1), QStringList({"N501:50%", "N661:66%", "N801:80%"}));
-    QCOMPARE(itemsOf(w->Help1), QStringList({"Contents1:Contents", "Introduction1:Introduction"}));
+    QCOMPARE(itemsOf(w->autotransformerMenu), QStringList({"N501:50%", "N661:66%", "N801:80%"}));
+    QCOMPARE(itemsOf(w->helpMenu), QStringList({"Contents1:Contents", "Introduction1:Introduction"}));
   }
 
   void starters_data() {
@@ -433,7 +434,7 @@ class TestStartCurrent : public QObject {
     remember(writeMotor(QStringLiteral("m.mot"), motor600()), writeLoad(QStringLiteral("l.lod"), loadOf("0")));
     open([&] {
       trigger(w->findChild<QAction*>(QStringLiteral("N4001")));
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(s->modalShown.size(), 2);
       QCOMPARE(w->Graph->text(), QStringLiteral("  Constant Current Soft Starter at 400% current"));
       const auto c = chart();
@@ -515,10 +516,10 @@ class TestStartCurrent : public QObject {
     const QString motor = writeMotor(QStringLiteral("m.mot"), motor600());
     remember(motor, QString());
     open([&] {
-      trigger(w->OpenMotor1);
-      trigger(w->SaveMotorData1);
-      trigger(w->OpenLoad1);
-      trigger(w->SaveLoadData2);
+      trigger(w->openMotorItem);
+      trigger(w->saveMotorItem);
+      trigger(w->openLoadItem);
+      trigger(w->loadSaveItem);
     });
     QCOMPARE(s->openDialogs.size(), 2);
     QCOMPARE(s->saveDialogs.size(), 2);
@@ -550,16 +551,16 @@ class TestStartCurrent : public QObject {
         m->MotCur[0]->setValue(650);
         m->MTorqueUnits->setCurrentRow(1);
       };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(w->MotManDes->text(), QStringLiteral("Newco"));
       s->saveAnswers << saved;
-      trigger(w->SaveMotorData2);
+      trigger(w->motorSaveItem);
       QVERIFY(QFile::exists(saved + QStringLiteral(".mot")));
-      trigger(w->NewMotorData1);
+      trigger(w->newMotorItem);
       QCOMPARE(w->model().motor.Manufacturer.str(), std::string());
       QCOMPARE(w->MotManDes->text(), QString());
       s->openAnswers << saved + QStringLiteral(".mot");
-      trigger(w->OpenMotor1);
+      trigger(w->openMotorItem);
       QVERIFY(s->errors.isEmpty());
       QCOMPARE(w->MotManDes->text(), QStringLiteral("Newco"));
       QCOMPARE(w->model().motor.StartCurrent[0].str(), std::string("650"));
@@ -587,7 +588,7 @@ class TestStartCurrent : public QObject {
         QCOMPARE(w->MotManDes->text(), QStringLiteral("Painted"));  // the repaint ran
         QCOMPARE(double(m->MotCur[0]->value()), 777.0);
       };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(w->model().motor.StartCurrent[0].str(), std::string("777"));
       // With the editor closed a repaint reads the motor from its record.
       w->model().motor_values.current[1] = 5;
@@ -606,7 +607,7 @@ class TestStartCurrent : public QObject {
         for (TNumberEdit* f : l->LodTor) f->setValue(100);
         l->LoadType->setText(QStringLiteral("Conveyor"));
       };
-      trigger(w->NewLoadData1);
+      trigger(w->newLoadItem);
       QCOMPARE(w->LodTypeDes->text(), QStringLiteral("Conveyor"));
       QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
       for (const auto& e : linesIn(*chart(), kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
@@ -615,8 +616,8 @@ class TestStartCurrent : public QObject {
 
   void help() {
     open([&] {
-      trigger(w->Contents1);
-      trigger(w->Introduction1);
+      trigger(w->contentsItem);
+      trigger(w->introductionItem);
     });
     QCOMPARE(s->helpContentsShown, QStringList{"Morvid.Hlp"});
     QCOMPARE(s->helpTopics.size(), 1);
@@ -810,7 +811,7 @@ class TestStartCurrent : public QObject {
     open([&] {
       QCOMPARE(w->verdictSoftStarter->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
       s->openAnswers << zeroPath;
-      trigger(w->OpenMotor1);
+      trigger(w->openMotorItem);
       QCOMPARE(s->errors, QStringList{"Floating point division by zero"});
       // Read and shown: the path is the new file's.
       QCOMPARE(QString::fromStdString(w->model().motor_path), zeroPath);
@@ -830,7 +831,7 @@ class TestStartCurrent : public QObject {
         torqueShown = m->OutTorque->text();
         m->freq->setText(QStringLiteral("50"));
       };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(torqueShown, QString());
       QCOMPARE(s->errors.size(), 1);
       QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("64 NM"));
@@ -838,7 +839,7 @@ class TestStartCurrent : public QObject {
 
       // Left at 0, closing the editor says it once more, and only once.
       s->modalScripts << [&](QDialog&) { m->freq->setText(QStringLiteral("0")); };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(s->errors.size(), 2);
       QCOMPARE(w->MotTorqueDes->text(), QString());
       QCOMPARE(w->verdictStarDelta->text(), QString());
@@ -860,7 +861,7 @@ class TestStartCurrent : public QObject {
       trigger(w->findChild<QAction*>(QStringLiteral("N3001")));
       QCOMPARE(s->errors.size(), 2);
       s->modalScripts << [&](QDialog&) { m->freq->setText(QStringLiteral("60")); };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(s->errors.size(), 2);
       QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("53.3333333333333 NM"));
     });

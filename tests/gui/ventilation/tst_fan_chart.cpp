@@ -157,7 +157,7 @@ class TestFanChart : public QObject {
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
     f.w.CoolingFan->PlotFanCurve();
     QCOMPARE(f.w.CoolingFan->EFanManufacturer->text(), QStringLiteral("Papst"));
-    const QImage image = f.w.CoolingFan->PaintBox1->grabDrawing();
+    const QImage image = f.w.CoolingFan->chart->grabDrawing();
     QCOMPARE(image.size(), QSize(489, 453));
     QCOMPARE(image.pixelColor(268, 204), QColor(Qt::black));                          // on the fan curve
     QCOMPARE(image.pixelColor(268, 326), QColor(Qt::red));                            // a heatsink point
@@ -170,7 +170,7 @@ class TestFanChart : public QObject {
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
     f.w.CoolingFan->PlotFanCurve();
-    f.w.CoolingFan->Print2->trigger();
+    f.w.CoolingFan->printItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
     QCOMPARE(f.services.printerSetups, 1);
     QCOMPARE(f.services.documentsEnded, QStringList({kFanReportTitle}));
@@ -254,7 +254,7 @@ class TestFanChart : public QObject {
   void cancelledSetUpPrintsNothing() {
     AppFixture f;
     f.services.printerSetupAnswer = false;
-    f.built(f.w.CoolingFan)->Print2->trigger();
+    f.built(f.w.CoolingFan)->printItem->trigger();
     QCOMPARE(f.services.printerSetups, 1);
     QVERIFY(f.services.documentsBegun.isEmpty());
     QVERIFY(f.services.errors.isEmpty());
@@ -263,7 +263,7 @@ class TestFanChart : public QObject {
   void aPrinterThatCannotBeginShowsOneError() {
     AppFixture f;
     f.services.printerMode = ScriptedServices::PrinterMode::Fail;
-    f.built(f.w.CoolingFan)->Print2->trigger();
+    f.built(f.w.CoolingFan)->printItem->trigger();
     QCOMPARE(f.services.errors, QStringList({f.services.printerFailure}));
     QVERIFY(f.services.documentsEnded.isEmpty());
   }
@@ -278,7 +278,7 @@ class TestFanChart : public QObject {
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
     f.w.CoolingFan->PlotFanCurve();
-    f.w.CoolingFan->Print2->trigger();
+    f.w.CoolingFan->printItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
     QCOMPARE(f.services.documentsEnded.size(), 1);
 
