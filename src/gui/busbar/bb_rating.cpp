@@ -105,7 +105,6 @@ void TBBRating::makeControls() {
 }
 
 void TBBRating::calc_rating() {
-  ensureBuilt();
   const BarSize bar = sectionInMetric(*bwidth, *bthickness, metricSection->isChecked());
   const long double T = ambientCelsius(*bAmbTemp, metricAmbient->isChecked());
   const BusbarRating r = rate_busbar(bar.width, bar.thickness, to_double(T));
@@ -114,32 +113,27 @@ void TBBRating::calc_rating() {
 }
 
 void TBBRating::prepareFromMenu() {
-  ensureBuilt();
   bwidth->setValue(kSeedWidth);
   bthickness->setValue(kSeedThickness);
   calc_rating();
 }
 
 void TBBRating::KeyUp(int key) {
-  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) calc_rating();
 }
 
 void TBBRating::bwidthChange() {
-  ensureBuilt();
   AlRating->setNumberText(QString());
   CuRating->setNumberText(QString());
 }
 
 void TBBRating::MetricCheckBox1Click() {
-  ensureBuilt();
   constexpr int kLabelWidth = 18;
   toggleSectionUnits(metricSection->isChecked(), kLabelWidth, *widthCaption, *bwidth, *thicknessCaption, *bthickness);
   calc_rating();
 }
 
 void TBBRating::MetricCheckBox2Click() {
-  ensureBuilt();
   toggleAmbientUnit(*bAmbTemp, *ambientCaption, metricAmbient->isChecked());
   calc_rating();
 }

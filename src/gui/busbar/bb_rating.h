@@ -51,6 +51,7 @@ class TBBRating : public TFormBase {
   void ExitClick();
 
  private:
+  void openingFromMenu() override { prepareFromMenu(); }
   void makeControls();
 };
 

@@ -88,7 +88,6 @@ void TbbVoltDrop::makeControls() {
 }
 
 void TbbVoltDrop::calculate_vdrop() {
-  ensureBuilt();
   const BarSize bar = inputs->barInMetric();
   const double I = inputs->currentAmps();
   const double T = inputs->ambientInCelsius();
@@ -110,7 +109,6 @@ void TbbVoltDrop::calculate_vdrop() {
 }
 
 void TbbVoltDrop::prepareFromMenu() {
-  ensureBuilt();
   inputs->seed();
   guard([this] { calculate_vdrop(); });
 }

@@ -50,6 +50,7 @@ class TbbVoltDrop : public TFormBase, public BarInputControls {
   void Button1Click();
 
  private:
+  void openingFromMenu() override { prepareFromMenu(); }
   void makeControls();
 };
 

@@ -105,7 +105,6 @@ void TDissipation::makeControls() {
 }
 
 void TDissipation::calculate_dissipation() {
-  ensureBuilt();
   const BarSize bar = inputs->barInMetric();
   const double I = inputs->currentAmps();
   const double T = inputs->ambientInCelsius();
@@ -124,7 +123,6 @@ void TDissipation::calculate_dissipation() {
 }
 
 void TDissipation::prepareFromMenu() {
-  ensureBuilt();
   inputs->seed();
   guard([this] { calculate_dissipation(); });
 }

@@ -49,6 +49,7 @@ class TDissipation : public TFormBase, public BarInputControls {
   void Button1Click();
 
  private:
+  void openingFromMenu() override { prepareFromMenu(); }
   void makeControls();
 };
 

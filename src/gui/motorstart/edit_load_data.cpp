@@ -86,7 +86,6 @@ void TEditLoadData::makeControls() {
 }
 
 LoadEditorValues TEditLoadData::editorValues() const {
-  ensureBuilt();
   LoadEditorValues ed;
   for (int k = 0; k < 10; ++k) ed.torque[k] = LodTor[k]->value();
   ed.torque_units = torqueUnits();
@@ -97,19 +96,16 @@ LoadEditorValues TEditLoadData::editorValues() const {
   return ed;
 }
 
-int TEditLoadData::torqueUnits() const {
-  ensureBuilt();
-  return torqueColumn_->unitIndex();
-}
+int TEditLoadData::torqueUnits() const { return torqueColumn_->unitIndex(); }
 
 LoadEditorValues TEditLoadData::edit(const LoadEditorValues& values) {
+  ensureBuilt();
   showValues(values);
   showModal();
   return editorValues();
 }
 
 void TEditLoadData::showValues(const LoadEditorValues& values) {
-  ensureBuilt();
   torqueColumn_->setUnitIndex(values.torque_units);
   PrevLoadTorqueUnits = values.torque_units;
   for (int k = 0; k < 10; ++k) LodTor[k]->setValue(values.torque[k]);
@@ -120,7 +116,6 @@ void TEditLoadData::showValues(const LoadEditorValues& values) {
 }
 
 void TEditLoadData::LTorqueUnitsClick() {
-  ensureBuilt();
   const int now = torqueUnits();
   if (now == PrevLoadTorqueUnits) return;
   if (services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {

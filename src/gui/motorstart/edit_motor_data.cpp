@@ -158,13 +158,13 @@ void TEditMotorData::makeControls() {
 
 TEditMotorData::Result TEditMotorData::edit(const MotorEditorValues& values,
                                             const std::optional<MotorRatings>& ratings) {
+  ensureBuilt();
   showValues(values, ratings);
   showModal();
   return {.values = editorValues(), .ratings = ratings_};
 }
 
 MotorEditorValues TEditMotorData::editorValues() const {
-  ensureBuilt();
   MotorEditorValues ed;
   for (int k = 0; k < 10; ++k) {
     ed.current[k] = MotCur[k]->value();
@@ -187,17 +187,10 @@ MotorEditorValues TEditMotorData::editorValues() const {
   return ed;
 }
 
-int TEditMotorData::currentUnits() const {
-  ensureBuilt();
-  return currentColumn_->unitIndex();
-}
-int TEditMotorData::torqueUnits() const {
-  ensureBuilt();
-  return torqueColumn_->unitIndex();
-}
+int TEditMotorData::currentUnits() const { return currentColumn_->unitIndex(); }
+int TEditMotorData::torqueUnits() const { return torqueColumn_->unitIndex(); }
 
 void TEditMotorData::showValues(const MotorEditorValues& values, const std::optional<MotorRatings>& ratings) {
-  ensureBuilt();
   for (int k = 0; k < 10; ++k) {
     MotCur[k]->setValue(values.current[k]);
     MotTor[k]->setValue(values.torque[k]);
@@ -224,7 +217,6 @@ void TEditMotorData::showValues(const MotorEditorValues& values, const std::opti
 }
 
 void TEditMotorData::CalculateMotorTorque() {
-  ensureBuilt();
   // The torque shown is the one derived now, or none when its step failed
   // (a fault in the later full-load current leaves it derived).
   const double before = ratings_.FullLoadTorque;
@@ -260,7 +252,6 @@ void convertFields(const std::array<TNumberEdit*, 10>& fields, Convert convert) 
 }  // namespace
 
 void TEditMotorData::MCurrentUnitsClick() {
-  ensureBuilt();
   CalculateMotorTorque();
   const int torqueNow = torqueUnits();
   if (torqueNow != PrevTorqueUnits && services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {

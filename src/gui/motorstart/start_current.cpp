@@ -264,7 +264,6 @@ void TStartCurrent::SaveDefaultLoad() { RecordFileSlot(kLoadFiles, model_.load, 
 void TStartCurrent::UpdateDataTable() { showResults(); }
 
 void TStartCurrent::showResults() {
-  ensureBuilt();
   std::exception_ptr fault;
   try {
     model_.recalculate();
@@ -278,7 +277,6 @@ void TStartCurrent::showResults() {
 }
 
 void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
-  ensureBuilt();
   auto show = [&](QLabel* label, const StarterVerdict& verdict) {
     label->setText(QString::fromStdString(verdict.text));
     if (verdict.red)
@@ -293,7 +291,6 @@ void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
 }
 
 void TStartCurrent::ShowMotorDataPlate() {
-  ensureBuilt();
   const TMotorData& m = model_.motor;
   MotManDes->setText(textFromRecord(m.Manufacturer.str()));
   MotModDes->setText(textFromRecord(m.Model.str()));
@@ -308,7 +305,6 @@ void TStartCurrent::ShowMotorDataPlate() {
 }
 
 void TStartCurrent::ShowLoadDataPlate() {
-  ensureBuilt();
   const TLoadData& l = model_.load;
   LodManDes->setText(textFromRecord(l.Manufacturer.str()));
   LodModDes->setText(textFromRecord(l.Model.str()));
@@ -318,17 +314,13 @@ void TStartCurrent::ShowLoadDataPlate() {
 
 void TStartCurrent::DrawGraph() { showResults(); }
 
-void TStartCurrent::RefreshGraph() {
-  ensureBuilt();
-  chart->update();
-}
+void TStartCurrent::RefreshGraph() { chart->update(); }
 
 void TStartCurrent::paintChart(TCanvas& canvas, QSize size) const {
   drawScreenChart(canvas, size, model_.starter_curve, palette());
 }
 
 void TStartCurrent::chooseStarter(Starter starter) {
-  ensureBuilt();
   model_.starter = starter;
   Graph->setText(QString::fromStdString(starter_title(starter_mode(starter))));
   Graph->adjustSize();
@@ -448,7 +440,6 @@ void TStartCurrent::NewLoadData1Click() {
 void TStartCurrent::EditLoadData1Click() { NewLoadData1Click(); }
 
 void TStartCurrent::Print1Click() {
-  ensureBuilt();
   const TMotorData& m = model_.motor;
   const TLoadData& l = model_.load;
   StartReportText text;

@@ -139,6 +139,11 @@ class TStartCurrent : public TFormBase {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void openingFromMenu() override { prepareFromMenu(); }
+  void closedFromMenu() override {
+    SaveDefaultMotor();
+    SaveDefaultLoad();
+  }
   void makeControls();
   void showVerdicts(const StarterVerdicts& v);
   void showResults();

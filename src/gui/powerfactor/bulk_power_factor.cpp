@@ -157,7 +157,6 @@ void hideMissing(std::initializer_list<std::pair<TNumberEdit*, const std::option
 }  // namespace
 
 void TBulkPowerFactor::takeInputs() {
-  ensureBuilt();
   BulkCorrectionInputs& in = model_.inputs;
   in.V = SuppVolt->value();
   in.I = SuppCurrent->value();
@@ -170,7 +169,6 @@ void TBulkPowerFactor::takeInputs() {
 }
 
 void TBulkPowerFactor::showInputs() {
-  ensureBuilt();
   const BulkCorrectionInputs& in = model_.inputs;
   InitPwrFact->setValue(in.pf1);
   TargPwrFact->setValue(in.pf2);
@@ -230,12 +228,10 @@ void TBulkPowerFactor::CalculateCorrectedPF() {
 }
 
 void TBulkPowerFactor::prepareFromMenu() {
-  ensureBuilt();
   guard([this] { CalculatePF(); });
 }
 
 void TBulkPowerFactor::SuppVoltKeyUp(int key) {
-  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) {
     CalculatePF();
     return;
@@ -251,7 +247,6 @@ void TBulkPowerFactor::Cap_UsedKeyUp(int) { CalculateCorrectedPF(); }
 void TBulkPowerFactor::Button1Click() { close(); }
 
 void TBulkPowerFactor::LoadDefaultValues() {
-  ensureBuilt();
   std::vector<std::string> problems;
   model_.load(settingsFile(), problems);
   if (!problems.empty()) {

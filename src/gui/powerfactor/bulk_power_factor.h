@@ -63,6 +63,11 @@ class TBulkPowerFactor : public TFormBase {
   void PrintClick();
 
  private:
+  void openingFromMenu() override {
+    LoadDefaultValues();
+    prepareFromMenu();
+  }
+  void closedFromMenu() override { SaveDefaultValues(); }
   void makeControls();
   // The fields are where the user edits the inputs: the model takes them
   // before each calculation, and shows them after it normalised them or

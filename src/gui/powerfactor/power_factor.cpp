@@ -189,19 +189,16 @@ void TPowerFactor::makeControls() {
 }
 
 void TPowerFactor::calculateMethod1() {
-  ensureBuilt();
   methodOneKvar->setText(kvarText(MagnetisingKVAR(magcurrent->value(), suppvolt->value())));
 }
 
 void TPowerFactor::calculateMethod2() {
-  ensureBuilt();
   const double kvar =
       Calc_KVAR(to_double(motor_rate->value()), to_double(motor_eff->value()), to_double(motor_pf->value()));
   methodTwoKvar->setText(kvarText(kvar));
 }
 
 void TPowerFactor::calculateMethod3() {
-  ensureBuilt();
   const TableLookup t = TableKVAR(tableMotorRating->value(), MotorPole->value());
   if (!t.valid_poles) {
     MotorPole->setValue(2);
@@ -215,24 +212,20 @@ void TPowerFactor::calculateMethod3() {
 void TPowerFactor::magcurrentExit() { calculateMethod1(); }
 
 void TPowerFactor::suppvoltKeyUp(int key) {
-  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) calculateMethod1();
 }
 
 void TPowerFactor::motor_rateExit() { calculateMethod2(); }
 
 void TPowerFactor::motor_pfKeyUp(int key) {
-  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) calculateMethod2();
 }
 
 void TPowerFactor::MotorRate1KeyUp(int key) {
-  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) calculateMethod3();
 }
 
 void TPowerFactor::method1Click() {
-  ensureBuilt();
   for (QGroupBox* g : {methodOneGroup, methodTwoGroup, methodThreeGroup}) g->setEnabled(false);
   for (TNumberEdit* f : {magcurrent, suppvolt, motor_rate, tableMotorRating, MotorPole, motor_eff, motor_pf})
     paintField(f, false);

@@ -46,14 +46,8 @@ class TAirflowEditor : public TFormBase {
   TAirflowEditor(const AirflowEditorDesign& design, QWidget* parent);
 
   // The two columns of points.
-  TPointColumn* flowColumn() {
-    ensureBuilt();
-    return flow_;
-  }
-  TPointColumn* pressureColumn() {
-    ensureBuilt();
-    return pressure_;
-  }
+  TPointColumn* flowColumn() { return flow_; }
+  TPointColumn* pressureColumn() { return pressure_; }
   QPushButton* exitButton = nullptr;  // "Exit"
 
   // Exit: closes the editor, unless a point cannot be stored in the record

@@ -156,7 +156,6 @@ void TCoolingFan::changeEvent(QEvent* event) {
 }
 
 void TCoolingFan::PlotFanCurve() {
-  ensureBuilt();
   const TFanData& fan = model_.fan;
   const THSData& hs = model_.heatsink;
   EFanManufacturer->setText(textFromRecord(fan.FanMan.str()));
@@ -262,7 +261,6 @@ void TCoolingFan::SaveDefaultHS() {
 }
 
 void TCoolingFan::Print2Click() {
-  ensureBuilt();
   const FanReportNames names{.fanManufacturer = EFanManufacturer->text(),
                              .fanModel = EFanModel->text(),
                              .hsManufacturer = EHSManufacturer->text(),

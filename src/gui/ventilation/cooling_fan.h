@@ -94,6 +94,16 @@ class TCoolingFan : public TFormBase {
   void changeEvent(QEvent* event) override;
 
  private:
+  void openingFromMenu() override {
+    prepareFromMenu();
+    PlotFanCurve();
+  }
+  // A fan path that cannot be remembered ends the closing: the heatsink path
+  // is then left as it was, and one box says why.
+  void closedFromMenu() override {
+    SaveDefaultFan();
+    SaveDefaultHS();
+  }
   void makeControls();
   void wire(QAction* item, void (TCoolingFan::*command)());
   VentilationModel model_;
