@@ -75,8 +75,8 @@ inline QList<QWidget*> stageExampleScenes(AppFixture& f) {
   TCoolingFan* fan = w.CoolingFan;
   f.services.openAnswers << exampleFile("axial-fan-120mm.fan") << exampleFile("finned-heatsink-200mm.hs");
   f.services.modalScripts << [fan](QDialog&) {
-    fan->LoadFanData1->trigger();
-    fan->LoadHeatsink1->trigger();
+    fan->loadFanItem->trigger();
+    fan->loadHeatsinkItem->trigger();
   };
   w.Form1->coolingFanItem->trigger();
 

@@ -140,8 +140,8 @@ class TestExampleFiles : public QObject {
     TCoolingFan* w = f.w.CoolingFan;
     f.services.openAnswers << example("axial-fan-120mm.fan") << example("finned-heatsink-200mm.hs");
     f.services.modalScripts << [&](QDialog&) {
-      w->LoadFanData1->trigger();
-      w->LoadHeatsink1->trigger();
+      w->loadFanItem->trigger();
+      w->loadHeatsinkItem->trigger();
       QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Example"));
       QCOMPARE(w->EHSSize->text(), QStringLiteral("200 mm"));
     };

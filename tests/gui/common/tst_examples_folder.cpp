@@ -32,8 +32,8 @@ class TestExamplesFolder : public QObject {
     f.services.modalScripts << [&](QDialog&) {
       if (command == QStringLiteral("motor")) f.w.StartCurrent->openMotorItem->trigger();
       if (command == QStringLiteral("load")) f.w.StartCurrent->openLoadItem->trigger();
-      if (command == QStringLiteral("fan")) f.w.CoolingFan->LoadFanData1->trigger();
-      if (command == QStringLiteral("heatsink")) f.w.CoolingFan->LoadHeatsink1->trigger();
+      if (command == QStringLiteral("fan")) f.w.CoolingFan->loadFanItem->trigger();
+      if (command == QStringLiteral("heatsink")) f.w.CoolingFan->loadHeatsinkItem->trigger();
     };
     (motorStarting ? f.w.Form1->startCurrentItem : f.w.Form1->coolingFanItem)->trigger();
     if (f.services.openDialogs.size() != 1)
