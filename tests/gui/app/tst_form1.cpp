@@ -114,8 +114,8 @@ class TestForm1 : public QObject {
     QCOMPARE(itemsOf(m->bulkCorrectionMenu), QStringList({"PFKnown1:PF Known", "KWKVAKnown1:KW/KVA Known [disabled]"}));
     QCOMPARE(itemsOf(m->motorStartingMenu), QStringList({"Old1:Start Current"}));
     QCOMPARE(itemsOf(m->fanMenu), QStringList({"CoolingFan1:Cooling Fan", "Enclosure1:Enclosure [hidden]"}));
-    QCOMPARE(itemsOf(m->Conversion), QStringList({"Area:Area", "Flow1:Flow", "Linear1:Length", "Mass1:Mass",
-                                                  "Pressure1:Pressure", "Torque1:Torque", "Volume:Volume"}));
+    QCOMPARE(itemsOf(m->conversionMenu), QStringList({"Area:Area", "Flow1:Flow", "Linear1:Length", "Mass1:Mass",
+                                                      "Pressure1:Pressure", "Torque1:Torque", "Volume:Volume"}));
     QCOMPARE(itemsOf(m->helpMenu),
              QStringList({"Contents1:Contents", "Introduction1:Introduction", "N2:-", "About1:&About"}));
   }
