@@ -155,7 +155,7 @@ class TestFanChart : public QObject {
     AppFixture f;
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
-    f.w.CoolingFan->PlotFanCurve();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
     QCOMPARE(f.w.CoolingFan->EFanManufacturer->text(), QStringLiteral("Papst"));
     const QImage image = f.w.CoolingFan->chart->grabDrawing();
     QCOMPARE(image.size(), QSize(489, 453));
@@ -169,7 +169,7 @@ class TestFanChart : public QObject {
     AppFixture f;
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
-    f.w.CoolingFan->PlotFanCurve();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
     f.w.CoolingFan->printItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
     QCOMPARE(f.services.printerSetups, 1);
@@ -231,7 +231,7 @@ class TestFanChart : public QObject {
 
   void emptyNamesPrintTheHeadsOnly() {
     AppFixture f;
-    f.w.CoolingFan->PlotFanCurve();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
     f.w.CoolingFan->Print2Click();
     const QStringList texts = f.services.lastCanvas->texts();
     QCOMPARE(texts.mid(texts.size() - 6), QStringList({"Fan         : ", "", "", "Heatsink    :", "", "  "}));
@@ -241,7 +241,7 @@ class TestFanChart : public QObject {
     AppFixture f;
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().fan.AirPress[1] = std::numeric_limits<double>::infinity();
-    f.w.CoolingFan->PlotFanCurve();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
     f.w.CoolingFan->Print2Click();
     QVERIFY(f.services.errors.isEmpty());
     QCOMPARE(f.services.documentsEnded.size(), 1);
@@ -277,7 +277,7 @@ class TestFanChart : public QObject {
     f.services.pdfPath = dir.filePath(QStringLiteral("fan.pdf"));
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
-    f.w.CoolingFan->PlotFanCurve();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
     f.w.CoolingFan->printItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join('\n')));
     QCOMPARE(f.services.documentsEnded.size(), 1);
