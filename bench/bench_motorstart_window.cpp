@@ -57,12 +57,12 @@ struct Fixture {
 void BM_StarterChangeAndRepaint(benchmark::State& state) {
   Fixture f;
   QAction* soft = f.window.findChild<QAction*>(QStringLiteral("N4001"));
-  QAction* starDelta = f.window.StarDelta1;
+  QAction* starDelta = f.window.starDeltaItem;
   bool flip = false;
   for (auto _ : state) {
     (flip ? soft : starDelta)->trigger();
     flip = !flip;
-    QImage image = f.window.PaintBox1->grabDrawing();
+    QImage image = f.window.chart->grabDrawing();
     benchmark::DoNotOptimize(image.constBits());
   }
   if (!f.services.errors.isEmpty()) state.SkipWithError("choosing a starter failed");
@@ -74,7 +74,7 @@ void BM_ChartRepaintOnly(benchmark::State& state) {
   Fixture f;
   f.window.chooseStarter(Starter::StarDelta);
   for (auto _ : state) {
-    QImage image = f.window.PaintBox1->grabDrawing();
+    QImage image = f.window.chart->grabDrawing();
     benchmark::DoNotOptimize(image.constBits());
   }
 }

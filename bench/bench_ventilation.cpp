@@ -46,7 +46,7 @@ void BM_PlotFanCurve(benchmark::State& state) {
     // A different model name each pass, so the names are really written.
     f.window.model().fan.FanType = (++pass % 2) ? "4412 FN" : "4414 FN";
     f.window.PlotFanCurve();
-    const QImage chart = f.window.PaintBox1->grabDrawing();
+    const QImage chart = f.window.chart->grabDrawing();
     benchmark::DoNotOptimize(chart.constBits());
   }
   if (!f.services.errors.isEmpty()) state.SkipWithError("the chart failed");

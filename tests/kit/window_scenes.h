@@ -67,18 +67,18 @@ inline QList<QWidget*> stageExampleScenes(AppFixture& f) {
   TStartCurrent* start = w.StartCurrent;
   f.services.openAnswers << exampleFile("motor-7.5kw-4-pole.mot") << exampleFile("belt-conveyor.lod");
   f.services.modalScripts << [start](QDialog&) {
-    start->OpenMotor1->trigger();
-    start->OpenLoad1->trigger();
+    start->openMotorItem->trigger();
+    start->openLoadItem->trigger();
   };
-  w.Form1->Old1->trigger();
+  w.Form1->startCurrentItem->trigger();
 
   TCoolingFan* fan = w.CoolingFan;
   f.services.openAnswers << exampleFile("axial-fan-120mm.fan") << exampleFile("finned-heatsink-200mm.hs");
   f.services.modalScripts << [fan](QDialog&) {
-    fan->LoadFanData1->trigger();
-    fan->LoadHeatsink1->trigger();
+    fan->loadFanItem->trigger();
+    fan->loadHeatsinkItem->trigger();
   };
-  w.Form1->CoolingFan1->trigger();
+  w.Form1->coolingFanItem->trigger();
 
   // Every converter shows the conversion of its starting value.
   for (QWidget* window : windows)

@@ -62,17 +62,17 @@ inline TMotorData decode_record(std::span<const std::uint8_t, TMotorData::kFileS
 // What the motor editor shows, as plain values; the window copies its fields
 // into this (and back) and leaves the record rules to the functions below.
 struct MotorEditorValues {
-  std::array<long double, 10> current{};  // MotCur0..9, full precision
-  std::array<long double, 10> torque{};   // MotTor0..9, full precision
-  int current_units = 0;                  // MCurrentUnits selection
-  int torque_units = 0;                   // MTorqueUnits selection
-  std::string frequency = "50";           // text of freq
-  std::string full_load_current = "20";   // text of Edit1
-  std::string power = "10";               // text of Power
-  bool kilowatts = true;                  // SelectKW checked (else SelectHP)
-  int poles = 0;                          // pole count of the checked pole button, 0 = none
-  std::string manufacturer;               // MotorMan
-  std::string model;                      // MotorMod
+  std::array<long double, 10> current{};  // by speed, full precision
+  std::array<long double, 10> torque{};   // by speed, full precision
+  int current_units = 0;                  // index as in units.h
+  int torque_units = 0;                   // index as in units.h
+  std::string frequency = "50";           // Hz, as typed
+  std::string full_load_current = "20";   // A, as typed
+  std::string power = "10";               // as typed, in kW or hp
+  bool kilowatts = true;                  // else horsepower
+  int poles = 0;                          // 0: no pole count chosen
+  std::string manufacturer;
+  std::string model;
 };
 
 // Editor to record (UpdateMotorData): the ten currents and ten torques as

@@ -5,14 +5,11 @@
 // starting curves at every whole percent of speed from 1 to 90, reshaped for
 // the chosen starter.
 //
-// The start current window keeps one TStartTable, two TStartCurve tables and
-// its StarterMode, and wires them like this:
-//   after motor or load data change: verdicts = UpdateDataTable(table,
-//     <MotCur0..9 values>, motor record, load record, <the three unit list
-//     selections>, ratings.FullLoadAmps, ratings.FullLoadTorque), then shows
-//     the three verdict lines (starters.h);
-//   to draw: ComputeStartCurves(table, StarterMode, dol, starter), then plots
-//     `starter`; a repaint plots `starter` again without computing.
+// One start is worked out in two steps: UpdateDataTable fills the table from
+// the motor's currents, the two records and their units and returns the
+// starters' verdicts (starters.h), whenever the motor or the load changes;
+// ComputeStartCurves then reshapes the direct-on-line curves for a starter
+// mode, whenever the starter changes.  Drawing the curves again needs neither.
 // Every function throws the program's RunError family on a fault and leaves
 // the tables as documented below.
 
@@ -48,10 +45,9 @@ int reduced_voltage(std::int32_t mode);
 // ("  Star / Delta Starter"); empty for a mode no menu item sets.
 std::string starter_title(std::int32_t mode);
 
-// The unit selections that decide how the start table reads its values: the
-// motor editor's current list (MCurrentUnits) and torque list (MTorqueUnits)
-// and the load editor's list (LTorqueUnits); indices as in units.h, any index
-// outside a list counts as percent.
+// The units the start table reads its values in: the motor's currents and
+// torques and the load's torques; indices as in units.h, any index outside a
+// list counts as percent.
 struct StartUnits {
   int current = 0;
   int motor_torque = 0;

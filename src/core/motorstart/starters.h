@@ -13,7 +13,7 @@ namespace morvid {
 
 struct StarterVerdict {
   std::string text;
-  bool red = false;  // a warning; else the window-text colour
+  bool red = false;  // a warning; else an ordinary text
   // The figure the text names, for programs that read it: the soft
   // starter's current limit in % of full-load current (in full, where the
   // text rounds it), the autotransformer's tap in % of line voltage.  None
@@ -22,9 +22,9 @@ struct StarterVerdict {
 };
 
 struct StarterVerdicts {
-  StarterVerdict soft_starter;     // Label32, left
-  StarterVerdict star_delta;       // Label34, middle
-  StarterVerdict autotransformer;  // Label33, right
+  StarterVerdict soft_starter;
+  StarterVerdict star_delta;
+  StarterVerdict autotransformer;
 };
 
 // The margin applied to both scanned maxima.

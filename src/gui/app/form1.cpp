@@ -51,48 +51,48 @@ TForm1::TForm1(QWidget* parent)
 
   QMenuBar* bar = menuBar();
   bar->setNativeMenuBar(false);
-  Calculate1 = addMenu(bar, "Calculate1", QStringLiteral("&Busbar"));
-  Rating1 = addItem(Calculate1, "Rating1", QStringLiteral("&Rating"));
-  Dissipation1 = addItem(Calculate1, "Dissipation1", QStringLiteral("&Dissipation/Time Constant"));
-  VoltageDrop1 = addItem(Calculate1, "VoltageDrop1", QStringLiteral("&Voltage Drop"));
-  N1 = addSeparator(Calculate1, "N1");
-  Exit1 = addItem(Calculate1, "Exit1", QStringLiteral("&Exit"));
+  busbarMenu = addMenu(bar, "Calculate1", QStringLiteral("&Busbar"));
+  busbarRatingItem = addItem(busbarMenu, "Rating1", QStringLiteral("&Rating"));
+  dissipationItem = addItem(busbarMenu, "Dissipation1", QStringLiteral("&Dissipation/Time Constant"));
+  busbarVoltDropItem = addItem(busbarMenu, "VoltageDrop1", QStringLiteral("&Voltage Drop"));
+  busbarSeparator = addSeparator(busbarMenu, "N1");
+  exitItem = addItem(busbarMenu, "Exit1", QStringLiteral("&Exit"));
 
-  Cable1 = addMenu(bar, "Cable1", QStringLiteral("&Cable"));
-  Cable_Rating = addItem(Cable1, "Cable_Rating", QStringLiteral("Rating"));
-  VoltageDrop2 = addItem(Cable1, "VoltageDrop2", QStringLiteral("Voltage Drop"));
+  cableMenu = addMenu(bar, "Cable1", QStringLiteral("&Cable"));
+  cableRatingItem = addItem(cableMenu, "Cable_Rating", QStringLiteral("Rating"));
+  cableVoltDropItem = addItem(cableMenu, "VoltageDrop2", QStringLiteral("Voltage Drop"));
 
-  PowerFactor1 = addMenu(bar, "PowerFactor1", QStringLiteral("PowerFactor"));
-  Calculate2 = addItem(PowerFactor1, "Calculate2", QStringLiteral("Calculate &Static correction"));
-  CalculateBulkCorrection1 =
-      addSubmenu(PowerFactor1, "CalculateBulkCorrection1", QStringLiteral("Calculate &Bulk Correction"));
-  PFKnown1 = addItem(CalculateBulkCorrection1, "PFKnown1", QStringLiteral("PF Known"));
-  KWKVAKnown1 = addItem(CalculateBulkCorrection1, "KWKVAKnown1", QStringLiteral("KW/KVA Known"));
-  KWKVAKnown1->setEnabled(false);
-  About2 = addItem(PowerFactor1, "About2", QStringLiteral("About &pf correction"));
+  powerFactorMenu = addMenu(bar, "PowerFactor1", QStringLiteral("PowerFactor"));
+  staticCorrectionItem = addItem(powerFactorMenu, "Calculate2", QStringLiteral("Calculate &Static correction"));
+  bulkCorrectionMenu =
+      addSubmenu(powerFactorMenu, "CalculateBulkCorrection1", QStringLiteral("Calculate &Bulk Correction"));
+  pfKnownItem = addItem(bulkCorrectionMenu, "PFKnown1", QStringLiteral("PF Known"));
+  kwKvaKnownItem = addItem(bulkCorrectionMenu, "KWKVAKnown1", QStringLiteral("KW/KVA Known"));
+  kwKvaKnownItem->setEnabled(false);
+  aboutCorrectionItem = addItem(powerFactorMenu, "About2", QStringLiteral("About &pf correction"));
 
-  MotorStarting1 = addMenu(bar, "MotorStarting1", QStringLiteral("Motor Starting"));
-  Old1 = addItem(MotorStarting1, "Old1", QStringLiteral("Start Current"));
+  motorStartingMenu = addMenu(bar, "MotorStarting1", QStringLiteral("Motor Starting"));
+  startCurrentItem = addItem(motorStartingMenu, "Old1", QStringLiteral("Start Current"));
 
-  Fan1 = addMenu(bar, "Fan1", QStringLiteral("Ventilation"));
-  CoolingFan1 = addItem(Fan1, "CoolingFan1", QStringLiteral("Cooling Fan"));
-  Enclosure1 = addItem(Fan1, "Enclosure1", QStringLiteral("Enclosure"));
-  Enclosure1->setVisible(false);
+  fanMenu = addMenu(bar, "Fan1", QStringLiteral("Ventilation"));
+  coolingFanItem = addItem(fanMenu, "CoolingFan1", QStringLiteral("Cooling Fan"));
+  enclosureItem = addItem(fanMenu, "Enclosure1", QStringLiteral("Enclosure"));
+  enclosureItem->setVisible(false);
 
-  Conversion = addMenu(bar, "Conversion", QStringLiteral("Conversions"));
-  Area = addItem(Conversion, "Area", QStringLiteral("Area"));
-  Flow1 = addItem(Conversion, "Flow1", QStringLiteral("Flow"));
-  Linear1 = addItem(Conversion, "Linear1", QStringLiteral("Length"));
-  Mass1 = addItem(Conversion, "Mass1", QStringLiteral("Mass"));
-  Pressure1 = addItem(Conversion, "Pressure1", QStringLiteral("Pressure"));
-  Torque1 = addItem(Conversion, "Torque1", QStringLiteral("Torque"));
-  Volume = addItem(Conversion, "Volume", QStringLiteral("Volume"));
+  conversionMenu = addMenu(bar, "Conversion", QStringLiteral("Conversions"));
+  areaItem = addItem(conversionMenu, "Area", QStringLiteral("Area"));
+  flowItem = addItem(conversionMenu, "Flow1", QStringLiteral("Flow"));
+  linearItem = addItem(conversionMenu, "Linear1", QStringLiteral("Length"));
+  massItem = addItem(conversionMenu, "Mass1", QStringLiteral("Mass"));
+  pressureItem = addItem(conversionMenu, "Pressure1", QStringLiteral("Pressure"));
+  torqueItem = addItem(conversionMenu, "Torque1", QStringLiteral("Torque"));
+  volumeItem = addItem(conversionMenu, "Volume", QStringLiteral("Volume"));
 
-  Help1 = addMenu(bar, "Help1", QStringLiteral("&Help"));
-  Contents1 = addItem(Help1, "Contents1", QStringLiteral("Contents"));
-  Introduction1 = addItem(Help1, "Introduction1", QStringLiteral("Introduction"));
-  N2 = addSeparator(Help1, "N2");
-  About1 = addItem(Help1, "About1", QStringLiteral("&About"));
+  helpMenu = addMenu(bar, "Help1", QStringLiteral("&Help"));
+  contentsItem = addItem(helpMenu, "Contents1", QStringLiteral("Contents"));
+  introductionItem = addItem(helpMenu, "Introduction1", QStringLiteral("Introduction"));
+  helpSeparator = addSeparator(helpMenu, "N2");
+  aboutItem = addItem(helpMenu, "About1", QStringLiteral("&About"));
 
   // Every command runs inside the guard, after setting its help file.
   for (const MenuCommand& command : menuCommands()) {

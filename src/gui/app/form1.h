@@ -16,39 +16,39 @@ class TForm1 : public QMainWindow {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
-  QMenu* Calculate1;  // "&Busbar"
-  QAction* Rating1;
-  QAction* Dissipation1;
-  QAction* VoltageDrop1;
-  QAction* N1;
-  QAction* Exit1;
-  QMenu* Cable1;
-  QAction* Cable_Rating;
-  QAction* VoltageDrop2;
-  QMenu* PowerFactor1;
-  QAction* Calculate2;
-  QMenu* CalculateBulkCorrection1;
-  QAction* PFKnown1;
-  QAction* KWKVAKnown1;
-  QAction* About2;
-  QMenu* MotorStarting1;
-  QAction* Old1;
-  QMenu* Fan1;
-  QAction* CoolingFan1;
-  QAction* Enclosure1;
-  QMenu* Conversion;
-  QAction* Area;
-  QAction* Flow1;
-  QAction* Linear1;
-  QAction* Mass1;
-  QAction* Pressure1;
-  QAction* Torque1;
-  QAction* Volume;
-  QMenu* Help1;
-  QAction* Contents1;
-  QAction* Introduction1;
-  QAction* N2;
-  QAction* About1;
+  QMenu* busbarMenu;  // "&Busbar"
+  QAction* busbarRatingItem;
+  QAction* dissipationItem;
+  QAction* busbarVoltDropItem;
+  QAction* busbarSeparator;
+  QAction* exitItem;
+  QMenu* cableMenu;
+  QAction* cableRatingItem;
+  QAction* cableVoltDropItem;
+  QMenu* powerFactorMenu;
+  QAction* staticCorrectionItem;
+  QMenu* bulkCorrectionMenu;
+  QAction* pfKnownItem;
+  QAction* kwKvaKnownItem;
+  QAction* aboutCorrectionItem;
+  QMenu* motorStartingMenu;
+  QAction* startCurrentItem;
+  QMenu* fanMenu;
+  QAction* coolingFanItem;
+  QAction* enclosureItem;
+  QMenu* conversionMenu;
+  QAction* areaItem;
+  QAction* flowItem;
+  QAction* linearItem;
+  QAction* massItem;
+  QAction* pressureItem;
+  QAction* torqueItem;
+  QAction* volumeItem;
+  QMenu* helpMenu;
+  QAction* contentsItem;
+  QAction* introductionItem;
+  QAction* helpSeparator;
+  QAction* aboutItem;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

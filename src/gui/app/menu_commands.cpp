@@ -33,58 +33,33 @@ std::vector<MenuCommand> menuCommands() {
   constexpr Showing modal = Showing::Modal;
   // clang-format off
   return {
-      {.item = "Rating1", .helpFile = kHelp, .run = showWindow<TBBRating>(
-           {.window = &A::BBRating, .showing = modeless, .before = {&TBBRating::prepareFromMenu}})},
-      {.item = "Dissipation1", .helpFile = kHelp, .run = showWindow<TDissipation>(
-           {.window = &A::Dissipation, .showing = modeless, .before = {&TDissipation::prepareFromMenu}})},
-      {.item = "VoltageDrop1", .helpFile = kHelp, .run = showWindow<TbbVoltDrop>(
-           {.window = &A::bbVoltDrop, .showing = modeless, .before = {&TbbVoltDrop::prepareFromMenu}})},
+      {.item = "Rating1", .helpFile = kHelp, .run = openWindow(&A::BBRating, modeless)},
+      {.item = "Dissipation1", .helpFile = kHelp, .run = openWindow(&A::Dissipation, modeless)},
+      {.item = "VoltageDrop1", .helpFile = kHelp, .run = openWindow(&A::bbVoltDrop, modeless)},
       {.item = "Exit1", .run = [](QMainWindow& main) { main.close(); }},
 
-      {.item = "Cable_Rating", .helpFile = kHelp, .run = showWindow<TCableRating>(
-           {.window = &A::CableRating, .showing = modal, .before = {&TCableRating::prepareFromMenu}})},
-      {.item = "VoltageDrop2", .helpFile = kHelp, .run = showWindow<TCabVoltDrop>(
-           {.window = &A::CabVoltDrop, .showing = modal, .before = {&TCabVoltDrop::prepareFromMenu}})},
+      {.item = "Cable_Rating", .helpFile = kHelp, .run = openWindow(&A::CableRating, modal)},
+      {.item = "VoltageDrop2", .helpFile = kHelp, .run = openWindow(&A::CabVoltDrop, modal)},
 
-      {.item = "Calculate2", .helpFile = kHelp, .run = showWindow<TPowerFactor>(
-           {.window = &A::PowerFactor, .showing = modeless})},
-      {.item = "PFKnown1", .helpFile = kHelp, .run = showWindow<TBulkPowerFactor>(
-           {.window = &A::BulkPowerFactor, .showing = modal,
-            .before = {&TBulkPowerFactor::LoadDefaultValues, &TBulkPowerFactor::prepareFromMenu},
-            .after = {&TBulkPowerFactor::SaveDefaultValues}})},
+      {.item = "Calculate2", .helpFile = kHelp, .run = openWindow(&A::PowerFactor, modeless)},
+      {.item = "PFKnown1", .helpFile = kHelp, .run = openWindow(&A::BulkPowerFactor, modal)},
       {.item = "About2", .helpFile = kHelpMenu, .run = [](QMainWindow&) { openHelpTopic(13); }},
 
-      {.item = "Old1", .helpFile = kHelp,
-       .run = showWindow<TStartCurrent>({.window = &A::StartCurrent, .showing = modal,
-                                         .before = {&TStartCurrent::prepareFromMenu},
-                                         .after = {&TStartCurrent::SaveDefaultMotor, &TStartCurrent::SaveDefaultLoad}})},
-      // A failed fan save ends the command: the heatsink path is then not
-      // written either.
-      {.item = "CoolingFan1", .helpFile = kHelp,
-       .run = showWindow<TCoolingFan>({.window = &A::CoolingFan, .showing = modal,
-                                       .before = {&TCoolingFan::prepareFromMenu, &TCoolingFan::PlotFanCurve},
-                                       .after = {&TCoolingFan::SaveDefaultFan, &TCoolingFan::SaveDefaultHS}})},
+      {.item = "Old1", .helpFile = kHelp, .run = openWindow(&A::StartCurrent, modal)},
+      {.item = "CoolingFan1", .helpFile = kHelp, .run = openWindow(&A::CoolingFan, modal)},
 
-      {.item = "Area", .helpFile = kHelp,
-       .run = showWindow<TAreaConvert>({.window = &A::AreaConvert, .showing = modeless})},
-      {.item = "Flow1", .helpFile = kHelp,
-       .run = showWindow<TFlowConvert>({.window = &A::FlowConvert, .showing = modal})},
-      {.item = "Linear1", .helpFile = kHelp,
-       .run = showWindow<TLinConvert>({.window = &A::LinConvert, .showing = modeless})},
-      {.item = "Mass1", .helpFile = kHelp,
-       .run = showWindow<TMassConvert>({.window = &A::MassConvert, .showing = modeless})},
-      {.item = "Pressure1", .helpFile = kHelp,
-       .run = showWindow<TPressureConvert>({.window = &A::PressureConvert, .showing = modal})},
-      {.item = "Torque1", .helpFile = kHelp,
-       .run = showWindow<TTorqueConvert>({.window = &A::TorqueConvert, .showing = modal})},
-      {.item = "Volume", .helpFile = kHelp,
-       .run = showWindow<TVolConvert>({.window = &A::VolConvert, .showing = modeless})},
+      {.item = "Area", .helpFile = kHelp, .run = openWindow(&A::AreaConvert, modeless)},
+      {.item = "Flow1", .helpFile = kHelp, .run = openWindow(&A::FlowConvert, modal)},
+      {.item = "Linear1", .helpFile = kHelp, .run = openWindow(&A::LinConvert, modeless)},
+      {.item = "Mass1", .helpFile = kHelp, .run = openWindow(&A::MassConvert, modeless)},
+      {.item = "Pressure1", .helpFile = kHelp, .run = openWindow(&A::PressureConvert, modal)},
+      {.item = "Torque1", .helpFile = kHelp, .run = openWindow(&A::TorqueConvert, modal)},
+      {.item = "Volume", .helpFile = kHelp, .run = openWindow(&A::VolConvert, modeless)},
 
       {.item = "Contents1", .helpFile = kHelpMenu,
        .run = [](QMainWindow&) { services().helpContents(helpFile()); }},
       {.item = "Introduction1", .helpFile = kHelpMenu, .run = [](QMainWindow&) { openHelpTopic(1); }},
-      {.item = "About1", .helpFile = kHelp,
-       .run = showWindow<TAboutBox>({.window = &A::AboutBox, .showing = modal})},
+      {.item = "About1", .helpFile = kHelp, .run = openWindow(&A::AboutBox, modal)},
   };
   // clang-format on
 }

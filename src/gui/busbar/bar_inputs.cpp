@@ -44,14 +44,14 @@ TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::func
   ddAmbTemp->setLimits(0, 90);
 
   // Beside the width/thickness/length group and beside the ambient field.
-  MetricCheckBox1 =
+  metricSection =
       makeCheckBox(this, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"), QRect(252, 43, 80, 20));
-  MetricCheckBox1->setChecked(true);
-  MetricCheckBox2 =
+  metricSection->setChecked(true);
+  metricAmbient =
       makeCheckBox(this, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"), QRect(252, 153, 80, 20));
-  MetricCheckBox2->setChecked(true);
-  setHelpSection(MetricCheckBox1, QStringLiteral("metric"));
-  setHelpSection(MetricCheckBox2, QStringLiteral("celsius"));
+  metricAmbient->setChecked(true);
+  setHelpSection(metricSection, QStringLiteral("metric"));
+  setHelpSection(metricAmbient, QStringLiteral("celsius"));
 
   overloadWarning = makeLabel(this, QStringLiteral("Label9"), QString(), layout.warning);
   makeWarningLabel(overloadWarning);
@@ -60,8 +60,8 @@ TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::func
     connectGuarded(f, &TNumberEdit::keyReleased, this, &TBarInputs::KeyUp);
     connectGuarded(f, &TNumberEdit::changed, this, &TBarInputs::ddwidthChange);
   }
-  connectGuarded(MetricCheckBox1, &QCheckBox::clicked, this, &TBarInputs::MetricCheckBox1Click);
-  connectGuarded(MetricCheckBox2, &QCheckBox::clicked, this, &TBarInputs::MetricCheckBox2Click);
+  connectGuarded(metricSection, &QCheckBox::clicked, this, &TBarInputs::MetricCheckBox1Click);
+  connectGuarded(metricAmbient, &QCheckBox::clicked, this, &TBarInputs::MetricCheckBox2Click);
 }
 
 void TBarInputs::setResults(std::vector<TNumberEdit*> results) { results_ = std::move(results); }
@@ -74,12 +74,12 @@ void TBarInputs::seed() {
 }
 
 BarSize TBarInputs::barInMetric() const {
-  return morvid::barInMetric(*ddwidth, *ddthickness, *ddlength, MetricCheckBox1->isChecked());
+  return morvid::barInMetric(*ddwidth, *ddthickness, *ddlength, metricSection->isChecked());
 }
 
 double TBarInputs::currentAmps() const { return to_double(ddcurrent->value()); }
 
-double TBarInputs::ambientInCelsius() { return to_double(ambientCelsius(*ddAmbTemp, MetricCheckBox2->isChecked())); }
+double TBarInputs::ambientInCelsius() { return to_double(ambientCelsius(*ddAmbTemp, metricAmbient->isChecked())); }
 
 void TBarInputs::showOverload(const BusbarOverload& overload, TNumberEdit& aluminium, TNumberEdit& copper) {
   morvid::showOverload(overload, aluminium, copper, *overloadWarning);
@@ -94,13 +94,13 @@ void TBarInputs::ddwidthChange() {
 }
 
 void TBarInputs::MetricCheckBox1Click() {
-  toggleBarUnits(MetricCheckBox1->isChecked(), *widthCaption, *ddwidth, *thicknessCaption, *ddthickness, *lengthCaption,
+  toggleBarUnits(metricSection->isChecked(), *widthCaption, *ddwidth, *thicknessCaption, *ddthickness, *lengthCaption,
                  *ddlength);
   calculate_();
 }
 
 void TBarInputs::MetricCheckBox2Click() {
-  toggleAmbientUnit(*ddAmbTemp, *ambientCaption, MetricCheckBox2->isChecked());
+  toggleAmbientUnit(*ddAmbTemp, *ambientCaption, metricAmbient->isChecked());
   calculate_();
 }
 

@@ -38,8 +38,8 @@ struct BarInputControls {
   QLabel* currentCaption = nullptr;
   QLabel* ambientCaption = nullptr;
   QLabel* overloadWarning = nullptr;
-  QCheckBox* MetricCheckBox1 = nullptr;
-  QCheckBox* MetricCheckBox2 = nullptr;
+  QCheckBox* metricSection = nullptr;
+  QCheckBox* metricAmbient = nullptr;
 };
 
 // The bevelled panel of inputs of the dissipation and voltage-drop windows:

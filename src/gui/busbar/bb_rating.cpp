@@ -37,14 +37,14 @@ void TBBRating::makeControls() {
   QMenu* file = addMenu(menuBar(), "File1", QStringLiteral("File"));
   // This window has no report; its Print item has always been there and
   // done nothing, and users know the menu so.
-  Print1 = addItem(file, "Print1", QStringLiteral("Print"));
+  printItem = addItem(file, "Print1", QStringLiteral("Print"));
   addSeparator(file, "N1");
-  Exit1 = addItem(file, "Exit1", QStringLiteral("Exit"));
+  exitItem = addItem(file, "Exit1", QStringLiteral("Exit"));
 
   QFrame* panel = makePanel(client(), QStringLiteral("Panel1"), QRect(0, 0, 473, 269), QFrame::Raised);
 
-  Image1 = new TBarDrawing(panel);
-  Image1->setGeometry(8, 8, 219, 180);
+  barDrawing = new TBarDrawing(panel);
+  barDrawing->setGeometry(8, 8, 219, 180);
 
   QFrame* bevel = makePanel(panel, QStringLiteral("Bevel1"), QRect(230, 8, 238, 150), QFrame::Sunken);
 
@@ -60,17 +60,17 @@ void TBBRating::makeControls() {
       .into(ambientCaption, bAmbTemp);
   // clang-format on
   bAmbTemp->setLimits(0, 90);
-  Image1->describeBar(widthCaption, bwidth, thicknessCaption, bthickness);
+  barDrawing->describeBar(widthCaption, bwidth, thicknessCaption, bthickness);
 
   // Beside the width/thickness pair and beside the ambient field.
-  MetricCheckBox1 =
+  metricSection =
       makeCheckBox(bevel, QStringLiteral("MetricCheckBox1"), QStringLiteral("Metric"), QRect(170, 30, 66, 20));
-  MetricCheckBox1->setChecked(true);
-  MetricCheckBox2 =
+  metricSection->setChecked(true);
+  metricAmbient =
       makeCheckBox(bevel, QStringLiteral("MetricCheckBox2"), QStringLiteral("Celcius"), QRect(170, 107, 66, 20));
-  MetricCheckBox2->setChecked(true);
-  setHelpSection(MetricCheckBox1, QStringLiteral("metric"));
-  setHelpSection(MetricCheckBox2, QStringLiteral("celsius"));
+  metricAmbient->setChecked(true);
+  setHelpSection(metricSection, QStringLiteral("metric"));
+  setHelpSection(metricAmbient, QStringLiteral("celsius"));
 
   constexpr RowColumns results{.captionX = 256, .captionWidth = 100, .fieldX = 360, .fieldWidth = 90};
   // clang-format off
@@ -98,49 +98,43 @@ void TBBRating::makeControls() {
       if (isUserFocusChange(f->focusReason())) bwidthChange();
     });
   }
-  connectGuarded(MetricCheckBox1, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox1Click);
-  connectGuarded(MetricCheckBox2, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox2Click);
+  connectGuarded(metricSection, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox1Click);
+  connectGuarded(metricAmbient, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox2Click);
   connectGuarded(Exit, &QPushButton::clicked, this, &TBBRating::ExitClick);
-  connectGuarded(Exit1, &QAction::triggered, this, &TBBRating::ExitClick);
+  connectGuarded(exitItem, &QAction::triggered, this, &TBBRating::ExitClick);
 }
 
 void TBBRating::calc_rating() {
-  ensureBuilt();
-  const BarSize bar = sectionInMetric(*bwidth, *bthickness, MetricCheckBox1->isChecked());
-  const long double T = ambientCelsius(*bAmbTemp, MetricCheckBox2->isChecked());
+  const BarSize bar = sectionInMetric(*bwidth, *bthickness, metricSection->isChecked());
+  const long double T = ambientCelsius(*bAmbTemp, metricAmbient->isChecked());
   const BusbarRating r = rate_busbar(bar.width, bar.thickness, to_double(T));
   writeResult(*AlRating, r.aluminium, 1);
   writeResult(*CuRating, r.copper, 1);
 }
 
 void TBBRating::prepareFromMenu() {
-  ensureBuilt();
   bwidth->setValue(kSeedWidth);
   bthickness->setValue(kSeedThickness);
   calc_rating();
 }
 
 void TBBRating::KeyUp(int key) {
-  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) calc_rating();
 }
 
 void TBBRating::bwidthChange() {
-  ensureBuilt();
   AlRating->setNumberText(QString());
   CuRating->setNumberText(QString());
 }
 
 void TBBRating::MetricCheckBox1Click() {
-  ensureBuilt();
   constexpr int kLabelWidth = 18;
-  toggleSectionUnits(MetricCheckBox1->isChecked(), kLabelWidth, *widthCaption, *bwidth, *thicknessCaption, *bthickness);
+  toggleSectionUnits(metricSection->isChecked(), kLabelWidth, *widthCaption, *bwidth, *thicknessCaption, *bthickness);
   calc_rating();
 }
 
 void TBBRating::MetricCheckBox2Click() {
-  ensureBuilt();
-  toggleAmbientUnit(*bAmbTemp, *ambientCaption, MetricCheckBox2->isChecked());
+  toggleAmbientUnit(*bAmbTemp, *ambientCaption, metricAmbient->isChecked());
   calc_rating();
 }
 

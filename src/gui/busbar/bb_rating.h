@@ -37,12 +37,12 @@ class TBBRating : public TFormBase {
   QLabel* aluminiumCaption = nullptr;
   QLabel* copperCaption = nullptr;
   QLabel* ambientCaption = nullptr;
-  QCheckBox* MetricCheckBox1 = nullptr;
-  QCheckBox* MetricCheckBox2 = nullptr;
+  QCheckBox* metricSection = nullptr;
+  QCheckBox* metricAmbient = nullptr;
   QPushButton* Exit = nullptr;
-  QAction* Print1 = nullptr;
-  QAction* Exit1 = nullptr;
-  TBarDrawing* Image1 = nullptr;
+  QAction* printItem = nullptr;
+  QAction* exitItem = nullptr;
+  TBarDrawing* barDrawing = nullptr;
 
   void KeyUp(int key);
   void bwidthChange();
@@ -51,6 +51,7 @@ class TBBRating : public TFormBase {
   void ExitClick();
 
  private:
+  void openingFromMenu() override { prepareFromMenu(); }
   void makeControls();
 };
 

@@ -41,13 +41,13 @@ void TbbVoltDrop::makeControls() {
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(panel);
 
-  Image1 = new TBarDrawing(panel);
-  Image1->setGeometry(10, 12, 250, 210);
+  barDrawing = new TBarDrawing(panel);
+  barDrawing->setGeometry(10, 12, 250, 210);
 
   inputs = new TBarInputs(panel, {.geometry = QRect(272, 8, 358, 232), .warning = QRect(10, 198, 338, 20)},
                           [this] { calculate_vdrop(); });
   static_cast<BarInputControls&>(*this) = *inputs;
-  Image1->describeBar(widthCaption, ddwidth, thicknessCaption, ddthickness);
+  barDrawing->describeBar(widthCaption, ddwidth, thicknessCaption, ddthickness);
 
   constexpr RowColumns results{
       .captionX = 300, .captionWidth = 90, .fieldX = 400, .fieldWidth = 110, .unitX = 518, .unitWidth = 60};
@@ -77,18 +77,17 @@ void TbbVoltDrop::makeControls() {
       makeRadioButton(panel, QStringLiteral("ThreePhase"), QStringLiteral("Three Phase"), QRect(266, 336, 120, 22));
   ThreePhase->setToolTip(QStringLiteral("Voltage Drop on Three phase circuit."));
 
-  Button1 = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(530, 334, 90, 28));
+  exitButton = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(530, 334, 90, 28));
   // The controls without a topic of their own open the busbar windows' one.
   setHelpContext(this, help_topic::kBusbarWindows, QStringLiteral("voltage-drop"));
   for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase}) setHelpSection(b, QStringLiteral("circuit"));
 
   for (QRadioButton* b : {SingleBar, SinglePhase, ThreePhase})
     connectGuarded(b, &QRadioButton::clicked, this, &TbbVoltDrop::ThreePhaseClick);
-  connectGuarded(Button1, &QPushButton::clicked, this, &TbbVoltDrop::Button1Click);
+  connectGuarded(exitButton, &QPushButton::clicked, this, &TbbVoltDrop::Button1Click);
 }
 
 void TbbVoltDrop::calculate_vdrop() {
-  ensureBuilt();
   const BarSize bar = inputs->barInMetric();
   const double I = inputs->currentAmps();
   const double T = inputs->ambientInCelsius();
@@ -110,7 +109,6 @@ void TbbVoltDrop::calculate_vdrop() {
 }
 
 void TbbVoltDrop::prepareFromMenu() {
-  ensureBuilt();
   inputs->seed();
   guard([this] { calculate_vdrop(); });
 }

@@ -41,8 +41,8 @@ class TbbVoltDrop : public TFormBase, public BarInputControls {
   QRadioButton* SingleBar = nullptr;
   QRadioButton* SinglePhase = nullptr;
   QRadioButton* ThreePhase = nullptr;
-  QPushButton* Button1 = nullptr;
-  TBarDrawing* Image1 = nullptr;
+  QPushButton* exitButton = nullptr;
+  TBarDrawing* barDrawing = nullptr;
   // The bar inputs; their controls are this window's members too.
   TBarInputs* inputs = nullptr;
 
@@ -50,6 +50,7 @@ class TbbVoltDrop : public TFormBase, public BarInputControls {
   void Button1Click();
 
  private:
+  void openingFromMenu() override { prepareFromMenu(); }
   void makeControls();
 };
 

@@ -50,14 +50,14 @@ TDissipation::TDissipation(QWidget* parent) : TFormBase(parent) {
 void TDissipation::makeControls() {
   QFrame* panel = makePanel(client(), QStringLiteral("Panel1"), QRect(0, 0, 678, 471), QFrame::Raised);
 
-  Image1 = new TBarDrawing(panel);
-  Image1->setGeometry(12, 12, 300, 240);
+  barDrawing = new TBarDrawing(panel);
+  barDrawing->setGeometry(12, 12, 300, 240);
 
   inputs = new TBarInputs(panel,
                           {.geometry = QRect(326, 8, 344, 250), .warning = QRect(10, 204, 324, 20), .widthHelp = false},
                           [this] { calculate_dissipation(); });
   static_cast<BarInputControls&>(*this) = *inputs;
-  Image1->describeBar(widthCaption, ddwidth, thicknessCaption, ddthickness);
+  barDrawing->describeBar(widthCaption, ddwidth, thicknessCaption, ddthickness);
 
   constexpr RowColumns results{
       .captionX = 16, .captionWidth = 90, .fieldX = 110, .fieldWidth = 110, .unitX = 228, .unitWidth = 60};
@@ -90,22 +90,21 @@ void TDissipation::makeControls() {
   for (TNumberEdit* f : {AlDissipation, CuDissipation, AlTimeConst, CuTimeConst}) makeResultField(f);
   inputs->setResults({AlDissipation, CuDissipation});
 
-  Button1 = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(294, 430, 90, 28));
+  exitButton = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(294, 430, 90, 28));
   // The controls without a topic of their own open the busbar windows' one.
   setHelpContext(this, help_topic::kBusbarWindows, QStringLiteral("dissipation"));
 
   // The inputs, their unit boxes, then Exit, whose key release recalculates
   // like the inputs'.
-  QWidget::setTabOrder(ddAmbTemp, MetricCheckBox1);
-  QWidget::setTabOrder(MetricCheckBox1, MetricCheckBox2);
-  QWidget::setTabOrder(MetricCheckBox2, Button1);
+  QWidget::setTabOrder(ddAmbTemp, metricSection);
+  QWidget::setTabOrder(metricSection, metricAmbient);
+  QWidget::setTabOrder(metricAmbient, exitButton);
 
-  onKeyUp(Button1, [this](int key) { guard([&] { inputs->KeyUp(key); }); });
-  connectGuarded(Button1, &QPushButton::clicked, this, &TDissipation::Button1Click);
+  onKeyUp(exitButton, [this](int key) { guard([&] { inputs->KeyUp(key); }); });
+  connectGuarded(exitButton, &QPushButton::clicked, this, &TDissipation::Button1Click);
 }
 
 void TDissipation::calculate_dissipation() {
-  ensureBuilt();
   const BarSize bar = inputs->barInMetric();
   const double I = inputs->currentAmps();
   const double T = inputs->ambientInCelsius();
@@ -124,7 +123,6 @@ void TDissipation::calculate_dissipation() {
 }
 
 void TDissipation::prepareFromMenu() {
-  ensureBuilt();
   inputs->seed();
   guard([this] { calculate_dissipation(); });
 }

@@ -41,14 +41,15 @@ class TDissipation : public TFormBase, public BarInputControls {
   QLabel* copperPowerUnit = nullptr;
   QLabel* aluminiumTimeCaption = nullptr;
   QLabel* copperTimeCaption = nullptr;
-  QPushButton* Button1 = nullptr;
-  TBarDrawing* Image1 = nullptr;
+  QPushButton* exitButton = nullptr;
+  TBarDrawing* barDrawing = nullptr;
   // The bar inputs; their controls are this window's members too.
   TBarInputs* inputs = nullptr;
 
   void Button1Click();
 
  private:
+  void openingFromMenu() override { prepareFromMenu(); }
   void makeControls();
 };
 

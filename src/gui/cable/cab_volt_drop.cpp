@@ -82,20 +82,15 @@ void TCabVoltDrop::makeControls() {
   connectGuarded(ExitButton, &QPushButton::clicked, this, &TCabVoltDrop::ExitButtonClick);
 }
 
-void TCabVoltDrop::InitList() {
-  ensureBuilt();
-  fillSizeList(CableSize);
-}
+void TCabVoltDrop::InitList() { fillSizeList(CableSize); }
 
 void TCabVoltDrop::prepareFromMenu() {
-  ensureBuilt();
   InitList();
   CableSize->setCurrentRow(1);
   CalculateVoltDrop();
 }
 
 void TCabVoltDrop::CalculateVoltDrop() {
-  ensureBuilt();
   const int row = selectedSizeRow(CableSize);
   CableCircuit circuit = CableCircuit::SingleCable;
   if (SinglePhase->isChecked())
@@ -108,7 +103,6 @@ void TCabVoltDrop::CalculateVoltDrop() {
 void TCabVoltDrop::CableSizeClick() { CalculateVoltDrop(); }
 
 void TCabVoltDrop::CableSizeKeyUp(int key) {
-  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) CalculateVoltDrop();
 }
 

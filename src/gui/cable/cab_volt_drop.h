@@ -49,7 +49,7 @@ class TCabVoltDrop : public TFormBase {
   void ExitButtonClick();
 
  private:
- private:
+  void openingFromMenu() override { prepareFromMenu(); }
   void makeControls();
 };
 

@@ -71,20 +71,15 @@ void TCableRating::makeControls() {
   connectGuarded(ExitButton, &QPushButton::clicked, this, &TCableRating::ExitButtonClick);
 }
 
-void TCableRating::InitList() {
-  ensureBuilt();
-  fillSizeList(CableSize);
-}
+void TCableRating::InitList() { fillSizeList(CableSize); }
 
 void TCableRating::prepareFromMenu() {
-  ensureBuilt();
   InitList();
   CableSize->setCurrentRow(1);
   CalculateRating();
 }
 
 void TCableRating::CalculateRating() {
-  ensureBuilt();
   const int row = selectedSizeRow(CableSize);
   const double rating = RateCable(row, amb_temp->itemIndex(), enviro->itemIndex() == 1);
   Current_rate->setText(QString::fromStdString(fixed_text(rating, 4, 0)));

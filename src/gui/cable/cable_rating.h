@@ -41,7 +41,7 @@ class TCableRating : public TFormBase {
   void ExitButtonClick();
 
  private:
- private:
+  void openingFromMenu() override { prepareFromMenu(); }
   void makeControls();
 };
 

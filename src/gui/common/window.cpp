@@ -186,6 +186,17 @@ bool TFormBase::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void TFormBase::openFromMenu(Showing showing) {
+  ensureBuilt();
+  openingFromMenu();
+  if (showing == Showing::Modeless) {
+    showModeless();
+    return;
+  }
+  showModal();
+  closedFromMenu();
+}
+
 int TFormBase::showModal() {
   // Set for the whole showing: the scripted services of the tests show the
   // window without Qt's modality, and Escape must close it there too.

@@ -9,6 +9,8 @@ class QMenuBar;
 
 namespace morvid {
 
+enum class Showing { Modeless, Modal };
+
 // The base of every calculator and editor window.  A window is created once
 // at start and lives for the run: closing it only hides it, so the next
 // showing finds its fields as the user left them.  It opens centred on the
@@ -41,12 +43,19 @@ class TFormBase : public QDialog {
   void showModeless();
   int showModal();
 
+  // How the main menu opens the window: the window makes its controls if
+  // still waiting, readies itself (openingFromMenu), shows, and, for a modal
+  // showing, once it is closed however it was closed, finishes
+  // (closedFromMenu).  A fault while readying leaves the window unshown.
+  void openFromMenu(Showing showing);
+
   // The help topic F1 would open now (0: none).
   int currentHelpContext() const;
 
   // Makes the window's controls now if they are still waiting for their
-  // first use.  Every public member that reads or writes a control calls it
-  // first; showing the window calls it too.
+  // first use.  Showing the window and opening it from the menu call it; so
+  // does an entry point another window uses before showing this one (an
+  // editor's edit()).
   void ensureBuilt() const;
   bool isBuilt() const { return !build_; }
   void setVisible(bool visible) override;
@@ -58,6 +67,9 @@ class TFormBase : public QDialog {
   // so what a window reads at creation does not depend on when its controls
   // are made.
   void buildControls(std::function<void()> build);
+  // The window's own steps around a menu opening; none by default.
+  virtual void openingFromMenu() {}
+  virtual void closedFromMenu() {}
   void keyPressEvent(QKeyEvent* event) override;
 
   // Runs what the window does as it is shown, as guard() does, except that

@@ -116,7 +116,6 @@ void TConverterWindow::runKeyUpHandler(int key) {
 }
 
 void TConverterWindow::convert() {
-  ensureBuilt();
   const ConversionResult r =
       convert_units(design_.kind, InputGroup->itemIndex(), OutputGroup->itemIndex(), input_->value());
   output_->setValue(r.output);
@@ -135,7 +134,6 @@ void TConverterWindow::nameValueFields() {
 }
 
 void TConverterWindow::inputKeyUp(int key) {
-  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) convert();
 }
 

@@ -73,7 +73,7 @@ void TEditLoadData::makeControls() {
   // would say nothing about them).
   setHelpContext(LTorqueUnits, kLoadTorqueHelpTopic);
 
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(212, 345, 80, 28));
+  exitButton = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(212, 345, 80, 28));
 
   // The rest of the editor opens the same topic, which covers the whole load.
   setHelpContext(this, kLoadTorqueHelpTopic);
@@ -82,11 +82,10 @@ void TEditLoadData::makeControls() {
   setHelpSection(LTorqueUnits, QStringLiteral("units"));
 
   connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditLoadData::LTorqueUnitsClick);
-  connectGuarded(Button1, &QPushButton::clicked, this, &TEditLoadData::Button1Click);
+  connectGuarded(exitButton, &QPushButton::clicked, this, &TEditLoadData::Button1Click);
 }
 
 LoadEditorValues TEditLoadData::editorValues() const {
-  ensureBuilt();
   LoadEditorValues ed;
   for (int k = 0; k < 10; ++k) ed.torque[k] = LodTor[k]->value();
   ed.torque_units = torqueUnits();
@@ -97,19 +96,16 @@ LoadEditorValues TEditLoadData::editorValues() const {
   return ed;
 }
 
-int TEditLoadData::torqueUnits() const {
-  ensureBuilt();
-  return torqueColumn_->unitIndex();
-}
+int TEditLoadData::torqueUnits() const { return torqueColumn_->unitIndex(); }
 
 LoadEditorValues TEditLoadData::edit(const LoadEditorValues& values) {
+  ensureBuilt();
   showValues(values);
   showModal();
   return editorValues();
 }
 
 void TEditLoadData::showValues(const LoadEditorValues& values) {
-  ensureBuilt();
   torqueColumn_->setUnitIndex(values.torque_units);
   PrevLoadTorqueUnits = values.torque_units;
   for (int k = 0; k < 10; ++k) LodTor[k]->setValue(values.torque[k]);
@@ -120,7 +116,6 @@ void TEditLoadData::showValues(const LoadEditorValues& values) {
 }
 
 void TEditLoadData::LTorqueUnitsClick() {
-  ensureBuilt();
   const int now = torqueUnits();
   if (now == PrevLoadTorqueUnits) return;
   if (services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {

@@ -48,7 +48,7 @@ class TEditLoadData : public TFormBase {
   QLineEdit* LoadRate = nullptr;
   std::array<TNumberEdit*, 10> LodTor{};
   QListWidget* LTorqueUnits = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPushButton* exitButton = nullptr;
 
   int PrevLoadTorqueUnits = 0;
 

@@ -90,12 +90,12 @@ void TEditMotorData::makeControls() {
                                     QRect(12 + 116 * column, 22 + 24 * row, 100, 18));
   }
 
-  QLabel* fullLoadCurrent =
+  QLabel* fullLoadCurrentCaption =
       makeLabel(c, QStringLiteral("Label6"), QStringLiteral("Motor Full Load Current"), QRect(8, 294, 150, 16));
-  Edit1 = makeTextField(c, "Edit1", QStringLiteral("20"), QRect(160, 290, 60, 22));
-  Edit1->setToolTip(QStringLiteral("Rated Motor Current"));
-  setHelpContext(Edit1, 1703);
-  nameAfterCaption(Edit1, fullLoadCurrent,
+  fullLoadCurrent = makeTextField(c, "Edit1", QStringLiteral("20"), QRect(160, 290, 60, 22));
+  fullLoadCurrent->setToolTip(QStringLiteral("Rated Motor Current"));
+  setHelpContext(fullLoadCurrent, 1703);
+  nameAfterCaption(fullLoadCurrent, fullLoadCurrentCaption,
                    makeLabel(c, QStringLiteral("Label7"), QStringLiteral("Amp"), QRect(226, 294, 30, 16)));
 
   makeLabel(c, QStringLiteral("Label8"), QStringLiteral("Full Load Torque"), QRect(8, 328, 150, 16));
@@ -141,7 +141,7 @@ void TEditMotorData::makeControls() {
   setHelpContext(MCurrentUnits, 1704);
   setHelpContext(MTorqueUnits, 1705);
 
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(406, 485, 80, 28));
+  exitButton = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"), QRect(406, 485, 80, 28));
 
   // The controls without a long-standing topic open the editor's own.
   setHelpContext(this, help_topic::kMotorData);
@@ -153,18 +153,18 @@ void TEditMotorData::makeControls() {
 
   connectGuarded(currentColumn_, &TPointColumn::unitClicked, this, &TEditMotorData::MCurrentUnitsClick);
   connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditMotorData::MCurrentUnitsClick);
-  connectGuarded(Button1, &QPushButton::clicked, this, &TEditMotorData::Button1Click);
+  connectGuarded(exitButton, &QPushButton::clicked, this, &TEditMotorData::Button1Click);
 }
 
 TEditMotorData::Result TEditMotorData::edit(const MotorEditorValues& values,
                                             const std::optional<MotorRatings>& ratings) {
+  ensureBuilt();
   showValues(values, ratings);
   showModal();
   return {.values = editorValues(), .ratings = ratings_};
 }
 
 MotorEditorValues TEditMotorData::editorValues() const {
-  ensureBuilt();
   MotorEditorValues ed;
   for (int k = 0; k < 10; ++k) {
     ed.current[k] = MotCur[k]->value();
@@ -173,7 +173,7 @@ MotorEditorValues TEditMotorData::editorValues() const {
   ed.current_units = currentUnits();
   ed.torque_units = torqueUnits();
   ed.frequency = recordText(freq->text());
-  ed.full_load_current = recordText(Edit1->text());
+  ed.full_load_current = recordText(fullLoadCurrent->text());
   ed.power = recordText(Power->text());
   ed.kilowatts = SelectKW->isChecked();
   ed.poles = 0;
@@ -187,17 +187,10 @@ MotorEditorValues TEditMotorData::editorValues() const {
   return ed;
 }
 
-int TEditMotorData::currentUnits() const {
-  ensureBuilt();
-  return currentColumn_->unitIndex();
-}
-int TEditMotorData::torqueUnits() const {
-  ensureBuilt();
-  return torqueColumn_->unitIndex();
-}
+int TEditMotorData::currentUnits() const { return currentColumn_->unitIndex(); }
+int TEditMotorData::torqueUnits() const { return torqueColumn_->unitIndex(); }
 
 void TEditMotorData::showValues(const MotorEditorValues& values, const std::optional<MotorRatings>& ratings) {
-  ensureBuilt();
   for (int k = 0; k < 10; ++k) {
     MotCur[k]->setValue(values.current[k]);
     MotTor[k]->setValue(values.torque[k]);
@@ -207,7 +200,7 @@ void TEditMotorData::showValues(const MotorEditorValues& values, const std::opti
   PrevTorqueUnits = values.torque_units;
   PrevCurrentUnits = values.current_units;
   freq->setText(textFromRecord(values.frequency));
-  Edit1->setText(textFromRecord(values.full_load_current));
+  fullLoadCurrent->setText(textFromRecord(values.full_load_current));
   Power->setText(textFromRecord(values.power));
   if (values.kilowatts)
     SelectKW->setChecked(true);
@@ -224,7 +217,6 @@ void TEditMotorData::showValues(const MotorEditorValues& values, const std::opti
 }
 
 void TEditMotorData::CalculateMotorTorque() {
-  ensureBuilt();
   // The torque shown is the one derived now, or none when its step failed
   // (a fault in the later full-load current leaves it derived).
   const double before = ratings_.FullLoadTorque;
@@ -260,7 +252,6 @@ void convertFields(const std::array<TNumberEdit*, 10>& fields, Convert convert) 
 }  // namespace
 
 void TEditMotorData::MCurrentUnitsClick() {
-  ensureBuilt();
   CalculateMotorTorque();
   const int torqueNow = torqueUnits();
   if (torqueNow != PrevTorqueUnits && services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {

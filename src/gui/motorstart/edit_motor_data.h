@@ -66,9 +66,9 @@ class TEditMotorData : public TFormBase {
   std::array<TNumberEdit*, 10> MotTor{};
   QListWidget* MCurrentUnits = nullptr;
   QListWidget* MTorqueUnits = nullptr;
-  QLineEdit* Edit1 = nullptr;
+  QLineEdit* fullLoadCurrent = nullptr;
   QLabel* OutTorque = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPushButton* exitButton = nullptr;
 
   int PrevTorqueUnits = 0;
   int PrevCurrentUnits = 0;

@@ -125,9 +125,9 @@ void TStartCurrent::makeControls() {
   }
 
   // The chart with its fixed captions over it.
-  PaintBox1 = new TPaintArea(c, [this](TCanvas& canvas, QSize size) { paintChart(canvas, size); });
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(280, 8, 505, 449);
+  chart = new TPaintArea(c, [this](TCanvas& canvas, QSize size) { paintChart(canvas, size); });
+  chart->setObjectName(QStringLiteral("PaintBox1"));
+  chart->setGeometry(280, 8, 505, 449);
   struct Caption {
     const char* name;
     const char* text;
@@ -184,46 +184,47 @@ void TStartCurrent::makeControls() {
     return a;
   };
 
-  File1 = addMenu(bar, "File1", QStringLiteral("File"));
-  OpenLoad1 = item(File1, "OpenLoad1", QStringLiteral("Open Load"), &TStartCurrent::OpenLoadClick);
-  OpenMotor1 = item(File1, "OpenMotor1", QStringLiteral("Open Motor"), &TStartCurrent::OpenMotorClick);
-  SaveLoadData1 = item(File1, "SaveLoadData1", QStringLiteral("Save Load"), &TStartCurrent::SaveLoadClick);
-  SaveMotorData1 = item(File1, "SaveMotorData1", QStringLiteral("Save Motor"), &TStartCurrent::SaveMotorClick);
-  Print1 = item(File1, "Print1", QStringLiteral("Print"), &TStartCurrent::Print1Click);
-  N1 = addSeparator(File1, "N1");
-  Exit1 = item(File1, "Exit1", QStringLiteral("Exit"), &TStartCurrent::Exit1Click);
+  fileMenu = addMenu(bar, "File1", QStringLiteral("File"));
+  openLoadItem = item(fileMenu, "OpenLoad1", QStringLiteral("Open Load"), &TStartCurrent::OpenLoadClick);
+  openMotorItem = item(fileMenu, "OpenMotor1", QStringLiteral("Open Motor"), &TStartCurrent::OpenMotorClick);
+  saveLoadItem = item(fileMenu, "SaveLoadData1", QStringLiteral("Save Load"), &TStartCurrent::SaveLoadClick);
+  saveMotorItem = item(fileMenu, "SaveMotorData1", QStringLiteral("Save Motor"), &TStartCurrent::SaveMotorClick);
+  printItem = item(fileMenu, "Print1", QStringLiteral("Print"), &TStartCurrent::Print1Click);
+  fileSeparator = addSeparator(fileMenu, "N1");
+  exitItem = item(fileMenu, "Exit1", QStringLiteral("Exit"), &TStartCurrent::Exit1Click);
 
-  Motor1 = addMenu(bar, "Motor1", QStringLiteral("Motor"));
-  NewMotorData1 = item(Motor1, "NewMotorData1", QStringLiteral("New Motor Data"), &TStartCurrent::NewMotorData1Click);
-  OpenMotorData1 = item(Motor1, "OpenMotorData1", QStringLiteral("Open MotorData"), &TStartCurrent::OpenMotorClick);
-  EditMotorData1 =
-      item(Motor1, "EditMotorData1", QStringLiteral("Edit Motor Data"), &TStartCurrent::EditMotorData1Click);
-  SaveMotorData2 = item(Motor1, "SaveMotorData2", QStringLiteral("Save Motor Data"), &TStartCurrent::SaveMotorClick);
+  motorMenu = addMenu(bar, "Motor1", QStringLiteral("Motor"));
+  newMotorItem = item(motorMenu, "NewMotorData1", QStringLiteral("New Motor Data"), &TStartCurrent::NewMotorData1Click);
+  motorOpenItem = item(motorMenu, "OpenMotorData1", QStringLiteral("Open MotorData"), &TStartCurrent::OpenMotorClick);
+  editMotorItem =
+      item(motorMenu, "EditMotorData1", QStringLiteral("Edit Motor Data"), &TStartCurrent::EditMotorData1Click);
+  motorSaveItem = item(motorMenu, "SaveMotorData2", QStringLiteral("Save Motor Data"), &TStartCurrent::SaveMotorClick);
 
-  Load1 = addMenu(bar, "Load1", QStringLiteral("Load"));
-  NewLoadData1 = item(Load1, "NewLoadData1", QStringLiteral("New Load Data"), &TStartCurrent::NewLoadData1Click);
-  OpenLoadData1 = item(Load1, "OpenLoadData1", QStringLiteral("Open Load Data"), &TStartCurrent::OpenLoadClick);
-  EditLoadData1 = item(Load1, "EditLoadData1", QStringLiteral("Edit Load Data"), &TStartCurrent::EditLoadData1Click);
-  SaveLoadData2 = item(Load1, "SaveLoadData2", QStringLiteral("Save Load Data"), &TStartCurrent::SaveLoadClick);
+  loadMenu = addMenu(bar, "Load1", QStringLiteral("Load"));
+  newLoadItem = item(loadMenu, "NewLoadData1", QStringLiteral("New Load Data"), &TStartCurrent::NewLoadData1Click);
+  loadOpenItem = item(loadMenu, "OpenLoadData1", QStringLiteral("Open Load Data"), &TStartCurrent::OpenLoadClick);
+  editLoadItem = item(loadMenu, "EditLoadData1", QStringLiteral("Edit Load Data"), &TStartCurrent::EditLoadData1Click);
+  loadSaveItem = item(loadMenu, "SaveLoadData2", QStringLiteral("Save Load Data"), &TStartCurrent::SaveLoadClick);
 
-  Starter1 = addMenu(bar, "Starter1", QStringLiteral("Starter"));
-  MinimumStartCurrent1 =
-      starter(Starter1, "MinimumStartCurrent1", QStringLiteral("Direct On Line"), Starter::DirectOnLine);
-  SoftStarter1 = addSubmenu(Starter1, "SoftStarter1", QStringLiteral("Soft Starter"));
+  starterMenu = addMenu(bar, "Starter1", QStringLiteral("Starter"));
+  minimumStartCurrentItem =
+      starter(starterMenu, "MinimumStartCurrent1", QStringLiteral("Direct On Line"), Starter::DirectOnLine);
+  softStarterMenu = addSubmenu(starterMenu, "SoftStarter1", QStringLiteral("Soft Starter"));
   for (int limit = 200; limit <= 600; limit += 50) {
     const QByteArray name = (QStringLiteral("N%1").arg(limit) + QLatin1Char('1')).toLatin1();
-    starter(SoftStarter1, name.constData(), QStringLiteral("%1%").arg(limit), soft_starter(limit));
+    starter(softStarterMenu, name.constData(), QStringLiteral("%1%").arg(limit), soft_starter(limit));
   }
-  Autotransformer1 = addSubmenu(Starter1, "Autotransformer1", QStringLiteral("Autotransformer"));
-  starter(Autotransformer1, "N501", QStringLiteral("50%"), Starter::Auto50);
+  autotransformerMenu = addSubmenu(starterMenu, "Autotransformer1", QStringLiteral("Autotransformer"));
+  starter(autotransformerMenu, "N501", QStringLiteral("50%"), Starter::Auto50);
   // The item says 66 %; the tap it runs, and the title, are 65 %.
-  starter(Autotransformer1, "N661", QStringLiteral("66%"), Starter::Auto65);
-  starter(Autotransformer1, "N801", QStringLiteral("80%"), Starter::Auto80);
-  StarDelta1 = starter(Starter1, "StarDelta1", QStringLiteral("Star / Delta"), Starter::StarDelta);
+  starter(autotransformerMenu, "N661", QStringLiteral("66%"), Starter::Auto65);
+  starter(autotransformerMenu, "N801", QStringLiteral("80%"), Starter::Auto80);
+  starDeltaItem = starter(starterMenu, "StarDelta1", QStringLiteral("Star / Delta"), Starter::StarDelta);
 
-  Help1 = addMenu(bar, "Help1", QStringLiteral("Help"));
-  Contents1 = item(Help1, "Contents1", QStringLiteral("Contents"), &TStartCurrent::Contents1Click);
-  Introduction1 = item(Help1, "Introduction1", QStringLiteral("Introduction"), &TStartCurrent::Introduction1Click);
+  helpMenu = addMenu(bar, "Help1", QStringLiteral("Help"));
+  contentsItem = item(helpMenu, "Contents1", QStringLiteral("Contents"), &TStartCurrent::Contents1Click);
+  introductionItem =
+      item(helpMenu, "Introduction1", QStringLiteral("Introduction"), &TStartCurrent::Introduction1Click);
 }
 
 void TStartCurrent::setEditors(TEditMotorData* motor, TEditLoadData* load) {
@@ -263,7 +264,6 @@ void TStartCurrent::SaveDefaultLoad() { RecordFileSlot(kLoadFiles, model_.load, 
 void TStartCurrent::UpdateDataTable() { showResults(); }
 
 void TStartCurrent::showResults() {
-  ensureBuilt();
   std::exception_ptr fault;
   try {
     model_.recalculate();
@@ -277,7 +277,6 @@ void TStartCurrent::showResults() {
 }
 
 void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
-  ensureBuilt();
   auto show = [&](QLabel* label, const StarterVerdict& verdict) {
     label->setText(QString::fromStdString(verdict.text));
     if (verdict.red)
@@ -288,11 +287,10 @@ void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
   show(verdictSoftStarter, v.soft_starter);
   show(verdictStarDelta, v.star_delta);
   show(verdictAutotransformer, v.autotransformer);
-  describeStartChart(PaintBox1, *Graph, model_.start_table);
+  describeStartChart(chart, *Graph, model_.start_table);
 }
 
 void TStartCurrent::ShowMotorDataPlate() {
-  ensureBuilt();
   const TMotorData& m = model_.motor;
   MotManDes->setText(textFromRecord(m.Manufacturer.str()));
   MotModDes->setText(textFromRecord(m.Model.str()));
@@ -307,7 +305,6 @@ void TStartCurrent::ShowMotorDataPlate() {
 }
 
 void TStartCurrent::ShowLoadDataPlate() {
-  ensureBuilt();
   const TLoadData& l = model_.load;
   LodManDes->setText(textFromRecord(l.Manufacturer.str()));
   LodModDes->setText(textFromRecord(l.Model.str()));
@@ -317,21 +314,17 @@ void TStartCurrent::ShowLoadDataPlate() {
 
 void TStartCurrent::DrawGraph() { showResults(); }
 
-void TStartCurrent::RefreshGraph() {
-  ensureBuilt();
-  PaintBox1->update();
-}
+void TStartCurrent::RefreshGraph() { chart->update(); }
 
 void TStartCurrent::paintChart(TCanvas& canvas, QSize size) const {
   drawScreenChart(canvas, size, model_.starter_curve, palette());
 }
 
 void TStartCurrent::chooseStarter(Starter starter) {
-  ensureBuilt();
   model_.starter = starter;
   Graph->setText(QString::fromStdString(starter_title(starter_mode(starter))));
   Graph->adjustSize();
-  describeStartChart(PaintBox1, *Graph, model_.start_table);
+  describeStartChart(chart, *Graph, model_.start_table);
   DrawGraph();
 }
 
@@ -447,7 +440,6 @@ void TStartCurrent::NewLoadData1Click() {
 void TStartCurrent::EditLoadData1Click() { NewLoadData1Click(); }
 
 void TStartCurrent::Print1Click() {
-  ensureBuilt();
   const TMotorData& m = model_.motor;
   const TLoadData& l = model_.load;
   StartReportText text;

@@ -105,40 +105,45 @@ class TStartCurrent : public TFormBase {
   QLabel* verdictSoftStarter = nullptr;
   QLabel* verdictStarDelta = nullptr;
   QLabel* verdictAutotransformer = nullptr;
-  TPaintArea* PaintBox1 = nullptr;
+  TPaintArea* chart = nullptr;
 
-  QMenu* File1 = nullptr;
-  QAction* OpenLoad1 = nullptr;
-  QAction* OpenMotor1 = nullptr;
-  QAction* SaveLoadData1 = nullptr;
-  QAction* SaveMotorData1 = nullptr;
-  QAction* Print1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* Exit1 = nullptr;
-  QMenu* Motor1 = nullptr;
-  QAction* NewMotorData1 = nullptr;
-  QAction* OpenMotorData1 = nullptr;
-  QAction* EditMotorData1 = nullptr;
-  QAction* SaveMotorData2 = nullptr;
-  QMenu* Load1 = nullptr;
-  QAction* NewLoadData1 = nullptr;
-  QAction* OpenLoadData1 = nullptr;
-  QAction* EditLoadData1 = nullptr;
-  QAction* SaveLoadData2 = nullptr;
-  QMenu* Starter1 = nullptr;
-  QAction* MinimumStartCurrent1 = nullptr;
-  QMenu* SoftStarter1 = nullptr;
-  QMenu* Autotransformer1 = nullptr;
-  QAction* StarDelta1 = nullptr;
-  QMenu* Help1 = nullptr;
-  QAction* Contents1 = nullptr;
-  QAction* Introduction1 = nullptr;
+  QMenu* fileMenu = nullptr;
+  QAction* openLoadItem = nullptr;
+  QAction* openMotorItem = nullptr;
+  QAction* saveLoadItem = nullptr;
+  QAction* saveMotorItem = nullptr;
+  QAction* printItem = nullptr;
+  QAction* fileSeparator = nullptr;
+  QAction* exitItem = nullptr;
+  QMenu* motorMenu = nullptr;
+  QAction* newMotorItem = nullptr;
+  QAction* motorOpenItem = nullptr;
+  QAction* editMotorItem = nullptr;
+  QAction* motorSaveItem = nullptr;
+  QMenu* loadMenu = nullptr;
+  QAction* newLoadItem = nullptr;
+  QAction* loadOpenItem = nullptr;
+  QAction* editLoadItem = nullptr;
+  QAction* loadSaveItem = nullptr;
+  QMenu* starterMenu = nullptr;
+  QAction* minimumStartCurrentItem = nullptr;
+  QMenu* softStarterMenu = nullptr;
+  QMenu* autotransformerMenu = nullptr;
+  QAction* starDeltaItem = nullptr;
+  QMenu* helpMenu = nullptr;
+  QAction* contentsItem = nullptr;
+  QAction* introductionItem = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void openingFromMenu() override { prepareFromMenu(); }
+  void closedFromMenu() override {
+    SaveDefaultMotor();
+    SaveDefaultLoad();
+  }
   void makeControls();
   void showVerdicts(const StarterVerdicts& v);
   void showResults();

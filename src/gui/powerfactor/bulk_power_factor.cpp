@@ -98,7 +98,7 @@ void TBulkPowerFactor::makeControls() {
       .name = "CorrPF", .value = 0, .decimals = 2}).field;
   CorrLineAmp = addFieldRow(c, right, 182, {.caption = {"Label24", QStringLiteral("Corrected Line Current")},
       .name = "CorrLineAmp", .value = 0, .decimals = 2, .unit = {"Label25", QStringLiteral("Amp")}}).field;
-  CorrLoad1 = addFieldRow(c, right, 212, {.caption = {"Label26", QStringLiteral("Corrected Load")},
+  capacitorCorrectedLoad = addFieldRow(c, right, 212, {.caption = {"Label26", QStringLiteral("Corrected Load")},
       .name = "CorrLoad1", .value = 0, .decimals = 2, .unit = {"Label27", QStringLiteral("KVA")}}).field;
   AnnSaving = addFieldRow(c, rightMoney, 242, {.caption = {"Label28", QStringLiteral("Annual Savings")},
       .name = "AnnSaving", .value = 0, .decimals = 2, .unit = {"Label29", dollar}}).field;
@@ -107,27 +107,27 @@ void TBulkPowerFactor::makeControls() {
   // clang-format on
   // The corrected load and the load power are not read-only, but take the
   // focus only on a click; the other results are read-only.
-  for (TNumberEdit* f : {PFCorrection, CorrCurrent, CorrPF, CorrLineAmp, CorrLoad1, AnnSaving, PayBack})
+  for (TNumberEdit* f : {PFCorrection, CorrCurrent, CorrPF, CorrLineAmp, capacitorCorrectedLoad, AnnSaving, PayBack})
     makeResultField(f);
   for (TNumberEdit* f : {CorrLoad, LoadPwr}) f->setFocusPolicy(Qt::ClickFocus);
   PayBack->setVisible(false);
 
   Print = makeButton(c, QStringLiteral("Print"), QStringLiteral("Print"), QRect(404, 316, 90, 28));
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("&Exit"), QRect(508, 316, 90, 28));
+  exitButton = makeButton(c, QStringLiteral("Button1"), QStringLiteral("&Exit"), QRect(508, 316, 90, 28));
 
   setHelpContext(this, help_topic::kBulkCorrection);
   const QList<std::pair<QList<QWidget*>, QString>> sections = {
       {{SuppVolt, SuppCurrent}, QStringLiteral("supply")},
       {{InitPwrFact, TargPwrFact}, QStringLiteral("power-factors")},
       {{PFCorrection, CorrCurrent, CorrLoad, LoadPwr}, QStringLiteral("required")},
-      {{Cap_Used, CorrPF, CorrLineAmp, CorrLoad1}, QStringLiteral("capacitor")},
+      {{Cap_Used, CorrPF, CorrLineAmp, capacitorCorrectedLoad}, QStringLiteral("capacitor")},
       {{AnnCostKVA, PenCostKVA, InsCostKVA, AnnSaving, PayBack}, QStringLiteral("savings")},
       {{Print}, QStringLiteral("report")}};
   for (const auto& [controls, section] : sections)
     for (QWidget* control : controls) setHelpSection(control, section);
 
   const QList<QWidget*> tabOrder = {SuppVolt,   SuppCurrent, InitPwrFact, TargPwrFact, Cap_Used,
-                                    AnnCostKVA, PenCostKVA,  InsCostKVA,  Print,       Button1};
+                                    AnnCostKVA, PenCostKVA,  InsCostKVA,  Print,       exitButton};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   for (TNumberEdit* f : {SuppVolt, SuppCurrent, InitPwrFact, TargPwrFact})
@@ -135,7 +135,7 @@ void TBulkPowerFactor::makeControls() {
   connectGuarded(Cap_Used, &TNumberEdit::changed, this, &TBulkPowerFactor::Cap_UsedChange);
   for (TNumberEdit* f : {Cap_Used, AnnCostKVA, PenCostKVA, InsCostKVA})
     connectGuarded(f, &TNumberEdit::keyReleased, this, &TBulkPowerFactor::Cap_UsedKeyUp);
-  connectGuarded(Button1, &QPushButton::clicked, this, &TBulkPowerFactor::Button1Click);
+  connectGuarded(exitButton, &QPushButton::clicked, this, &TBulkPowerFactor::Button1Click);
   connectGuarded(Print, &QPushButton::clicked, this, &TBulkPowerFactor::PrintClick);
 }
 
@@ -157,7 +157,6 @@ void hideMissing(std::initializer_list<std::pair<TNumberEdit*, const std::option
 }  // namespace
 
 void TBulkPowerFactor::takeInputs() {
-  ensureBuilt();
   BulkCorrectionInputs& in = model_.inputs;
   in.V = SuppVolt->value();
   in.I = SuppCurrent->value();
@@ -170,7 +169,6 @@ void TBulkPowerFactor::takeInputs() {
 }
 
 void TBulkPowerFactor::showInputs() {
-  ensureBuilt();
   const BulkCorrectionInputs& in = model_.inputs;
   InitPwrFact->setValue(in.pf1);
   TargPwrFact->setValue(in.pf2);
@@ -208,9 +206,9 @@ void TBulkPowerFactor::CalculateCorrectedPF() {
   if (r.leading) setFieldBackground(CorrPF, *r.leading);
   if (r.line_current) CorrLineAmp->setValue(*r.line_current);
   if (r.power_factor) CorrPF->setValue(*r.power_factor);
-  if (r.load_kva) CorrLoad1->setValue(*r.load_kva);
+  if (r.load_kva) capacitorCorrectedLoad->setValue(*r.load_kva);
   if (r.load_kva)
-    for (TNumberEdit* f : {CorrLineAmp, CorrLoad1, CorrPF}) f->setVisible(true);
+    for (TNumberEdit* f : {CorrLineAmp, capacitorCorrectedLoad, CorrPF}) f->setVisible(true);
   if (r.annual_saving) {
     AnnSaving->setValue(*r.annual_saving);
     AnnSaving->setVisible(true);
@@ -222,7 +220,7 @@ void TBulkPowerFactor::CalculateCorrectedPF() {
   if (r.fault) {
     hideMissing({{CorrLineAmp, r.line_current},
                  {CorrPF, r.power_factor},
-                 {CorrLoad1, r.load_kva},
+                 {capacitorCorrectedLoad, r.load_kva},
                  {AnnSaving, r.annual_saving},
                  {PayBack, r.payback}});
     throw *r.fault;
@@ -230,12 +228,10 @@ void TBulkPowerFactor::CalculateCorrectedPF() {
 }
 
 void TBulkPowerFactor::prepareFromMenu() {
-  ensureBuilt();
   guard([this] { CalculatePF(); });
 }
 
 void TBulkPowerFactor::SuppVoltKeyUp(int key) {
-  ensureBuilt();
   if (key == kKeyEnter || key == kKeyTab) {
     CalculatePF();
     return;
@@ -251,7 +247,6 @@ void TBulkPowerFactor::Cap_UsedKeyUp(int) { CalculateCorrectedPF(); }
 void TBulkPowerFactor::Button1Click() { close(); }
 
 void TBulkPowerFactor::LoadDefaultValues() {
-  ensureBuilt();
   std::vector<std::string> problems;
   model_.load(settingsFile(), problems);
   if (!problems.empty()) {
@@ -282,7 +277,7 @@ void TBulkPowerFactor::PrintClick() {
   v.capacitor_kvar = in.capacitor_kvar;
   v.corr_pf = CorrPF->value();
   v.corr_line_amp = CorrLineAmp->value();
-  v.corr_load1 = CorrLoad1->value();
+  v.corr_load1 = capacitorCorrectedLoad->value();
   v.annual_cost = in.annual_cost_kva;
   v.installation_cost = in.installation_cost_kva;
   v.annual_saving = AnnSaving->value();

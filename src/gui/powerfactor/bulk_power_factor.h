@@ -50,10 +50,10 @@ class TBulkPowerFactor : public TFormBase {
   TNumberEdit* LoadPwr = nullptr;
   TNumberEdit* CorrPF = nullptr;
   TNumberEdit* CorrLineAmp = nullptr;
-  TNumberEdit* CorrLoad1 = nullptr;
+  TNumberEdit* capacitorCorrectedLoad = nullptr;
   TNumberEdit* AnnSaving = nullptr;
   TNumberEdit* PayBack = nullptr;
-  QPushButton* Button1 = nullptr;  // "&Exit"
+  QPushButton* exitButton = nullptr;  // "&Exit"
   QPushButton* Print = nullptr;
 
   void SuppVoltKeyUp(int key);
@@ -63,6 +63,11 @@ class TBulkPowerFactor : public TFormBase {
   void PrintClick();
 
  private:
+  void openingFromMenu() override {
+    LoadDefaultValues();
+    prepareFromMenu();
+  }
+  void closedFromMenu() override { SaveDefaultValues(); }
   void makeControls();
   // The fields are where the user edits the inputs: the model takes them
   // before each calculation, and shows them after it normalised them or

@@ -26,25 +26,25 @@ class TPowerFactor : public TFormBase {
   void calculateMethod2();
   void calculateMethod3();
 
-  QGroupBox* GroupBox1 = nullptr;  // "Method 1 (recommended)"
-  QGroupBox* GroupBox2 = nullptr;  // "Method 2"
-  QGroupBox* GroupBox3 = nullptr;  // "Method 3 (table)"
+  QGroupBox* methodOneGroup = nullptr;    // "Method 1 (recommended)"
+  QGroupBox* methodTwoGroup = nullptr;    // "Method 2"
+  QGroupBox* methodThreeGroup = nullptr;  // "Method 3 (table)"
   TNumberEdit* magcurrent = nullptr;
   TNumberEdit* suppvolt = nullptr;
-  QLabel* KVAR_1 = nullptr;
+  QLabel* methodOneKvar = nullptr;
   TNumberEdit* motor_rate = nullptr;
   TNumberEdit* motor_eff = nullptr;
   TNumberEdit* motor_pf = nullptr;
-  QLabel* KVAR_2 = nullptr;
-  TNumberEdit* MotorRate1 = nullptr;
+  QLabel* methodTwoKvar = nullptr;
+  TNumberEdit* tableMotorRating = nullptr;
   TNumberEdit* MotorPole = nullptr;
-  QLabel* KVAR_3 = nullptr;
+  QLabel* methodThreeKvar = nullptr;
   QLabel* methodOneNote = nullptr;
   QLabel* methodTwoNote = nullptr;
-  QLabel* Memo3 = nullptr;
-  QRadioButton* Method1 = nullptr;
-  QRadioButton* Method2 = nullptr;
-  QRadioButton* Method3 = nullptr;
+  QLabel* methodThreeNote = nullptr;
+  QRadioButton* useMethodOne = nullptr;
+  QRadioButton* useMethodTwo = nullptr;
+  QRadioButton* useTable = nullptr;
   QPushButton* Exit = nullptr;
 
   void magcurrentExit();
@@ -54,10 +54,6 @@ class TPowerFactor : public TFormBase {
   void MotorRate1KeyUp(int key);
   void method1Click();
   void ExitClick();
-
-  // Whether a field is painted in the palette's colour for fields rather than the
-  // button face of a method not chosen.
-  static bool paintedAsInput(const TNumberEdit* field);
 
  private:
   void makeControls();

@@ -78,9 +78,9 @@ void TAirflowEditor::makeControls() {
                               QStringLiteral("AirPressData"), QStringLiteral("PressureUnits"), d.pressureUnits),
                        QPoint(kColumnsLeft + flow_->width() + kColumnGap, 8));
 
-  Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
-                       QRect(d.clientWidth - 100, d.clientHeight - 40, 90, 28));
-  connectGuarded(Button1, &QPushButton::clicked, this, &TAirflowEditor::Button1Click);
+  exitButton = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Exit"),
+                          QRect(d.clientWidth - 100, d.clientHeight - 40, 90, 28));
+  connectGuarded(exitButton, &QPushButton::clicked, this, &TAirflowEditor::Button1Click);
 
   for (QLineEdit* field : names_) setHelpSection(field, QStringLiteral("names"));
   for (TPointColumn* points : {flow_, pressure_}) {
@@ -92,14 +92,13 @@ void TAirflowEditor::makeControls() {
   QList<QWidget*> order;
   for (QLineEdit* f : names_) order << f;
   for (int row = 0; row < flow_->rows(); ++row) order << flow_->field(row) << pressure_->field(row);
-  order << Button1;
+  order << exitButton;
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TAirflowEditor::Button1Click() {
   // Exit hands the points over only when the record can hold every one in
   // the units chosen; each is tried alone, so the one refused is known.
-  ensureBuilt();
   AirflowEditorValues one = points();
   for (TPointColumn* column : {flow_, pressure_}) {
     std::vector<TNumberEdit*> fields;
@@ -116,7 +115,6 @@ void TAirflowEditor::Button1Click() {
 }
 
 AirflowEditorValues TAirflowEditor::points() {
-  ensureBuilt();
   AirflowEditorValues v;
   for (std::size_t i = 0; i < kAirflowPoints; ++i) {
     v.flow[i] = flow_->value(static_cast<int>(i));
@@ -128,7 +126,6 @@ AirflowEditorValues TAirflowEditor::points() {
 }
 
 void TAirflowEditor::showPoints(const AirflowEditorValues& v) {
-  ensureBuilt();
   for (std::size_t i = 0; i < kAirflowPoints; ++i) {
     flow_->setValue(static_cast<int>(i), v.flow[i]);
     pressure_->setValue(static_cast<int>(i), v.pressure[i]);
@@ -163,6 +160,7 @@ TEditFanData::TEditFanData(QWidget* parent)
 }
 
 TFanData TEditFanData::edit(const TFanData& record) {
+  ensureBuilt();
   showRecord(record);
   showModal();
   TFanData edited = record;
@@ -171,7 +169,6 @@ TFanData TEditFanData::edit(const TFanData& record) {
 }
 
 void TEditFanData::showRecord(const TFanData& record) {
-  ensureBuilt();
   const FanEditorValues v = fan_editor_values(record);
   showPoints(v.points);
   FanTypeStr->setText(textFromRecord(v.fan_type));
@@ -188,7 +185,6 @@ void TEditFanData::storePoints(const AirflowEditorValues& values) const {
 }
 
 void TEditFanData::storeInto(TFanData& record) {
-  ensureBuilt();
   FanEditorValues v;
   v.points = points();
   v.fan_type = recordText(FanTypeStr->text());
@@ -223,6 +219,7 @@ TEditHSData::TEditHSData(QWidget* parent)
 }
 
 THSData TEditHSData::edit(const THSData& record) {
+  ensureBuilt();
   showRecord(record);
   showModal();
   THSData edited = record;
@@ -231,7 +228,6 @@ THSData TEditHSData::edit(const THSData& record) {
 }
 
 void TEditHSData::showRecord(const THSData& record) {
-  ensureBuilt();
   const HeatsinkEditorValues v = heatsink_editor_values(record);
   showPoints(v.points);
   HSTypeStr->setText(textFromRecord(v.hs_type));
@@ -247,7 +243,6 @@ void TEditHSData::storePoints(const AirflowEditorValues& values) const {
 }
 
 void TEditHSData::storeInto(THSData& record) {
-  ensureBuilt();
   HeatsinkEditorValues v;
   v.points = points();
   v.hs_type = recordText(HSTypeStr->text());

@@ -46,15 +46,9 @@ class TAirflowEditor : public TFormBase {
   TAirflowEditor(const AirflowEditorDesign& design, QWidget* parent);
 
   // The two columns of points.
-  TPointColumn* flowColumn() {
-    ensureBuilt();
-    return flow_;
-  }
-  TPointColumn* pressureColumn() {
-    ensureBuilt();
-    return pressure_;
-  }
-  QPushButton* Button1 = nullptr;  // "Exit"
+  TPointColumn* flowColumn() { return flow_; }
+  TPointColumn* pressureColumn() { return pressure_; }
+  QPushButton* exitButton = nullptr;  // "Exit"
 
   // Exit: closes the editor, unless a point cannot be stored in the record
   // (beyond a double, or a single for the heatsink); then that field gets

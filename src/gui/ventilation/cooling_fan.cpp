@@ -65,49 +65,49 @@ TCoolingFan::TCoolingFan(QWidget* parent) : TFormBase(parent) {
 
 void TCoolingFan::makeControls() {
   QMenuBar* bar = menuBar();
-  Print1 = addMenu(bar, "Print1", QStringLiteral("File"));
-  Print2 = addItem(Print1, "Print2", QStringLiteral("Print"));
-  N2 = addSeparator(Print1, "N2");
-  Exit2 = addItem(Print1, "Exit2", QStringLiteral("Exit"));
-  File1 = addMenu(bar, "File1", QStringLiteral("Fan"));
-  NewFanData1 = addItem(File1, "NewFanData1", QStringLiteral("New Fan Data"));
-  LoadFanData1 = addItem(File1, "LoadFanData1", QStringLiteral("Load Fan Data"));
-  SaveFanData1 = addItem(File1, "SaveFanData1", QStringLiteral("Save Fan Data"));
-  EdiitFanData1 = addItem(File1, "EdiitFanData1", QStringLiteral("Ediit Fan Data"));
-  N1 = addSeparator(File1, "N1");
-  Exit1 = addItem(File1, "Exit1", QStringLiteral("Exit"));
-  Inlet1 = addDisabledMenu(bar, "Inlet1", QStringLiteral("Inlet"),
-                           {{"NewFanInlet1", "New Fan Inlet"},
-                            {"LoadFanInlet1", "Load Fan Inlet"},
-                            {"SaveFanInlet1", "Save Fan Inlet"},
-                            {"EditFanInlet1", "Edit Fan Inlet"}});
-  Filter1 = addDisabledMenu(bar, "Filter1", QStringLiteral("Filter"),
-                            {{"NewFanFilter1", "New Fan Filter"},
-                             {"LoadFanFilter1", "Load Fan Filter"},
-                             {"SaveFanFilter1", "Save Fan Filter"},
-                             {"EditFanFilter1", "Edit Fan Filter"}});
-  Exhaust1 = addDisabledMenu(bar, "Exhaust1", QStringLiteral("Exhaust"),
-                             {{"NewFanExhaust1", "New Fan Exhaust"},
-                              {"LoadFanExhaust1", "Load Fan Exhaust"},
-                              {"SaveFanExhaust1", "Save Fan Exhaust"},
-                              {"EditFanExhaust1", "Edit Fan Exhaust"}});
-  Heatsink1 = addMenu(bar, "Heatsink1", QStringLiteral("Heatsink"));
-  NewHeatsink1 = addItem(Heatsink1, "NewHeatsink1", QStringLiteral("New Heatsink"));
-  LoadHeatsink1 = addItem(Heatsink1, "LoadHeatsink1", QStringLiteral("Load Heatsink"));
-  SaveHeatsink1 = addItem(Heatsink1, "SaveHeatsink1", QStringLiteral("Save Heatsink"));
-  EditHeatsink1 = addItem(Heatsink1, "EditHeatsink1", QStringLiteral("Edit Heatsink"));
+  fileMenu = addMenu(bar, "Print1", QStringLiteral("File"));
+  printItem = addItem(fileMenu, "Print2", QStringLiteral("Print"));
+  fileSeparator = addSeparator(fileMenu, "N2");
+  exitItem = addItem(fileMenu, "Exit2", QStringLiteral("Exit"));
+  fanMenu = addMenu(bar, "File1", QStringLiteral("Fan"));
+  newFanItem = addItem(fanMenu, "NewFanData1", QStringLiteral("New Fan Data"));
+  loadFanItem = addItem(fanMenu, "LoadFanData1", QStringLiteral("Load Fan Data"));
+  saveFanItem = addItem(fanMenu, "SaveFanData1", QStringLiteral("Save Fan Data"));
+  editFanItem = addItem(fanMenu, "EdiitFanData1", QStringLiteral("Ediit Fan Data"));
+  fanSeparator = addSeparator(fanMenu, "N1");
+  fanExitItem = addItem(fanMenu, "Exit1", QStringLiteral("Exit"));
+  inletMenu = addDisabledMenu(bar, "Inlet1", QStringLiteral("Inlet"),
+                              {{"NewFanInlet1", "New Fan Inlet"},
+                               {"LoadFanInlet1", "Load Fan Inlet"},
+                               {"SaveFanInlet1", "Save Fan Inlet"},
+                               {"EditFanInlet1", "Edit Fan Inlet"}});
+  filterMenu = addDisabledMenu(bar, "Filter1", QStringLiteral("Filter"),
+                               {{"NewFanFilter1", "New Fan Filter"},
+                                {"LoadFanFilter1", "Load Fan Filter"},
+                                {"SaveFanFilter1", "Save Fan Filter"},
+                                {"EditFanFilter1", "Edit Fan Filter"}});
+  exhaustMenu = addDisabledMenu(bar, "Exhaust1", QStringLiteral("Exhaust"),
+                                {{"NewFanExhaust1", "New Fan Exhaust"},
+                                 {"LoadFanExhaust1", "Load Fan Exhaust"},
+                                 {"SaveFanExhaust1", "Save Fan Exhaust"},
+                                 {"EditFanExhaust1", "Edit Fan Exhaust"}});
+  heatsinkMenu = addMenu(bar, "Heatsink1", QStringLiteral("Heatsink"));
+  newHeatsinkItem = addItem(heatsinkMenu, "NewHeatsink1", QStringLiteral("New Heatsink"));
+  loadHeatsinkItem = addItem(heatsinkMenu, "LoadHeatsink1", QStringLiteral("Load Heatsink"));
+  saveHeatsinkItem = addItem(heatsinkMenu, "SaveHeatsink1", QStringLiteral("Save Heatsink"));
+  editHeatsinkItem = addItem(heatsinkMenu, "EditHeatsink1", QStringLiteral("Edit Heatsink"));
 
-  wire(Print2, &TCoolingFan::Print2Click);
-  wire(Exit2, &TCoolingFan::Exit2Click);
-  wire(NewFanData1, &TCoolingFan::NewFanData1Click);
-  wire(LoadFanData1, &TCoolingFan::LoadFanData1Click);
-  wire(SaveFanData1, &TCoolingFan::SaveFanData1Click);
-  wire(EdiitFanData1, &TCoolingFan::EdiitFanData1Click);
-  wire(Exit1, &TCoolingFan::Exit1Click);
-  wire(NewHeatsink1, &TCoolingFan::NewHeatsink1Click);
-  wire(LoadHeatsink1, &TCoolingFan::LoadHeatsink1Click);
-  wire(SaveHeatsink1, &TCoolingFan::SaveHeatsink1Click);
-  wire(EditHeatsink1, &TCoolingFan::EditHeatsink1Click);
+  wire(printItem, &TCoolingFan::Print2Click);
+  wire(exitItem, &TCoolingFan::Exit2Click);
+  wire(newFanItem, &TCoolingFan::NewFanData1Click);
+  wire(loadFanItem, &TCoolingFan::LoadFanData1Click);
+  wire(saveFanItem, &TCoolingFan::SaveFanData1Click);
+  wire(editFanItem, &TCoolingFan::EdiitFanData1Click);
+  wire(fanExitItem, &TCoolingFan::Exit1Click);
+  wire(newHeatsinkItem, &TCoolingFan::NewHeatsink1Click);
+  wire(loadHeatsinkItem, &TCoolingFan::LoadHeatsink1Click);
+  wire(saveHeatsinkItem, &TCoolingFan::SaveHeatsink1Click);
+  wire(editHeatsinkItem, &TCoolingFan::EditHeatsink1Click);
 
   QWidget* c = client();
   QFrame* bevel = makePanel(c, QStringLiteral("Bevel1"), QRect(4, 3, 174, 453), QFrame::Sunken);
@@ -128,10 +128,10 @@ void TCoolingFan::makeControls() {
   setAccessibleCaption(EHSType, QStringLiteral("Heatsink Model"));
   setAccessibleCaption(EHSSize, QStringLiteral("Heatsink Length"));
 
-  PaintBox1 = new TPaintArea(
+  chart = new TPaintArea(
       c, [this](TCanvas& canvas, QSize size) { drawFanChart(canvas, size, model_.fan, model_.heatsink, palette()); });
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(184, 3, 489, 453);
+  chart->setObjectName(QStringLiteral("PaintBox1"));
+  chart->setGeometry(184, 3, 489, 453);
 
   PlotFanCurve();
 }
@@ -156,7 +156,6 @@ void TCoolingFan::changeEvent(QEvent* event) {
 }
 
 void TCoolingFan::PlotFanCurve() {
-  ensureBuilt();
   const TFanData& fan = model_.fan;
   const THSData& hs = model_.heatsink;
   EFanManufacturer->setText(textFromRecord(fan.FanMan.str()));
@@ -164,10 +163,10 @@ void TCoolingFan::PlotFanCurve() {
   EHSManufacturer->setText(textFromRecord(hs.HSMan.str()));
   EHSType->setText(textFromRecord(hs.HSType.str()));
   EHSSize->setText(textFromRecord(hs.HSSize.str()));
-  describeDrawing(PaintBox1, QStringLiteral("Cooling fan chart"),
+  describeDrawing(chart, QStringLiteral("Cooling fan chart"),
                   QString::fromLatin1(fan_chart_description(fan, hs).c_str()));
   // The chart is drawn whole from the records at every paint of its area.
-  PaintBox1->update();
+  chart->update();
 }
 
 void TCoolingFan::NewFanData1Click() {
@@ -262,7 +261,6 @@ void TCoolingFan::SaveDefaultHS() {
 }
 
 void TCoolingFan::Print2Click() {
-  ensureBuilt();
   const FanReportNames names{.fanManufacturer = EFanManufacturer->text(),
                              .fanModel = EFanModel->text(),
                              .hsManufacturer = EHSManufacturer->text(),

@@ -35,27 +35,27 @@ class TCoolingFan : public TFormBase {
   QLineEdit* EHSManufacturer = nullptr;
   QLineEdit* EHSType = nullptr;
   QLineEdit* EHSSize = nullptr;
-  TPaintArea* PaintBox1 = nullptr;
+  TPaintArea* chart = nullptr;
 
-  QMenu* Print1 = nullptr;  // "File"
-  QAction* Print2 = nullptr;
-  QAction* N2 = nullptr;
-  QAction* Exit2 = nullptr;
-  QMenu* File1 = nullptr;  // "Fan"
-  QAction* NewFanData1 = nullptr;
-  QAction* LoadFanData1 = nullptr;
-  QAction* SaveFanData1 = nullptr;
-  QAction* EdiitFanData1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* Exit1 = nullptr;
-  QMenu* Inlet1 = nullptr;  // disabled, as are Filter1 and Exhaust1
-  QMenu* Filter1 = nullptr;
-  QMenu* Exhaust1 = nullptr;
-  QMenu* Heatsink1 = nullptr;
-  QAction* NewHeatsink1 = nullptr;
-  QAction* LoadHeatsink1 = nullptr;
-  QAction* SaveHeatsink1 = nullptr;
-  QAction* EditHeatsink1 = nullptr;
+  QMenu* fileMenu = nullptr;  // "File"
+  QAction* printItem = nullptr;
+  QAction* fileSeparator = nullptr;
+  QAction* exitItem = nullptr;
+  QMenu* fanMenu = nullptr;  // "Fan"
+  QAction* newFanItem = nullptr;
+  QAction* loadFanItem = nullptr;
+  QAction* saveFanItem = nullptr;
+  QAction* editFanItem = nullptr;
+  QAction* fanSeparator = nullptr;
+  QAction* fanExitItem = nullptr;
+  QMenu* inletMenu = nullptr;  // disabled, as are filterMenu and exhaustMenu
+  QMenu* filterMenu = nullptr;
+  QMenu* exhaustMenu = nullptr;
+  QMenu* heatsinkMenu = nullptr;
+  QAction* newHeatsinkItem = nullptr;
+  QAction* loadHeatsinkItem = nullptr;
+  QAction* saveHeatsinkItem = nullptr;
+  QAction* editHeatsinkItem = nullptr;
 
   VentilationModel& model() { return model_; }
   const VentilationModel& model() const { return model_; }
@@ -94,6 +94,16 @@ class TCoolingFan : public TFormBase {
   void changeEvent(QEvent* event) override;
 
  private:
+  void openingFromMenu() override {
+    prepareFromMenu();
+    PlotFanCurve();
+  }
+  // A fan path that cannot be remembered ends the closing: the heatsink path
+  // is then left as it was, and one box says why.
+  void closedFromMenu() override {
+    SaveDefaultFan();
+    SaveDefaultHS();
+  }
   void makeControls();
   void wire(QAction* item, void (TCoolingFan::*command)());
   VentilationModel model_;

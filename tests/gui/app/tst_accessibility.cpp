@@ -186,12 +186,12 @@ class TestAccessibility : public QObject {
     AppFixture f;
     TBBRating* w = f.w.BBRating;
     w->ensureBuilt();
-    w->MetricCheckBox1->click();
-    w->MetricCheckBox2->click();
+    w->metricSection->click();
+    w->metricAmbient->click();
     QCOMPARE(nameOf(w->bwidth), QStringLiteral("Width (inches)"));
     QCOMPARE(nameOf(w->bthickness), QStringLiteral("Thickness (inches)"));
     QCOMPARE(nameOf(w->bAmbTemp), QStringLiteral("Ambient Temp (F)"));
-    w->MetricCheckBox1->click();
+    w->metricSection->click();
     QCOMPARE(nameOf(w->bwidth), QStringLiteral("Width (mm)"));
   }
 
@@ -234,7 +234,7 @@ class TestAccessibility : public QObject {
     QCOMPARE(nameOf(drawing), QStringLiteral("Busbar"));
     w->bwidth->setValue(25);
     QCOMPARE(accessibleText(drawing, QAccessible::Description), QStringLiteral("Width (mm) 25.0, Thickness (mm) 3.0"));
-    w->MetricCheckBox1->click();
+    w->metricSection->click();
     QCOMPARE(accessibleText(drawing, QAccessible::Description),
              QStringLiteral("Width (inches) 0.984, Thickness (inches) 0.118"));
   }

@@ -86,18 +86,18 @@ class TestDeferredControls : public QObject {
     QCOMPARE(controlsOf(*deferred), controlsOf(*atOnce));
   }
 
-  // A window used before it is ever shown (as the menu commands do, and
-  // the motor-starting window with its editors) makes its controls then.
-  void usedBeforeShowingMakesItsControls() {
+  // The menu readies a window (seeds and calculates) before showing it; one
+  // still waiting for its controls makes them first.
+  void openedFromTheMenuMakesItsControlsFirst() {
     std::unique_ptr<TDissipation> window;
     {
       const DeferredControls scope;
       window = std::make_unique<TDissipation>();
     }
-    window->prepareFromMenu();
+    window->openFromMenu(Showing::Modeless);
     QVERIFY(window->isBuilt());
     TDissipation atOnce;
-    atOnce.prepareFromMenu();
+    atOnce.openFromMenu(Showing::Modeless);
     const auto sameFields = [&] {
       for (const char* name : {"ddwidth", "ddcurrent", "AlDissipation", "CuDissipation", "AlTimeConst", "CuTimeConst"})
         if (window->findChild<TNumberEdit*>(QLatin1String(name))->text() !=

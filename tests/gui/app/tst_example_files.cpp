@@ -93,8 +93,8 @@ class TestExampleFiles : public QObject {
     TStartCurrent* w = f.w.StartCurrent;
     f.services.openAnswers << example("motor-7.5kw-4-pole.mot") << QStringLiteral(MORVID_EXAMPLES_DIR "/") + load;
     f.services.modalScripts << [&](QDialog&) {
-      w->OpenMotor1->trigger();
-      w->OpenLoad1->trigger();
+      w->openMotorItem->trigger();
+      w->openLoadItem->trigger();
       QCOMPARE(f.services.openDialogs.size(), 2);
       for (const FileDialogOptions& o : f.services.openDialogs)
         QCOMPARE(o.initialDir, QStringLiteral(MORVID_EXAMPLES_DIR));
@@ -119,16 +119,16 @@ class TestExampleFiles : public QObject {
       // The chart tells a screen reader the starter drawn, the verdicts and
       // their figures: the current limit the soft starter verdict names, and
       // a voltage within what the verdicts allow.
-      const QString chart = w->PaintBox1->accessibleDescription();
+      const QString chart = w->chart->accessibleDescription();
       QVERIFY2(chart.startsWith(w->Graph->text().trimmed() + QLatin1Char('.')), qPrintable(chart));
       for (const QLabel* verdict : {w->verdictSoftStarter, w->verdictStarDelta, w->verdictAutotransformer})
         QVERIFY2(chart.contains(verdict->text()), qPrintable(chart));
       const QString limit = QRegularExpression(QStringLiteral("at (\\d+)%")).match(softVerdict).captured(1);
-      QCOMPARE(figure(w->PaintBox1, QStringLiteral("current limit of (\\d+) %")), limit.toDouble());
-      const double voltage = figure(w->PaintBox1, QStringLiteral("and (\\d+) % of line voltage"));
+      QCOMPARE(figure(w->chart, QStringLiteral("current limit of (\\d+) %")), limit.toDouble());
+      const double voltage = figure(w->chart, QStringLiteral("and (\\d+) % of line voltage"));
       QVERIFY2(voltage >= leastVoltage && voltage <= mostVoltage, qPrintable(chart));
     };
-    f.w.Form1->Old1->trigger();
+    f.w.Form1->startCurrentItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.services.modalShown.size(), 1);
   }
@@ -140,12 +140,12 @@ class TestExampleFiles : public QObject {
     TCoolingFan* w = f.w.CoolingFan;
     f.services.openAnswers << example("axial-fan-120mm.fan") << example("finned-heatsink-200mm.hs");
     f.services.modalScripts << [&](QDialog&) {
-      w->LoadFanData1->trigger();
-      w->LoadHeatsink1->trigger();
+      w->loadFanItem->trigger();
+      w->loadHeatsinkItem->trigger();
       QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Example"));
       QCOMPARE(w->EHSSize->text(), QStringLiteral("200 mm"));
     };
-    f.w.Form1->CoolingFan1->trigger();
+    f.w.Form1->coolingFanItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.services.openDialogs.size(), 2);
 
@@ -164,11 +164,11 @@ class TestExampleFiles : public QObject {
     QVERIFY2(at.pressure > 65 && at.pressure < 75, qPrintable(QString::number(double(at.pressure))));
 
     // A screen reader hears the same: the fan, the heatsink and that point.
-    const QString chart = w->PaintBox1->accessibleDescription();
+    const QString chart = w->chart->accessibleDescription();
     QVERIFY2(chart.startsWith(QStringLiteral("Fan Example")), qPrintable(chart));
     QVERIFY2(chart.contains(QStringLiteral("200 mm")), qPrintable(chart));
-    const double flow = figure(w->PaintBox1, QStringLiteral("Operating point ([\\d.]+) m3/h"));
-    const double pressure = figure(w->PaintBox1, QStringLiteral("m3/h at ([\\d.]+) Pa"));
+    const double flow = figure(w->chart, QStringLiteral("Operating point ([\\d.]+) m3/h"));
+    const double pressure = figure(w->chart, QStringLiteral("m3/h at ([\\d.]+) Pa"));
     QVERIFY2(flow > 155 && flow < 165, qPrintable(chart));
     QVERIFY2(pressure > 65 && pressure < 75, qPrintable(chart));
   }

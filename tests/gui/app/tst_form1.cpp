@@ -106,26 +106,26 @@ class TestForm1 : public QObject {
                                QStringLiteral("PowerFactor1:PowerFactor"),
                                QStringLiteral("MotorStarting1:Motor Starting"), QStringLiteral("Fan1:Ventilation"),
                                QStringLiteral("Conversion:Conversions"), QStringLiteral("Help1:&Help")}));
-    QCOMPARE(itemsOf(m->Calculate1),
+    QCOMPARE(itemsOf(m->busbarMenu),
              QStringList({QStringLiteral("Rating1:&Rating"), QStringLiteral("Dissipation1:&Dissipation/Time Constant"),
                           QStringLiteral("VoltageDrop1:&Voltage Drop"), QStringLiteral("N1:-"),
                           QStringLiteral("Exit1:&Exit")}));
-    QCOMPARE(itemsOf(m->Cable1),
+    QCOMPARE(itemsOf(m->cableMenu),
              QStringList({QStringLiteral("Cable_Rating:Rating"), QStringLiteral("VoltageDrop2:Voltage Drop")}));
-    QCOMPARE(itemsOf(m->PowerFactor1),
+    QCOMPARE(itemsOf(m->powerFactorMenu),
              QStringList({QStringLiteral("Calculate2:Calculate &Static correction"),
                           QStringLiteral("CalculateBulkCorrection1Action:Calculate &Bulk Correction"),
                           QStringLiteral("About2:About &pf correction")}));
-    QCOMPARE(itemsOf(m->CalculateBulkCorrection1),
+    QCOMPARE(itemsOf(m->bulkCorrectionMenu),
              QStringList({QStringLiteral("PFKnown1:PF Known"), QStringLiteral("KWKVAKnown1:KW/KVA Known [disabled]")}));
-    QCOMPARE(itemsOf(m->MotorStarting1), QStringList({QStringLiteral("Old1:Start Current")}));
-    QCOMPARE(itemsOf(m->Fan1),
+    QCOMPARE(itemsOf(m->motorStartingMenu), QStringList({QStringLiteral("Old1:Start Current")}));
+    QCOMPARE(itemsOf(m->fanMenu),
              QStringList({QStringLiteral("CoolingFan1:Cooling Fan"), QStringLiteral("Enclosure1:Enclosure [hidden]")}));
-    QCOMPARE(itemsOf(m->Conversion),
+    QCOMPARE(itemsOf(m->conversionMenu),
              QStringList({QStringLiteral("Area:Area"), QStringLiteral("Flow1:Flow"), QStringLiteral("Linear1:Length"),
                           QStringLiteral("Mass1:Mass"), QStringLiteral("Pressure1:Pressure"),
                           QStringLiteral("Torque1:Torque"), QStringLiteral("Volume:Volume")}));
-    QCOMPARE(itemsOf(m->Help1),
+    QCOMPARE(itemsOf(m->helpMenu),
              QStringList({QStringLiteral("Contents1:Contents"), QStringLiteral("Introduction1:Introduction"),
                           QStringLiteral("N2:-"), QStringLiteral("About1:&About")}));
   }
@@ -143,7 +143,7 @@ class TestForm1 : public QObject {
 
   void busbarRatingIsSeededEachTime() {
     TBBRating* r = f->w.BBRating;
-    f->w.Form1->Rating1->trigger();
+    f->w.Form1->busbarRatingItem->trigger();
     QVERIFY(r->isVisible());
     // The focus arriving with the shown window leaves the results in place.
     QVERIFY(QTest::qWaitForWindowActive(r));
@@ -156,14 +156,14 @@ class TestForm1 : public QObject {
     r->bwidth->setValue(20);
     r->bAmbTemp->setValue(30);
     r->close();
-    f->w.Form1->Rating1->trigger();
+    f->w.Form1->busbarRatingItem->trigger();
     QCOMPARE(r->bwidth->text(), QStringLiteral("12.0"));
     QCOMPARE(r->bAmbTemp->text(), QStringLiteral("30"));
     QCOMPARE(r->AlRating->text(), QStringLiteral("116.9"));
 
     // Seeds are not converted: in inches the bar is 12 in by 3 in.
-    r->MetricCheckBox1->click();
-    f->w.Form1->Rating1->trigger();
+    r->metricSection->click();
+    f->w.Form1->busbarRatingItem->trigger();
     QCOMPARE(r->bwidth->text(), QStringLiteral("12.000"));
     QCOMPARE(r->bthickness->text(), QStringLiteral("3.000"));
     QVERIFY(f->services.errors.isEmpty());
@@ -253,10 +253,10 @@ class TestForm1 : public QObject {
   // window modally.
   void motorAndFanCommandsShowTheirWindowsModally() {
     setHelpFile(QStringLiteral("elsewhere"));
-    f->w.Form1->Old1->trigger();
+    f->w.Form1->startCurrentItem->trigger();
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     setHelpFile(QStringLiteral("elsewhere"));
-    f->w.Form1->CoolingFan1->trigger();
+    f->w.Form1->coolingFanItem->trigger();
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     QCOMPARE(f->services.modalShown.size(), 2);
     QCOMPARE(f->services.modalShown[0]->objectName(), QStringLiteral("StartCurrent"));
@@ -266,9 +266,9 @@ class TestForm1 : public QObject {
 
   void helpCommands() {
     TForm1* m = f->w.Form1;
-    m->Introduction1->trigger();
-    m->About2->trigger();
-    m->Contents1->trigger();
+    m->introductionItem->trigger();
+    m->aboutCorrectionItem->trigger();
+    m->contentsItem->trigger();
     QCOMPARE(f->services.helpTopics,
              (QList<QPair<QString, int>>{{QStringLiteral("Morvid.Hlp"), 1}, {QStringLiteral("Morvid.Hlp"), 13}}));
     QCOMPARE(f->services.helpContentsShown, QStringList({QStringLiteral("Morvid.Hlp")}));
@@ -284,7 +284,7 @@ class TestForm1 : public QObject {
       version = box->Version->text();
       box->OKButton->click();
     };
-    f->w.Form1->About1->trigger();
+    f->w.Form1->aboutItem->trigger();
     QCOMPARE(f->services.modalShown.size(), 1);
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     QCOMPARE(f->w.AboutBox->windowTitle(), QStringLiteral("About Morvid"));
@@ -318,7 +318,7 @@ class TestForm1 : public QObject {
       QTest::keyClick(box->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       closedByKey = !box->isVisible();
     };
-    f->w.Form1->About1->trigger();
+    f->w.Form1->aboutItem->trigger();
     QVERIFY(isDefault);
     QVERIFY(closedByKey);
   }
@@ -392,7 +392,7 @@ class TestForm1 : public QObject {
 
   void exitClosesTheMainWindow() {
     f->w.Form1->show();
-    f->w.Form1->Exit1->trigger();
+    f->w.Form1->exitItem->trigger();
     QVERIFY(!f->w.Form1->isVisible());
   }
 };

@@ -232,7 +232,7 @@ class TestRandomUser : public QObject {
         }
         QVERIFY2(bulkResultsMatchInputs(bulk), "bulk correction results of other inputs");
       };
-      f.w.Form1->PFKnown1->trigger();
+      f.w.Form1->pfKnownItem->trigger();
       for (QWidget* w : QApplication::topLevelWidgets()) w->close();
       // The file dialogs were answered with the scratch files.
       QVERIFY(!f.services.openDialogs.isEmpty());

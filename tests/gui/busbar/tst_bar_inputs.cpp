@@ -88,12 +88,12 @@ class TestBarInputs : public QObject {
     }
     QCOMPARE(p->ddAmbTemp->minimum(), 0.0L);
     QCOMPARE(p->ddAmbTemp->maximum(), 90.0L);
-    QCOMPARE(p->MetricCheckBox1->objectName(), QStringLiteral("MetricCheckBox1"));
-    QCOMPARE(p->MetricCheckBox1->text(), QStringLiteral("Metric"));
-    QVERIFY(p->MetricCheckBox1->isChecked());
-    QCOMPARE(p->MetricCheckBox2->objectName(), QStringLiteral("MetricCheckBox2"));
-    QCOMPARE(p->MetricCheckBox2->text(), QStringLiteral("Celcius"));
-    QVERIFY(p->MetricCheckBox2->isChecked());
+    QCOMPARE(p->metricSection->objectName(), QStringLiteral("MetricCheckBox1"));
+    QCOMPARE(p->metricSection->text(), QStringLiteral("Metric"));
+    QVERIFY(p->metricSection->isChecked());
+    QCOMPARE(p->metricAmbient->objectName(), QStringLiteral("MetricCheckBox2"));
+    QCOMPARE(p->metricAmbient->text(), QStringLiteral("Celcius"));
+    QVERIFY(p->metricAmbient->isChecked());
     QCOMPARE(p->overloadWarning->objectName(), QStringLiteral("Label9"));
     QCOMPARE(p->overloadWarning->geometry(), QRect(10, 198, 338, 20));
     QVERIFY(p->overloadWarning->text().isEmpty());
@@ -159,10 +159,10 @@ class TestBarInputs : public QObject {
     p = new TBarInputs(host.get(), {.geometry = QRect(0, 0, 358, 232), .warning = QRect(10, 198, 338, 20)},
                        [] { throw std::runtime_error("Floating point division by zero"); });
     QTest::keyClick(p->ddcurrent, Qt::Key_Return);
-    click(p->MetricCheckBox1);
+    click(p->metricSection);
     QCOMPARE(s->errors, QStringList({QStringLiteral("Floating point division by zero"),
                                      QStringLiteral("Floating point division by zero")}));
-    QVERIFY(!p->MetricCheckBox1->isChecked());  // the conversion was made before
+    QVERIFY(!p->metricSection->isChecked());  // the conversion was made before
     QCOMPARE(p->ddwidth->text(), QStringLiteral("0.472"));
   }
 
@@ -181,7 +181,7 @@ class TestBarInputs : public QObject {
     QFETCH(double, thickness);
     QFETCH(double, length);
     if (!metric) {
-      click(p->MetricCheckBox1);
+      click(p->metricSection);
       p->ddwidth->setValue(1);
       p->ddthickness->setValue(0.5L);
       p->ddlength->setValue(3.2808L);
@@ -204,7 +204,7 @@ class TestBarInputs : public QObject {
     p->ddAmbTemp->setValue(45);
     QCOMPARE(p->ambientInCelsius(), 45.0);
 
-    click(p->MetricCheckBox2);
+    click(p->metricAmbient);
     QCOMPARE(p->ambientCaption->text(), QStringLiteral("Ambient Temp (F)"));
     QCOMPARE(p->ddAmbTemp->maximum(), 192.0L);
     QCOMPARE(p->ddAmbTemp->text(), QStringLiteral("113"));
@@ -220,7 +220,7 @@ class TestBarInputs : public QObject {
   // now read as 90 F; the calculation runs all the same.
   void ambientTooHighForFahrenheitIsRefused() {
     p->ddAmbTemp->setValue(90);
-    click(p->MetricCheckBox2);
+    click(p->metricAmbient);
     QCOMPARE(s->errors, QStringList{QStringLiteral("Number out of range")});
     QCOMPARE(p->ddAmbTemp->value(), 90.0L);
     QCOMPARE(p->ddAmbTemp->maximum(), 192.0L);
@@ -230,23 +230,23 @@ class TestBarInputs : public QObject {
   // Each toggle converts the fields, then calculates.  Back in metric the
   // length keeps one decimal, not the two it starts with.
   void unitTogglesRoundTrip() {
-    click(p->MetricCheckBox1);
-    QVERIFY(!p->MetricCheckBox1->isChecked());
+    click(p->metricSection);
+    QVERIFY(!p->metricSection->isChecked());
     QCOMPARE(calculations, 1);
     QCOMPARE(dimensions(), QStringList({QStringLiteral("Width (inches)     "), QStringLiteral("0.472"),
                                         QStringLiteral("Thickness (inches) "), QStringLiteral("0.118"),
                                         QStringLiteral("Length (ft)        "), QStringLiteral("3.28")}));
-    click(p->MetricCheckBox1);
+    click(p->metricSection);
     QCOMPARE(calculations, 2);
     QCOMPARE(dimensions(), QStringList({QStringLiteral("Width (mm)         "), QStringLiteral("12.0"),
                                         QStringLiteral("Thickness (mm)     "), QStringLiteral("3.0"),
                                         QStringLiteral("Length (M)         "), QStringLiteral("1.0")}));
     QCOMPARE(p->ddlength->decimals(), 1);
 
-    click(p->MetricCheckBox2);
+    click(p->metricAmbient);
     QCOMPARE(calculations, 3);
     QCOMPARE(p->ddAmbTemp->text(), QStringLiteral("113"));
-    click(p->MetricCheckBox2);
+    click(p->metricAmbient);
     QCOMPARE(calculations, 4);
     QCOMPARE(p->ambientCaption->text(), QStringLiteral("Ambient Temp (C)"));
     QCOMPARE(p->ddAmbTemp->text(), QStringLiteral("45"));
@@ -266,7 +266,7 @@ class TestBarInputs : public QObject {
   // The seeds are plain numbers in the units shown; the ambient and the
   // units stay.
   void seedKeepsTheUnitsShown() {
-    click(p->MetricCheckBox1);
+    click(p->metricSection);
     p->ddwidth->setValue(20);
     p->ddcurrent->setValue(200);
     p->ddAmbTemp->setValue(50);
@@ -276,7 +276,7 @@ class TestBarInputs : public QObject {
                           p->ddAmbTemp->text()}),
              QStringList({QStringLiteral("12.000"), QStringLiteral("3.000"), QStringLiteral("1.00"),
                           QStringLiteral("80.0"), QStringLiteral("50")}));
-    QVERIFY(!p->MetricCheckBox1->isChecked());
+    QVERIFY(!p->metricSection->isChecked());
     QCOMPARE(calculations, 0);
   }
 

@@ -45,8 +45,8 @@ class TestBBRating : public QObject {
     QCOMPARE(w->bAmbTemp->text(), QStringLiteral("45"));
     QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
     QCOMPARE(w->CuRating->text(), QStringLiteral("168.4"));
-    QVERIFY(w->MetricCheckBox1->isChecked());
-    QVERIFY(w->MetricCheckBox2->isChecked());
+    QVERIFY(w->metricSection->isChecked());
+    QVERIFY(w->metricAmbient->isChecked());
     QVERIFY(w->AlRating->isReadOnly());
     QCOMPARE(w->AlRating->focusPolicy() & Qt::TabFocus, 0);
     QCOMPARE(w->bAmbTemp->toolTip(), QStringLiteral("Ambient Temperature around busbar"));
@@ -135,7 +135,7 @@ class TestBBRating : public QObject {
   }
 
   void fahrenheitFloorIs77() {
-    w->MetricCheckBox2->click();  // 45 C -> 113 F
+    w->metricAmbient->click();  // 45 C -> 113 F
     QCOMPARE(w->ambientCaption->text(), QStringLiteral("Ambient Temp (F)"));
     QCOMPARE(w->bAmbTemp->text(), QStringLiteral("113"));
     w->bAmbTemp->setValue(70);
@@ -146,9 +146,9 @@ class TestBBRating : public QObject {
   }
 
   void temperatureToggleKeepsFullPrecision() {
-    w->MetricCheckBox2->click();
+    w->metricAmbient->click();
     w->bAmbTemp->setValue(100);
-    w->MetricCheckBox2->click();  // back to Celsius: 37.78, shown as 38
+    w->metricAmbient->click();  // back to Celsius: 37.78, shown as 38
     QCOMPARE(w->bAmbTemp->text(), QStringLiteral("38"));
     QVERIFY(qAbs(static_cast<double>(w->bAmbTemp->value()) - 37.7777777777778) < 1e-9);
     QCOMPARE(w->bAmbTemp->maximum(), 90.0L);
@@ -156,7 +156,7 @@ class TestBBRating : public QObject {
 
   void ninetyCelsiusToFahrenheitIsRefusedAndReadInTheNewUnit() {
     w->bAmbTemp->setValue(90);
-    w->MetricCheckBox2->click();
+    w->metricAmbient->click();
     QCOMPARE(s->errors, QStringList({QStringLiteral("Number out of range")}));
     QCOMPARE(w->bAmbTemp->value(), 90.0L);  // now 90 F = 32.2 C
     QCOMPARE(w->bAmbTemp->maximum(), 192.0L);
@@ -165,13 +165,13 @@ class TestBBRating : public QObject {
 
   void dimensionToggleRoundTrips() {
     w->bwidth->setValue(12.345678L);
-    w->MetricCheckBox1->click();
+    w->metricSection->click();
     QCOMPARE(w->widthCaption->text(), QStringLiteral("Width (inches)    "));
     QCOMPARE(w->thicknessCaption->text(), QStringLiteral("Thickness (inches)"));
     QCOMPARE(w->bwidth->text(), QStringLiteral("0.486"));
     QCOMPARE(w->bthickness->text(), QStringLiteral("0.118"));
     const QString al = w->AlRating->text();
-    w->MetricCheckBox1->click();
+    w->metricSection->click();
     QCOMPARE(w->widthCaption->text(), QStringLiteral("Width (mm)        "));
     QCOMPARE(w->widthCaption->text().size(), 18);
     QCOMPARE(w->bwidth->text(), QStringLiteral("12.3"));
@@ -254,7 +254,7 @@ class TestBBRating : public QObject {
     w->Exit->click();
     QVERIFY(!w->isVisible());
     w->showModeless();
-    w->Exit1->trigger();
+    w->exitItem->trigger();
     QVERIFY(!w->isVisible());
   }
 

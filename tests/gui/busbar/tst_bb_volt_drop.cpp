@@ -80,9 +80,9 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(w->SinglePhase->toolTip(), QStringLiteral("Voltage Drop on Single Phase circuit"));
     QCOMPARE(w->ThreePhase->text(), QStringLiteral("Three Phase"));
     QCOMPARE(w->ThreePhase->toolTip(), QStringLiteral("Voltage Drop on Three phase circuit."));
-    QCOMPARE(w->Button1->text(), QStringLiteral("E&xit"));
-    QCOMPARE(w->MetricCheckBox1->text(), QStringLiteral("Metric"));
-    QCOMPARE(w->MetricCheckBox2->text(), QStringLiteral("Celcius"));
+    QCOMPARE(w->exitButton->text(), QStringLiteral("E&xit"));
+    QCOMPARE(w->metricSection->text(), QStringLiteral("Metric"));
+    QCOMPARE(w->metricAmbient->text(), QStringLiteral("Celcius"));
 
     // An ordinary window the user may resize.
     w->show();
@@ -171,7 +171,7 @@ class TestBbVoltDrop : public QObject {
     w->calculate_vdrop();
     QVERIFY(hasRedBackground(w->CuDissipation));
     typeInto(w->ddwidth, QStringLiteral("4"));
-    QCOMPARE(drops(), QStringList({QStringLiteral(""), QStringLiteral("")}));
+    QCOMPARE(drops(), QStringList({QString(), QString()}));
     QVERIFY(!hasRedBackground(w->AlDissipation));
     QVERIFY(!hasRedBackground(w->CuDissipation));
     QCOMPARE(w->overloadWarning->text(), kBothWarning);
@@ -180,7 +180,7 @@ class TestBbVoltDrop : public QObject {
   void confirmKeysRecalculate() {
     typeInto(w->ddlength, QStringLiteral("100"));
     QTest::keyClick(w->ddlength, Qt::Key_Escape);
-    QCOMPARE(drops(), QStringList({QStringLiteral(""), QStringLiteral("")}));
+    QCOMPARE(drops(), QStringList({QString(), QString()}));
     QTest::keyClick(w->ddlength, Qt::Key_Return);
     QCOMPARE(drops(), QStringList({QStringLiteral("5.822"), QStringLiteral("3.831")}));
     typeInto(w->ddcurrent, QStringLiteral("160"));
@@ -206,7 +206,7 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(w->overloadWarning->text(), kAluminiumWarning);
     QCOMPARE(drops(), cool);
 
-    click(w->MetricCheckBox2);
+    click(w->metricAmbient);
     QCOMPARE(w->ambientCaption->text(), QStringLiteral("Ambient Temp (F)"));
     QCOMPARE(w->ddAmbTemp->text(), QStringLiteral("140"));
     w->ddAmbTemp->setValue(0);
@@ -220,12 +220,12 @@ class TestBbVoltDrop : public QObject {
   // drops.  The conversions themselves: tst_bar_inputs.
   void unitTogglesRecalculateTheSameDrops() {
     w->calculate_vdrop();
-    for (QCheckBox* box : {w->MetricCheckBox1, w->MetricCheckBox1, w->MetricCheckBox2, w->MetricCheckBox2}) {
+    for (QCheckBox* box : {w->metricSection, w->metricSection, w->metricAmbient, w->metricAmbient}) {
       w->AlDissipation->setNumberText(QString());
       click(box);
       QCOMPARE(drops(), QStringList({QStringLiteral("0.058"), QStringLiteral("0.038")}));
     }
-    QVERIFY(w->MetricCheckBox1->isChecked());
+    QVERIFY(w->metricSection->isChecked());
     QCOMPARE(w->widthCaption->text(), QStringLiteral("Width (mm)         "));
     QCOMPARE(w->ambientCaption->text(), QStringLiteral("Ambient Temp (C)"));
     QVERIFY(s->errors.isEmpty());
@@ -254,7 +254,7 @@ class TestBbVoltDrop : public QObject {
     setBar(width, thickness, 1, 80, 45);
     QTest::keyClick(w->ddcurrent, Qt::Key_Return);
     QCOMPARE(s->errors, QStringList{error});
-    QCOMPARE(drops(), QStringList({QStringLiteral(""), QStringLiteral("")}));
+    QCOMPARE(drops(), QStringList({QString(), QString()}));
     QCOMPARE(w->overloadWarning->text(), warning);
     QCOMPARE(hasRedBackground(w->AlDissipation), red);
     QCOMPARE(hasRedBackground(w->CuDissipation), red);
@@ -267,7 +267,7 @@ class TestBbVoltDrop : public QObject {
 
   void exitHidesTheWindow() {
     w->show();
-    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QTest::mouseClick(w->exitButton, Qt::LeftButton);
     QVERIFY(!w->isVisible());
   }
 
@@ -284,7 +284,7 @@ class TestBbVoltDrop : public QObject {
     v->ddcurrent->setValue(500);
     v->close();
     setHelpFile(QStringLiteral("elsewhere"));
-    app.w.Form1->VoltageDrop1->trigger();
+    app.w.Form1->busbarVoltDropItem->trigger();
     QVERIFY(v->isVisible());
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     QCOMPARE(
@@ -295,7 +295,7 @@ class TestBbVoltDrop : public QObject {
     QCOMPARE(v->overloadWarning->text(), kNoWarning);
 
     v->ddcurrent->setValue(200);
-    app.w.Form1->VoltageDrop1->trigger();  // already open
+    app.w.Form1->busbarVoltDropItem->trigger();  // already open
     QCOMPARE(v->ddcurrent->text(), QStringLiteral("80.0"));
     QCOMPARE(drops(v), QStringList({QStringLiteral("0.116"), QStringLiteral("0.077")}));
     QVERIFY(app.services.errors.isEmpty());

@@ -82,11 +82,11 @@ class TestDissipation : public QObject {
     QVERIFY(w->overloadWarning->text().isEmpty());
     QVERIFY(w->overloadWarning->font().bold());
     QCOMPARE(w->overloadWarning->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QVERIFY(w->MetricCheckBox1->isChecked());
-    QCOMPARE(w->MetricCheckBox1->text(), QStringLiteral("Metric"));
-    QVERIFY(w->MetricCheckBox2->isChecked());
-    QCOMPARE(w->MetricCheckBox2->text(), QStringLiteral("Celcius"));
-    QCOMPARE(w->Button1->text(), QStringLiteral("E&xit"));
+    QVERIFY(w->metricSection->isChecked());
+    QCOMPARE(w->metricSection->text(), QStringLiteral("Metric"));
+    QVERIFY(w->metricAmbient->isChecked());
+    QCOMPARE(w->metricAmbient->text(), QStringLiteral("Celcius"));
+    QCOMPARE(w->exitButton->text(), QStringLiteral("E&xit"));
     QVERIFY(w->findChild<QLabel*>(QStringLiteral("Label13"))->text() == QStringLiteral("Busbar Power Dissipation"));
     QVERIFY(w->findChild<QLabel*>(QStringLiteral("Label14"))->text() == QStringLiteral("Thermal Time Constant"));
   }
@@ -158,8 +158,7 @@ class TestDissipation : public QObject {
     QApplication::processEvents();
     QCOMPARE(w->AlDissipation->text(), QStringLiteral("29.10"));
     typeInto(w->ddlength, QStringLiteral("2"));
-    QCOMPARE(results(),
-             QStringList({QStringLiteral(""), QStringLiteral(""), QStringLiteral("554.30"), QStringLiteral("549.00")}));
+    QCOMPARE(results(), QStringList({QString(), QString(), QStringLiteral("554.30"), QStringLiteral("549.00")}));
     QVERIFY(!hasRedBackground(w->AlDissipation));
     QVERIFY(!hasRedBackground(w->CuDissipation));
     QCOMPARE(w->overloadWarning->text(), kBothWarning);
@@ -188,16 +187,16 @@ class TestDissipation : public QObject {
 
     w->ddcurrent->setValue(80);
     QVERIFY(w->AlDissipation->text().isEmpty());
-    w->Button1->setFocus();
-    QTest::keyClick(w->Button1, Qt::Key_A);
+    w->exitButton->setFocus();
+    QTest::keyClick(w->exitButton, Qt::Key_A);
     QVERIFY(w->AlDissipation->text().isEmpty());
-    w->MetricCheckBox2->setFocus();
-    QTest::keyPress(w->MetricCheckBox2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Button1));
-    QTest::keyRelease(w->Button1, Qt::Key_Tab);
+    w->metricAmbient->setFocus();
+    QTest::keyPress(w->metricAmbient, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->exitButton));
+    QTest::keyRelease(w->exitButton, Qt::Key_Tab);
     QCOMPARE(w->AlDissipation->text(), QStringLiteral("46.60"));
     QVERIFY(w->isVisible());
-    QTest::keyClick(w->Button1, Qt::Key_Return);
+    QTest::keyClick(w->exitButton, Qt::Key_Return);
     QVERIFY(!w->isVisible());
     QVERIFY(s->errors.isEmpty());
   }
@@ -212,8 +211,8 @@ class TestDissipation : public QObject {
     w->ddwidth->setFocus();
     typeInto(w->ddwidth, QStringLiteral("10"));
     const QList<std::pair<QWidget*, bool>> path{
-        {w->ddthickness, true},      {w->ddlength, true},         {w->ddcurrent, true}, {w->ddAmbTemp, true},
-        {w->MetricCheckBox1, false}, {w->MetricCheckBox2, false}, {w->Button1, true}};
+        {w->ddthickness, true},    {w->ddlength, true},       {w->ddcurrent, true}, {w->ddAmbTemp, true},
+        {w->metricSection, false}, {w->metricAmbient, false}, {w->exitButton, true}};
     for (const auto& [next, recalculates] : path) {
       w->AlDissipation->setNumberText(QString());
       QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
@@ -231,7 +230,7 @@ class TestDissipation : public QObject {
     QCOMPARE(w->AlDissipation->text(), QStringLiteral("16.40"));  // cleared by the floor, then written
 
     // In Fahrenheit the floor is 77 F (the field's own rules: tst_bar_inputs).
-    QTest::mouseClick(w->MetricCheckBox2, Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseClick(w->metricAmbient, Qt::LeftButton, {}, QPoint(5, 10));
     w->ddAmbTemp->setValue(70);
     w->calculate_dissipation();
     QCOMPARE(w->ddAmbTemp->value(), 77.0L);
@@ -247,18 +246,18 @@ class TestDissipation : public QObject {
   void unitTogglesRecalculateTheSameResults() {
     w->calculate_dissipation();
     const QStringList metric = results();
-    for (QCheckBox* box : {w->MetricCheckBox1, w->MetricCheckBox1, w->MetricCheckBox2, w->MetricCheckBox2}) {
+    for (QCheckBox* box : {w->metricSection, w->metricSection, w->metricAmbient, w->metricAmbient}) {
       w->AlDissipation->setNumberText(QString());
       QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 10));
       QCOMPARE(results(), metric);
     }
-    QVERIFY(w->MetricCheckBox1->isChecked());
+    QVERIFY(w->metricSection->isChecked());
     QCOMPARE(w->lengthCaption->text(), QStringLiteral("Length (M)         "));
     QVERIFY(s->errors.isEmpty());
   }
 
   void imperialLengthOf3Point2808FeetIsOneMetre() {
-    QTest::mouseClick(w->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseClick(w->metricSection, Qt::LeftButton, {}, QPoint(5, 10));
     w->ddlength->setValue(3.2808L);
     w->ddwidth->setValue(1);  // 25.4 by 3 mm
     w->calculate_dissipation();
@@ -282,27 +281,26 @@ class TestDissipation : public QObject {
     const QString div = QStringLiteral("Floating point division by zero");
     const QString invalid = QStringLiteral("Invalid floating point operation");
     QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 150.0 << 45.0 << div
-                                 << QStringList{QStringLiteral("0.00"), QStringLiteral(""), QStringLiteral("554.30"),
+                                 << QStringList{QStringLiteral("0.00"), QString(), QStringLiteral("554.30"),
                                                 QStringLiteral("549.00")}
                                  << kAluminiumWarning << true << false;
     QTest::newRow("zero length at 80 A") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << div
-                                         << QStringList{QStringLiteral("0.00"), QStringLiteral(""),
-                                                        QStringLiteral("554.30"), QStringLiteral("549.00")}
+                                         << QStringList{QStringLiteral("0.00"), QString(), QStringLiteral("554.30"),
+                                                        QStringLiteral("549.00")}
                                          << kNoWarning << false << false;
     QTest::newRow("zero width") << 0.0 << 3.0 << 1.0 << 80.0 << 45.0 << div
-                                << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("554.30"),
-                                               QStringLiteral("549.00")}
+                                << QStringList{QString(), QString(), QStringLiteral("554.30"), QStringLiteral("549.00")}
                                 << kBothWarning << true << true;
     QTest::newRow("zero thickness") << 12.0 << 0.0 << 1.0 << 80.0 << 45.0 << div
-                                    << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("554.30"),
+                                    << QStringList{QString(), QString(), QStringLiteral("554.30"),
                                                    QStringLiteral("549.00")}
                                     << kBothWarning << true << true;
     QTest::newRow("ambient 90") << 12.0 << 3.0 << 1.0 << 80.0 << 90.0 << invalid
-                                << QStringList{QStringLiteral("4.70"), QStringLiteral(""), QStringLiteral("554.30"),
+                                << QStringList{QStringLiteral("4.70"), QString(), QStringLiteral("554.30"),
                                                QStringLiteral("549.00")}
                                 << kAluminiumWarning << true << false;
     QTest::newRow("negative section") << -12.0 << -3.0 << 1.0 << 80.0 << 45.0 << invalid
-                                      << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("554.30"),
+                                      << QStringList{QString(), QString(), QStringLiteral("554.30"),
                                                      QStringLiteral("549.00")}
                                       << QStringLiteral("before") << false << false;
   }
@@ -336,7 +334,7 @@ class TestDissipation : public QObject {
 
   void exitHidesTheWindow() {
     w->show();
-    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QTest::mouseClick(w->exitButton, Qt::LeftButton);
     QVERIFY(!w->isVisible());
   }
 
@@ -351,7 +349,7 @@ class TestDissipation : public QObject {
     d->ddwidth->setValue(20);
     d->ddcurrent->setValue(200);
     d->ddAmbTemp->setValue(50);
-    app.w.Form1->Dissipation1->trigger();
+    app.w.Form1->dissipationItem->trigger();
     QVERIFY(d->isVisible());
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     QCOMPARE(QStringList({d->ddwidth->text(), d->ddthickness->text(), d->ddlength->text(), d->ddcurrent->text(),
@@ -362,9 +360,9 @@ class TestDissipation : public QObject {
     QCOMPARE(d->overloadWarning->text(), kNoWarning);
 
     // Open again with other values, and in imperial units: the seeds are not converted.
-    QTest::mouseClick(d->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseClick(d->metricSection, Qt::LeftButton, {}, QPoint(5, 10));
     d->ddcurrent->setValue(5);
-    app.w.Form1->Dissipation1->trigger();
+    app.w.Form1->dissipationItem->trigger();
     QCOMPARE(QStringList({d->ddwidth->text(), d->ddthickness->text(), d->ddlength->text(), d->ddcurrent->text()}),
              QStringList(
                  {QStringLiteral("12.000"), QStringLiteral("3.000"), QStringLiteral("1.00"), QStringLiteral("80.0")}));
@@ -380,10 +378,10 @@ class TestDissipation : public QObject {
 
     // An ambient of 90 C is kept between showings and faults the calculation:
     // the fault is reported and the window opens all the same.
-    QTest::mouseClick(d->MetricCheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseClick(d->metricSection, Qt::LeftButton, {}, QPoint(5, 10));
     d->ddAmbTemp->setValue(90);
     d->close();
-    app.w.Form1->Dissipation1->trigger();
+    app.w.Form1->dissipationItem->trigger();
     QCOMPARE(app.services.errors, QStringList{QStringLiteral("Invalid floating point operation")});
     QVERIFY(d->isVisible());
     QCOMPARE(d->AlDissipation->text(), QStringLiteral("4.70"));

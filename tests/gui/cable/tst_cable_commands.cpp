@@ -37,7 +37,7 @@ class TestCableCommands : public QObject {
       w->CableSize->setCurrentRow(11);  // "185 mm"
       w->amb_temp->button(0)->click();
     };
-    f.w.Form1->Cable_Rating->trigger();
+    f.w.Form1->cableRatingItem->trigger();
     QCOMPARE(f.services.modalShown.size(), 1);
     QCOMPARE(f.services.modalShown[0].data(), static_cast<QDialog*>(w));
     QVERIFY(visible);
@@ -50,7 +50,7 @@ class TestCableCommands : public QObject {
     // Reopened: " 6 mm" again, the ambient as the user left it; the list is
     // not filled a second time.
     f.services.modalScripts << [&](QDialog&) { seen = w->Current_rate->text(); };
-    f.w.Form1->Cable_Rating->trigger();
+    f.w.Form1->cableRatingItem->trigger();
     QCOMPARE(w->CableSize->count(), 26);
     QCOMPARE(w->CableSize->currentRow(), 1);
     QCOMPARE(w->amb_temp->itemIndex(), 0);
@@ -70,7 +70,7 @@ class TestCableCommands : public QObject {
       w->cabCurrent->setValue(200);
       w->ThreePhase->click();
     };
-    f.w.Form1->VoltageDrop2->trigger();
+    f.w.Form1->cableVoltDropItem->trigger();
     QCOMPARE(f.services.modalShown.size(), 1);
     QCOMPARE(f.services.modalShown[0].data(), static_cast<QDialog*>(w));
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
@@ -79,7 +79,7 @@ class TestCableCommands : public QObject {
 
     // Length, current and circuit stay; the size goes back to " 6 mm".
     f.services.modalScripts << [&](QDialog&) { seen = w->VoltDrop->text(); };
-    f.w.Form1->VoltageDrop2->trigger();
+    f.w.Form1->cableVoltDropItem->trigger();
     QCOMPARE(w->CableSize->count(), 26);
     QCOMPARE(w->CableSize->currentRow(), 1);
     QVERIFY(w->ThreePhase->isChecked());
@@ -99,7 +99,7 @@ class TestCableCommands : public QObject {
     QFETCH(bool, voltDrop);
     AppFixture f;
     QListWidget* list = voltDrop ? f.built(f.w.CabVoltDrop)->CableSize : f.built(f.w.CableRating)->CableSize;
-    QAction* command = voltDrop ? f.w.Form1->VoltageDrop2 : f.w.Form1->Cable_Rating;
+    QAction* command = voltDrop ? f.w.Form1->cableVoltDropItem : f.w.Form1->cableRatingItem;
     QString firstShown;
     int viewportHeight = 0;
     int itemHeight = 0;

@@ -30,12 +30,12 @@ class TestExamplesFolder : public QObject {
     testing::AppFixture f;
     const bool motorStarting = command == QStringLiteral("motor") || command == QStringLiteral("load");
     f.services.modalScripts << [&](QDialog&) {
-      if (command == QStringLiteral("motor")) f.w.StartCurrent->OpenMotor1->trigger();
-      if (command == QStringLiteral("load")) f.w.StartCurrent->OpenLoad1->trigger();
-      if (command == QStringLiteral("fan")) f.w.CoolingFan->LoadFanData1->trigger();
-      if (command == QStringLiteral("heatsink")) f.w.CoolingFan->LoadHeatsink1->trigger();
+      if (command == QStringLiteral("motor")) f.w.StartCurrent->openMotorItem->trigger();
+      if (command == QStringLiteral("load")) f.w.StartCurrent->openLoadItem->trigger();
+      if (command == QStringLiteral("fan")) f.w.CoolingFan->loadFanItem->trigger();
+      if (command == QStringLiteral("heatsink")) f.w.CoolingFan->loadHeatsinkItem->trigger();
     };
-    (motorStarting ? f.w.Form1->Old1 : f.w.Form1->CoolingFan1)->trigger();
+    (motorStarting ? f.w.Form1->startCurrentItem : f.w.Form1->coolingFanItem)->trigger();
     if (f.services.openDialogs.size() != 1)
       return QStringLiteral("(%1 open dialogs)").arg(f.services.openDialogs.size());
     return f.services.openDialogs.front().initialDir;

@@ -32,10 +32,10 @@ class TestConversionCommands : public QObject {
       TNumberEdit* output;
       const char* shown;
     } cases[] = {
-        {f.w.Form1->Linear1, f.w.LinConvert, f.w.LinConvert->LinOutput, "25.4000"},
-        {f.w.Form1->Area, f.w.AreaConvert, f.w.AreaConvert->AreaOutput, "645.1600"},
-        {f.w.Form1->Volume, f.w.VolConvert, f.w.VolConvert->VolumeOutput, "16.387064"},
-        {f.w.Form1->Mass1, f.w.MassConvert, f.w.MassConvert->MassOutput, "28.3495"},
+        {f.w.Form1->linearItem, f.w.LinConvert, f.w.LinConvert->LinOutput, "25.4000"},
+        {f.w.Form1->areaItem, f.w.AreaConvert, f.w.AreaConvert->AreaOutput, "645.1600"},
+        {f.w.Form1->volumeItem, f.w.VolConvert, f.w.VolConvert->VolumeOutput, "16.387064"},
+        {f.w.Form1->massItem, f.w.MassConvert, f.w.MassConvert->MassOutput, "28.3495"},
     };
     const QString busbarWidth = f.w.BBRating->bwidth->text();
     for (const auto& c : cases) {
@@ -63,9 +63,9 @@ class TestConversionCommands : public QObject {
       TNumberEdit* output;
       const char* shown;
     } cases[] = {
-        {f.w.Form1->Torque1, f.w.TorqueConvert, f.w.TorqueConvert->TorqueOutput, "8.850746"},
-        {f.w.Form1->Pressure1, f.w.PressureConvert, f.w.PressureConvert->PressureOutput, "51.715124"},
-        {f.w.Form1->Flow1, f.w.FlowConvert, f.w.FlowConvert->FlowOutput, "0.000472"},
+        {f.w.Form1->torqueItem, f.w.TorqueConvert, f.w.TorqueConvert->TorqueOutput, "8.850746"},
+        {f.w.Form1->pressureItem, f.w.PressureConvert, f.w.PressureConvert->PressureOutput, "51.715124"},
+        {f.w.Form1->flowItem, f.w.FlowConvert, f.w.FlowConvert->FlowOutput, "0.000472"},
     };
     for (const auto& c : cases) {
       QString seen;
@@ -92,10 +92,10 @@ class TestConversionCommands : public QObject {
       w->InputGroup->button(0)->click();   // bar
       w->OutputGroup->button(3)->click();  // kPA
     };
-    f.w.Form1->Pressure1->trigger();
+    f.w.Form1->pressureItem->trigger();
     QString seen;
     f.services.modalScripts << [&](QDialog&) { seen = w->PressureOutput->text(); };
-    f.w.Form1->Pressure1->trigger();
+    f.w.Form1->pressureItem->trigger();
     QCOMPARE(w->InputGroup->itemIndex(), 0);
     QCOMPARE(w->OutputGroup->itemIndex(), 3);
     QCOMPARE(seen, QStringLiteral("200.000000"));

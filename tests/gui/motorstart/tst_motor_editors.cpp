@@ -56,7 +56,7 @@ class TestMotorEditors : public QObject {
     QCOMPARE(m->client()->size(), QSize(500, 525));
     QCOMPARE(m->Power->text(), QStringLiteral("10"));
     QCOMPARE(m->freq->text(), QStringLiteral("50"));
-    QCOMPARE(m->Edit1->text(), QStringLiteral("20"));
+    QCOMPARE(m->fullLoadCurrent->text(), QStringLiteral("20"));
     QVERIFY(m->SelectKW->isChecked());
     for (QRadioButton* b : m->SelectPole) QVERIFY(!b->isChecked());
     QCOMPARE(m->SelectPole[5]->objectName(), QStringLiteral("Select12Pole"));
@@ -77,8 +77,8 @@ class TestMotorEditors : public QObject {
   // topic 21.
   void helpTopics() {
     const QList<QPair<QWidget*, int>> cases = {
-        {m->Power, 1701}, {m->SelectKW, 1701},      {m->SelectHP, 1701},     {m->freq, 1702},
-        {m->Edit1, 1703}, {m->MCurrentUnits, 1704}, {m->MTorqueUnits, 1705}, {l->LTorqueUnits, 1706},
+        {m->Power, 1701},           {m->SelectKW, 1701},      {m->SelectHP, 1701},     {m->freq, 1702},
+        {m->fullLoadCurrent, 1703}, {m->MCurrentUnits, 1704}, {m->MTorqueUnits, 1705}, {l->LTorqueUnits, 1706},
     };
     for (const auto& [widget, topic] : cases) QCOMPARE(effectiveHelpContext(widget), topic);
     // Every one is written, with the introduction the window's menu opens.
@@ -114,7 +114,7 @@ class TestMotorEditors : public QObject {
     (kw ? m->SelectKW : m->SelectHP)->setChecked(true);
     m->freq->setText(frequency);
     if (poleButton >= 0) m->SelectPole[poleButton]->setChecked(true);
-    m->Edit1->setText(QStringLiteral("31.5"));
+    m->fullLoadCurrent->setText(QStringLiteral("31.5"));
     m->CalculateMotorTorque();
     QCOMPARE(m->ratings().FullLoadTorque, torque);
     QCOMPARE(m->ratings().FullLoadAmps, 31.5);
@@ -162,7 +162,7 @@ class TestMotorEditors : public QObject {
     m->OutTorque->setText(QStringLiteral("before"));
     m->freq->setText(frequency);
     m->Power->setText(power);
-    m->Edit1->setText(current);
+    m->fullLoadCurrent->setText(current);
     QVERIFY(!guard([&] { m->CalculateMotorTorque(); }));
     QCOMPARE(s->errors, QStringList{message});
     QCOMPARE(m->ratings().LineFrequency, lineFrequency);
@@ -231,7 +231,7 @@ class TestMotorEditors : public QObject {
   }
 
   void zeroCurrentFaults() {
-    m->Edit1->setText(QStringLiteral("0"));
+    m->fullLoadCurrent->setText(QStringLiteral("0"));
     m->MCurrentUnits->setCurrentRow(1);
     m->PrevCurrentUnits = 1;
     for (TNumberEdit* f : m->MotCur) f->setValue(120);
@@ -249,7 +249,7 @@ class TestMotorEditors : public QObject {
     m->SelectHP->setChecked(true);
     m->SelectPole[2]->setChecked(true);
     m->freq->setText(QStringLiteral("60"));
-    m->Edit1->setText(QStringLiteral("14.2"));
+    m->fullLoadCurrent->setText(QStringLiteral("14.2"));
     m->MotCur[0]->setValue(1234.5678L);
     m->MotCur[1]->setValue(650);
     m->MotTor[9]->setValue(-12.5L);
@@ -322,7 +322,7 @@ class TestMotorEditors : public QObject {
     m->SelectHP->setChecked(true);
     m->SelectPole[2]->setChecked(true);
     m->freq->setText(QStringLiteral("60"));
-    m->Edit1->setText(QStringLiteral("30"));
+    m->fullLoadCurrent->setText(QStringLiteral("30"));
     m->MotorMan->setText(QStringLiteral("ACME"));
     for (TNumberEdit* f : m->MotCur) f->setValue(600);
     m->MCurrentUnits->setCurrentRow(1);
@@ -464,7 +464,7 @@ class TestMotorEditors : public QObject {
     TFormBase* editor = load ? static_cast<TFormBase*>(l) : m;
     TNumberEdit* field = load ? l->LodTor[row] : m->MotTor[row];
     QLineEdit* maker = load ? l->LoadManufact : m->MotorMan;
-    QPushButton* exit = load ? l->Button1 : m->Button1;
+    QPushButton* exit = load ? l->exitButton : m->exitButton;
     bool stayedOpen = false;
     QWidget* focused = nullptr;
     s->modalScripts << [&](QDialog&) {

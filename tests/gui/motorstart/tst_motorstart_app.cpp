@@ -44,9 +44,9 @@ class TestMotorStartApp : public QObject {
       QCOMPARE(f.w.StartCurrent->MotManDes->text(), QStringLiteral("ACME"));
       QCOMPARE(f.w.StartCurrent->Graph->text(), QStringLiteral("  Star / Delta Starter"));
       f.services.saveAnswers << loadPath;
-      f.w.StartCurrent->SaveLoadData1->trigger();
+      f.w.StartCurrent->saveLoadItem->trigger();
     };
-    f.w.Form1->Old1->trigger();
+    f.w.Form1->startCurrentItem->trigger();
     QVERIFY(f.services.errors.isEmpty());
     QCOMPARE(f.services.modalShown.size(), 1);
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
@@ -57,7 +57,7 @@ class TestMotorStartApp : public QObject {
   // Without a remembered load nothing is written for it.
   void nothingRememberedWritesNothing() {
     testing::AppFixture f;
-    f.w.Form1->Old1->trigger();
+    f.w.Form1->startCurrentItem->trigger();
     QVERIFY(f.services.errors.isEmpty());
     QCOMPARE(f.services.modalShown.size(), 1);
     QVERIFY(read_remembered_path(settingsFile(), kMotorFileKey).empty());

@@ -172,9 +172,9 @@ class TestStartCurrent : public QObject {
     w->repaint();
     QCoreApplication::processEvents();
     trigger(w->findChild<QAction*>(QStringLiteral("N3001")));
-    trigger(w->StarDelta1);
+    trigger(w->starDeltaItem);
     const qsizetype modal = s->modalShown.size();
-    trigger(w->EditMotorData1);
+    trigger(w->editMotorItem);
     QCOMPARE(s->modalShown.size(), modal + 1);  // the editor opened
     w->repaint();
     QCoreApplication::processEvents();
@@ -216,7 +216,7 @@ class TestStartCurrent : public QObject {
   void design() {
     QCOMPARE(w->windowTitle(), QStringLiteral(" Motor Start Current "));
     QCOMPARE(w->client()->size(), QSize(790, 516));
-    QCOMPARE(w->PaintBox1->geometry(), QRect(280, 8, 505, 449));
+    QCOMPARE(w->chart->geometry(), QRect(280, 8, 505, 449));
     QCOMPARE(w->SuitStarter->title(), QStringLiteral("Suitable Starters"));
     QCOMPARE(effectiveHelpContext(w->MotManDes), 1701);
     const QStringList captions = {QStringLiteral("Current (%FLC)"),        QStringLiteral("Torque (%FLT)"),
@@ -243,29 +243,29 @@ class TestStartCurrent : public QObject {
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
     QCOMPARE(bar, QStringList({QStringLiteral("File"), QStringLiteral("Motor"), QStringLiteral("Load"),
                                QStringLiteral("Starter"), QStringLiteral("Help")}));
-    QCOMPARE(itemsOf(w->File1),
+    QCOMPARE(itemsOf(w->fileMenu),
              QStringList({QStringLiteral("OpenLoad1:Open Load"), QStringLiteral("OpenMotor1:Open Motor"),
                           QStringLiteral("SaveLoadData1:Save Load"), QStringLiteral("SaveMotorData1:Save Motor"),
                           QStringLiteral("Print1:Print"), QStringLiteral("N1:-"), QStringLiteral("Exit1:Exit")}));
-    QCOMPARE(itemsOf(w->Motor1),
+    QCOMPARE(itemsOf(w->motorMenu),
              QStringList(
                  {QStringLiteral("NewMotorData1:New Motor Data"), QStringLiteral("OpenMotorData1:Open MotorData"),
                   QStringLiteral("EditMotorData1:Edit Motor Data"), QStringLiteral("SaveMotorData2:Save Motor Data")}));
     QCOMPARE(
-        itemsOf(w->Load1),
+        itemsOf(w->loadMenu),
         QStringList({QStringLiteral("NewLoadData1:New Load Data"), QStringLiteral("OpenLoadData1:Open Load Data"),
                      QStringLiteral("EditLoadData1:Edit Load Data"), QStringLiteral("SaveLoadData2:Save Load Data")}));
-    QCOMPARE(itemsOf(w->Starter1), QStringList({QStringLiteral("MinimumStartCurrent1:Direct On Line"),
-                                                QStringLiteral("SoftStarter1Action:Soft Starter"),
-                                                QStringLiteral("Autotransformer1Action:Autotransformer"),
-                                                QStringLiteral("StarDelta1:Star / Delta")}));
-    QCOMPARE(itemsOf(w->SoftStarter1),
+    QCOMPARE(itemsOf(w->starterMenu), QStringList({QStringLiteral("MinimumStartCurrent1:Direct On Line"),
+                                                   QStringLiteral("SoftStarter1Action:Soft Starter"),
+                                                   QStringLiteral("Autotransformer1Action:Autotransformer"),
+                                                   QStringLiteral("StarDelta1:Star / Delta")}));
+    QCOMPARE(itemsOf(w->softStarterMenu),
              QStringList({QStringLiteral("N2001:200%"), QStringLiteral("N2501:250%"), QStringLiteral("N3001:300%"),
                           QStringLiteral("N3501:350%"), QStringLiteral("N4001:400%"), QStringLiteral("N4501:450%"),
                           QStringLiteral("N5001:500%"), QStringLiteral("N5501:550%"), QStringLiteral("N6001:600%")}));
-    QCOMPARE(itemsOf(w->Autotransformer1),
+    QCOMPARE(itemsOf(w->autotransformerMenu),
              QStringList({QStringLiteral("N501:50%"), QStringLiteral("N661:66%"), QStringLiteral("N801:80%")}));
-    QCOMPARE(itemsOf(w->Help1),
+    QCOMPARE(itemsOf(w->helpMenu),
              QStringList({QStringLiteral("Contents1:Contents"), QStringLiteral("Introduction1:Introduction")}));
   }
 
@@ -447,7 +447,7 @@ class TestStartCurrent : public QObject {
     remember(writeMotor(QStringLiteral("m.mot"), motor600()), writeLoad(QStringLiteral("l.lod"), loadOf("0")));
     open([&] {
       trigger(w->findChild<QAction*>(QStringLiteral("N4001")));
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(s->modalShown.size(), 2);
       QCOMPARE(w->Graph->text(), QStringLiteral("  Constant Current Soft Starter at 400% current"));
       const auto c = chart();
@@ -529,10 +529,10 @@ class TestStartCurrent : public QObject {
     const QString motor = writeMotor(QStringLiteral("m.mot"), motor600());
     remember(motor, QString());
     open([&] {
-      trigger(w->OpenMotor1);
-      trigger(w->SaveMotorData1);
-      trigger(w->OpenLoad1);
-      trigger(w->SaveLoadData2);
+      trigger(w->openMotorItem);
+      trigger(w->saveMotorItem);
+      trigger(w->openLoadItem);
+      trigger(w->loadSaveItem);
     });
     QCOMPARE(s->openDialogs.size(), 2);
     QCOMPARE(s->saveDialogs.size(), 2);
@@ -564,16 +564,16 @@ class TestStartCurrent : public QObject {
         m->MotCur[0]->setValue(650);
         m->MTorqueUnits->setCurrentRow(1);
       };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(w->MotManDes->text(), QStringLiteral("Newco"));
       s->saveAnswers << saved;
-      trigger(w->SaveMotorData2);
+      trigger(w->motorSaveItem);
       QVERIFY(QFile::exists(saved + QStringLiteral(".mot")));
-      trigger(w->NewMotorData1);
+      trigger(w->newMotorItem);
       QCOMPARE(w->model().motor.Manufacturer.str(), std::string());
       QCOMPARE(w->MotManDes->text(), QString());
       s->openAnswers << saved + QStringLiteral(".mot");
-      trigger(w->OpenMotor1);
+      trigger(w->openMotorItem);
       QVERIFY(s->errors.isEmpty());
       QCOMPARE(w->MotManDes->text(), QStringLiteral("Newco"));
       QCOMPARE(w->model().motor.StartCurrent[0].str(), std::string("650"));
@@ -602,7 +602,7 @@ class TestStartCurrent : public QObject {
         QCOMPARE(w->MotManDes->text(), QStringLiteral("Painted"));  // the repaint ran
         QCOMPARE(double(m->MotCur[0]->value()), 777.0);
       };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(w->model().motor.StartCurrent[0].str(), std::string("777"));
       // With the editor closed a repaint reads the motor from its record.
       w->model().motor_values.current[1] = 5;
@@ -621,7 +621,7 @@ class TestStartCurrent : public QObject {
         for (TNumberEdit* f : l->LodTor) f->setValue(100);
         l->LoadType->setText(QStringLiteral("Conveyor"));
       };
-      trigger(w->NewLoadData1);
+      trigger(w->newLoadItem);
       QCOMPARE(w->LodTypeDes->text(), QStringLiteral("Conveyor"));
       QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
       for (const auto& e : linesIn(*chart(), kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
@@ -630,8 +630,8 @@ class TestStartCurrent : public QObject {
 
   void help() {
     open([&] {
-      trigger(w->Contents1);
-      trigger(w->Introduction1);
+      trigger(w->contentsItem);
+      trigger(w->introductionItem);
     });
     QCOMPARE(s->helpContentsShown, QStringList{QStringLiteral("Morvid.Hlp")});
     QCOMPARE(s->helpTopics.size(), 1);
@@ -825,7 +825,7 @@ class TestStartCurrent : public QObject {
     open([&] {
       QCOMPARE(w->verdictSoftStarter->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
       s->openAnswers << zeroPath;
-      trigger(w->OpenMotor1);
+      trigger(w->openMotorItem);
       QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point division by zero")});
       // Read and shown: the path is the new file's.
       QCOMPARE(QString::fromStdString(w->model().motor_path), zeroPath);
@@ -845,7 +845,7 @@ class TestStartCurrent : public QObject {
         torqueShown = m->OutTorque->text();
         m->freq->setText(QStringLiteral("50"));
       };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(torqueShown, QString());
       QCOMPARE(s->errors.size(), 1);
       QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("64 NM"));
@@ -853,7 +853,7 @@ class TestStartCurrent : public QObject {
 
       // Left at 0, closing the editor says it once more, and only once.
       s->modalScripts << [&](QDialog&) { m->freq->setText(QStringLiteral("0")); };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(s->errors.size(), 2);
       QCOMPARE(w->MotTorqueDes->text(), QString());
       QCOMPARE(w->verdictStarDelta->text(), QString());
@@ -875,7 +875,7 @@ class TestStartCurrent : public QObject {
       trigger(w->findChild<QAction*>(QStringLiteral("N3001")));
       QCOMPARE(s->errors.size(), 2);
       s->modalScripts << [&](QDialog&) { m->freq->setText(QStringLiteral("60")); };
-      trigger(w->EditMotorData1);
+      trigger(w->editMotorItem);
       QCOMPARE(s->errors.size(), 2);
       QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("53.3333333333333 NM"));
     });

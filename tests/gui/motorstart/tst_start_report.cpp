@@ -59,7 +59,7 @@ class TestStartReport : public QObject {
 
   void print() {
     s->clear();
-    w->Print1->trigger();
+    w->printItem->trigger();
   }
 
   const RecordingCanvas::Entry& text(const QString& t) {

@@ -64,14 +64,22 @@ class TestBulkPowerFactor : public QObject {
       bool visible;
     };
     const Field fields[] = {
-        {w->SuppVolt, "400.00", false, true, true},   {w->SuppCurrent, "100.00", false, true, true},
-        {w->InitPwrFact, "0.50", false, true, true},  {w->TargPwrFact, "0.95", false, true, true},
-        {w->Cap_Used, "0.0", false, true, true},      {w->AnnCostKVA, "0.00", false, true, true},
-        {w->PenCostKVA, "0.00", false, true, false},  {w->InsCostKVA, "0.00", false, true, true},
-        {w->PFCorrection, "48.6", true, false, true}, {w->CorrCurrent, "52.63", true, false, true},
-        {w->CorrLoad, "36.46", false, false, true},   {w->LoadPwr, "34.64", false, false, true},
-        {w->CorrPF, "0.00", true, false, true},       {w->CorrLineAmp, "0.00", true, false, true},
-        {w->CorrLoad1, "0.00", true, false, true},    {w->AnnSaving, "0.00", true, false, true},
+        {w->SuppVolt, "400.00", false, true, true},
+        {w->SuppCurrent, "100.00", false, true, true},
+        {w->InitPwrFact, "0.50", false, true, true},
+        {w->TargPwrFact, "0.95", false, true, true},
+        {w->Cap_Used, "0.0", false, true, true},
+        {w->AnnCostKVA, "0.00", false, true, true},
+        {w->PenCostKVA, "0.00", false, true, false},
+        {w->InsCostKVA, "0.00", false, true, true},
+        {w->PFCorrection, "48.6", true, false, true},
+        {w->CorrCurrent, "52.63", true, false, true},
+        {w->CorrLoad, "36.46", false, false, true},
+        {w->LoadPwr, "34.64", false, false, true},
+        {w->CorrPF, "0.00", true, false, true},
+        {w->CorrLineAmp, "0.00", true, false, true},
+        {w->capacitorCorrectedLoad, "0.00", true, false, true},
+        {w->AnnSaving, "0.00", true, false, true},
         {w->PayBack, "0.00", true, false, false},
     };
     for (const Field& f : fields) {
@@ -81,13 +89,13 @@ class TestBulkPowerFactor : public QObject {
       QCOMPARE(!f.f->isHidden(), f.visible);
       QVERIFY(!f.f->actOnEnter());
     }
-    QCOMPARE(w->Button1->text(), QStringLiteral("&Exit"));
+    QCOMPARE(w->exitButton->text(), QStringLiteral("&Exit"));
     QCOMPARE(w->Print->text(), QStringLiteral("Print"));
     // Tab order through the inputs, skipping the hidden penalty cost.
     showActive();
     w->SuppVolt->setFocus();
     const QList<QWidget*> order = {w->SuppCurrent, w->InitPwrFact, w->TargPwrFact, w->Cap_Used,
-                                   w->AnnCostKVA,  w->InsCostKVA,  w->Print,       w->Button1};
+                                   w->AnnCostKVA,  w->InsCostKVA,  w->Print,       w->exitButton};
     for (QWidget* next : order) {
       QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
       QCOMPARE(w->focusWidget(), next);
@@ -184,7 +192,7 @@ class TestBulkPowerFactor : public QObject {
     QTest::keyClicks(w->Cap_Used, QStringLiteral("40"));
     QCOMPARE(w->CorrPF->text(), QStringLiteral("0.87"));
     QCOMPARE(w->CorrLineAmp->text(), QStringLiteral("57.74"));
-    QCOMPARE(w->CorrLoad1->text(), QStringLiteral("40.00"));
+    QCOMPARE(w->capacitorCorrectedLoad->text(), QStringLiteral("40.00"));
     QCOMPARE(w->AnnSaving->text(), QStringLiteral("292.82"));
     QCOMPARE(w->PayBack->text(), QStringLiteral("4.10"));
     QVERIFY(!w->PayBack->isHidden());
@@ -253,7 +261,7 @@ class TestBulkPowerFactor : public QObject {
     QCOMPARE(w->CorrLineAmp->text(), QStringLiteral("57.74"));
     QCOMPARE(w->AnnSaving->text(), QStringLiteral("292.82"));
     // Those results belong to 400 V, not to the 0 V shown.
-    for (TNumberEdit* stale : {w->CorrLineAmp, w->CorrPF, w->CorrLoad1, w->AnnSaving, w->PayBack})
+    for (TNumberEdit* stale : {w->CorrLineAmp, w->CorrPF, w->capacitorCorrectedLoad, w->AnnSaving, w->PayBack})
       QVERIFY2(stale->isHidden(), qPrintable(stale->objectName()));
 
     // Through the events: no current and no capacitor is 0 / 0 at the power
@@ -272,10 +280,10 @@ class TestBulkPowerFactor : public QObject {
     QVERIFY(!hasRedBackground(w->CorrPF));
     QCOMPARE(w->CorrLineAmp->text(), QStringLiteral("0.00"));
     QCOMPARE(w->CorrPF->text(), QStringLiteral("0.87"));
-    QCOMPARE(w->CorrLoad1->text(), QStringLiteral("40.00"));
+    QCOMPARE(w->capacitorCorrectedLoad->text(), QStringLiteral("40.00"));
     QCOMPARE(w->AnnSaving->text(), QStringLiteral("292.82"));
     QVERIFY(!w->CorrLineAmp->isHidden());  // reached before the fault
-    for (TNumberEdit* stale : {w->CorrPF, w->CorrLoad1, w->AnnSaving})
+    for (TNumberEdit* stale : {w->CorrPF, w->capacitorCorrectedLoad, w->AnnSaving})
       QVERIFY2(stale->isHidden(), qPrintable(stale->objectName()));
     // The window is still usable.
     w->SuppCurrent->setValue(100);
@@ -283,7 +291,7 @@ class TestBulkPowerFactor : public QObject {
     w->Cap_Used->selectAll();
     QTest::keyClicks(w->Cap_Used, QStringLiteral("40"));
     QVERIFY(s->errors.isEmpty());
-    QCOMPARE(w->CorrLoad1->text(), QStringLiteral("40.00"));
+    QCOMPARE(w->capacitorCorrectedLoad->text(), QStringLiteral("40.00"));
   }
 
   void settingsDefaultsWithoutAFile() {

@@ -49,23 +49,23 @@ class TestPowerFactor : public QObject {
   void initialState() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Power Factor Correction Calculations."));
     QCOMPARE(w->objectName(), QStringLiteral("PowerFactor"));
-    QVERIFY(w->Method1->isChecked());
-    QVERIFY(!w->Method2->isChecked() && !w->Method3->isChecked());
-    QCOMPARE(w->Method3->text(), QStringLiteral("Use Table"));
-    QCOMPARE(w->GroupBox1->title(), QStringLiteral("Method 1 (recommended)"));
-    QCOMPARE(w->GroupBox3->title(), QStringLiteral("Method 3 (table)"));
-    QVERIFY(w->GroupBox1->isEnabled());
-    QVERIFY(!w->GroupBox2->isEnabled());
+    QVERIFY(w->useMethodOne->isChecked());
+    QVERIFY(!w->useMethodTwo->isChecked() && !w->useTable->isChecked());
+    QCOMPARE(w->useTable->text(), QStringLiteral("Use Table"));
+    QCOMPARE(w->methodOneGroup->title(), QStringLiteral("Method 1 (recommended)"));
+    QCOMPARE(w->methodThreeGroup->title(), QStringLiteral("Method 3 (table)"));
+    QVERIFY(w->methodOneGroup->isEnabled());
+    QVERIFY(!w->methodTwoGroup->isEnabled());
     // Method 3 takes input before it is chosen, though painted as not chosen.
-    QVERIFY(w->GroupBox3->isEnabled());
+    QVERIFY(w->methodThreeGroup->isEnabled());
     // Method 1's fields show as fields to type in; the others in the
     // window's face colour, as not chosen.
     QVERIFY(QApplication::palette().color(QPalette::Base) != QApplication::palette().color(QPalette::Button));
     QVERIFY(asInput(w->magcurrent));
     QVERIFY(asInput(w->suppvolt));
-    for (TNumberEdit* f : {w->motor_rate, w->motor_eff, w->motor_pf, w->MotorRate1, w->MotorPole})
+    for (TNumberEdit* f : {w->motor_rate, w->motor_eff, w->motor_pf, w->tableMotorRating, w->MotorPole})
       QVERIFY2(asFace(f), qPrintable(f->objectName()));
-    for (QLabel* p : {w->KVAR_1, w->KVAR_2, w->KVAR_3}) QVERIFY(p->text().isEmpty());
+    for (QLabel* p : {w->methodOneKvar, w->methodTwoKvar, w->methodThreeKvar}) QVERIFY(p->text().isEmpty());
 
     struct Field {
       TNumberEdit* f;
@@ -75,7 +75,7 @@ class TestPowerFactor : public QObject {
     };
     const Field fields[] = {
         {w->magcurrent, "0", 13, true},   {w->suppvolt, "400", 13, true},   {w->motor_rate, "0", 13, true},
-        {w->motor_eff, "89.0", 13, true}, {w->motor_pf, "0.750", 13, true}, {w->MotorRate1, "0.0", 0, false},
+        {w->motor_eff, "89.0", 13, true}, {w->motor_pf, "0.750", 13, true}, {w->tableMotorRating, "0.0", 0, false},
         {w->MotorPole, "2", 0, false},
     };
     for (const Field& f : fields) {
@@ -87,18 +87,18 @@ class TestPowerFactor : public QObject {
     QCOMPARE(w->magcurrent->toolTip(), QStringLiteral("Rated magnetising current of motor."));
     QCOMPARE(w->suppvolt->toolTip(), QStringLiteral("Rated supply voltage of motor."));
     QVERIFY(w->methodTwoNote->text().contains(QStringLiteral("data sheets,  DO NOT GUESS ")));
-    QVERIFY(w->Memo3->text().endsWith(QStringLiteral("characteristics. (Max 185 kW)")));
+    QVERIFY(w->methodThreeNote->text().endsWith(QStringLiteral("characteristics. (Max 185 kW)")));
   }
 
   void method1() {
     w->magcurrent->setValue(10);
     w->suppvoltKeyUp('A');  // other keys do nothing
-    QVERIFY(w->KVAR_1->text().isEmpty());
+    QVERIFY(w->methodOneKvar->text().isEmpty());
     w->suppvoltKeyUp(13);
-    QCOMPARE(w->KVAR_1->text(), QStringLiteral("5.5"));
+    QCOMPARE(w->methodOneKvar->text(), QStringLiteral("5.5"));
     w->magcurrent->setValue(0);
     w->suppvoltKeyUp(9);
-    QCOMPARE(w->KVAR_1->text(), QStringLiteral("0.0"));
+    QCOMPARE(w->methodOneKvar->text(), QStringLiteral("0.0"));
   }
 
   void method1ByTypingAndEnter() {
@@ -106,23 +106,23 @@ class TestPowerFactor : public QObject {
     w->magcurrent->setFocus();
     w->magcurrent->selectAll();
     QTest::keyClicks(w->magcurrent, QStringLiteral("10"));
-    QVERIFY(w->KVAR_1->text().isEmpty());
+    QVERIFY(w->methodOneKvar->text().isEmpty());
     // Enter moves on to the voltage: leaving the field computes.
     QTest::keyClick(w->magcurrent, Qt::Key_Return);
     QCOMPARE(w->focusWidget(), w->suppvolt);
-    QCOMPARE(w->KVAR_1->text(), QStringLiteral("5.5"));
+    QCOMPARE(w->methodOneKvar->text(), QStringLiteral("5.5"));
     QVERIFY(s->errors.isEmpty());
   }
 
   void method2() {
     w->motor_rate->setValue(10);
     w->motor_rateExit();
-    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    QCOMPARE(w->methodTwoKvar->text(), QStringLiteral("3.1"));
     w->motor_pf->setValue(1);
     w->motor_pfKeyUp('1');
-    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    QCOMPARE(w->methodTwoKvar->text(), QStringLiteral("3.1"));
     w->motor_pfKeyUp(13);
-    QCOMPARE(w->KVAR_2->text(), QStringLiteral("-1.9"));
+    QCOMPARE(w->methodTwoKvar->text(), QStringLiteral("-1.9"));
   }
 
   void method2FaultsKeepThePanelAndTheWindowUsable_data() {
@@ -138,25 +138,25 @@ class TestPowerFactor : public QObject {
     QFETCH(double, eff);
     QFETCH(double, pf);
     QFETCH(QString, message);
-    clickRadio(w->Method2);
+    clickRadio(w->useMethodTwo);
     showActive();
     w->motor_rate->setValue(10);
     w->motor_rateExit();
-    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    QCOMPARE(w->methodTwoKvar->text(), QStringLiteral("3.1"));
     w->motor_eff->setValue(eff);
     w->motor_pf->setValue(pf);
     // Through the event, so the error goes through the guard.
     w->motor_pf->setFocus();
     QTest::keyClick(w->motor_pf, Qt::Key_Tab);
     QCOMPARE(s->errors.value(0), message);
-    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    QCOMPARE(w->methodTwoKvar->text(), QStringLiteral("3.1"));
     w->motor_eff->setValue(89);
     w->motor_pf->setValue(0.75);
     w->motor_pf->setFocus();
     s->errors.clear();
     QTest::keyClick(w->motor_pf, Qt::Key_Tab);
     QVERIFY(s->errors.isEmpty());
-    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    QCOMPARE(w->methodTwoKvar->text(), QStringLiteral("3.1"));
   }
 
   void method3_data() {
@@ -182,24 +182,24 @@ class TestPowerFactor : public QObject {
     QFETCH(double, poles);
     QFETCH(QString, kvar);
     QFETCH(QString, rating);
-    w->MotorRate1->setNumberText(QString::number(kw));
+    w->tableMotorRating->setNumberText(QString::number(kw));
     w->MotorPole->setValue(poles);
     w->MotorRate1KeyUp(13);
-    QCOMPARE(w->KVAR_3->text(), kvar);
-    QCOMPARE(w->MotorRate1->text(), rating);
-    if (rating == QStringLiteral("186.5")) QCOMPARE(w->MotorRate1->value(), 0.746L * 250);
+    QCOMPARE(w->methodThreeKvar->text(), kvar);
+    QCOMPARE(w->tableMotorRating->text(), rating);
+    if (rating == QStringLiteral("186.5")) QCOMPARE(w->tableMotorRating->value(), 0.746L * 250);
   }
 
   void method3InvalidPolesResetsToTwo() {
-    w->MotorRate1->setValue(7.5);
+    w->tableMotorRating->setValue(7.5);
     w->MotorPole->setValue(3);
     w->MotorRate1KeyUp(' ');
-    QVERIFY(w->KVAR_3->text().isEmpty());
+    QVERIFY(w->methodThreeKvar->text().isEmpty());
     w->MotorRate1KeyUp(9);
-    QCOMPARE(w->KVAR_3->text(), QStringLiteral("0"));
+    QCOMPARE(w->methodThreeKvar->text(), QStringLiteral("0"));
     QCOMPARE(w->MotorPole->value(), 2.0L);
     w->MotorRate1KeyUp(13);
-    QCOMPARE(w->KVAR_3->text(), QStringLiteral("2.8"));  // 10.5 hp, 2 poles: 2.75
+    QCOMPARE(w->methodThreeKvar->text(), QStringLiteral("2.8"));  // 10.5 hp, 2 poles: 2.75
     QVERIFY(s->errors.isEmpty());
   }
 
@@ -216,10 +216,10 @@ class TestPowerFactor : public QObject {
     QCOMPARE(s->errors.size(), 2);
     QCOMPARE(s->beeps, 2);
     // Other fields take both.
-    w->MotorRate1->setFocus();
-    w->MotorRate1->selectAll();
-    QTest::keyClicks(w->MotorRate1, QStringLiteral("-7.5"));
-    QCOMPARE(w->MotorRate1->value(), -7.5L);
+    w->tableMotorRating->setFocus();
+    w->tableMotorRating->selectAll();
+    QTest::keyClicks(w->tableMotorRating, QStringLiteral("-7.5"));
+    QCOMPARE(w->tableMotorRating->value(), -7.5L);
     QCOMPARE(s->errors.size(), 2);
   }
 
@@ -228,21 +228,21 @@ class TestPowerFactor : public QObject {
     w->magcurrentExit();
     w->motor_rate->setValue(10);
     w->motor_rateExit();
-    clickRadio(w->Method2);
-    QVERIFY(w->Method2->isChecked());
-    QVERIFY(!w->GroupBox1->isEnabled() && w->GroupBox2->isEnabled() && !w->GroupBox3->isEnabled());
+    clickRadio(w->useMethodTwo);
+    QVERIFY(w->useMethodTwo->isChecked());
+    QVERIFY(!w->methodOneGroup->isEnabled() && w->methodTwoGroup->isEnabled() && !w->methodThreeGroup->isEnabled());
     for (TNumberEdit* f : {w->motor_rate, w->motor_eff, w->motor_pf}) QVERIFY(asInput(f));
-    for (TNumberEdit* f : {w->magcurrent, w->suppvolt, w->MotorRate1, w->MotorPole}) QVERIFY(asFace(f));
-    clickRadio(w->Method3);
-    QVERIFY(!w->GroupBox1->isEnabled() && !w->GroupBox2->isEnabled() && w->GroupBox3->isEnabled());
-    QVERIFY(asInput(w->MotorRate1) && asInput(w->MotorPole));
+    for (TNumberEdit* f : {w->magcurrent, w->suppvolt, w->tableMotorRating, w->MotorPole}) QVERIFY(asFace(f));
+    clickRadio(w->useTable);
+    QVERIFY(!w->methodOneGroup->isEnabled() && !w->methodTwoGroup->isEnabled() && w->methodThreeGroup->isEnabled());
+    QVERIFY(asInput(w->tableMotorRating) && asInput(w->MotorPole));
     QVERIFY(asFace(w->motor_pf));
-    clickRadio(w->Method1);
-    QVERIFY(w->GroupBox1->isEnabled() && !w->GroupBox2->isEnabled() && !w->GroupBox3->isEnabled());
+    clickRadio(w->useMethodOne);
+    QVERIFY(w->methodOneGroup->isEnabled() && !w->methodTwoGroup->isEnabled() && !w->methodThreeGroup->isEnabled());
     QVERIFY(asInput(w->suppvolt) && asFace(w->MotorPole));
     // The panels are not cleared.
-    QCOMPARE(w->KVAR_1->text(), QStringLiteral("5.5"));
-    QCOMPARE(w->KVAR_2->text(), QStringLiteral("3.1"));
+    QCOMPARE(w->methodOneKvar->text(), QStringLiteral("5.5"));
+    QCOMPARE(w->methodTwoKvar->text(), QStringLiteral("3.1"));
   }
 
   // Topic 13 everywhere in the window, each method's controls at that
@@ -255,10 +255,10 @@ class TestPowerFactor : public QObject {
     QCOMPARE(s->helpTopics.size(), 1);
     QCOMPARE(s->helpTopics[0].second, 13);
     QCOMPARE(s->helpSections[0], QStringLiteral("method-1"));
-    w->MotorRate1->setFocus();
-    QTest::keyClick(w->MotorRate1, Qt::Key_F1);
-    w->Method2->setFocus();
-    QTest::keyClick(w->Method2, Qt::Key_F1);
+    w->tableMotorRating->setFocus();
+    QTest::keyClick(w->tableMotorRating, Qt::Key_F1);
+    w->useMethodTwo->setFocus();
+    QTest::keyClick(w->useMethodTwo, Qt::Key_F1);
     w->Exit->setFocus();
     QTest::keyClick(w->Exit, Qt::Key_F1);
     QCOMPARE(s->helpTopics.size(), 4);
@@ -274,7 +274,7 @@ class TestPowerFactor : public QObject {
     QTest::mouseClick(w->Exit, Qt::LeftButton);
     QVERIFY(!w->isVisible());
     w->showModeless();
-    QCOMPARE(w->KVAR_1->text(), QStringLiteral("5.5"));
+    QCOMPARE(w->methodOneKvar->text(), QStringLiteral("5.5"));
     QCOMPARE(w->magcurrent->value(), 10.0L);
   }
 };

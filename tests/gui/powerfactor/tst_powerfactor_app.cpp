@@ -42,13 +42,13 @@ class TestPowerFactorApp : public QObject {
     f.built(f.w.PowerFactor);
     f.w.PowerFactor->magcurrent->setValue(10);
     f.w.PowerFactor->magcurrentExit();
-    f.w.Form1->Calculate2->trigger();
+    f.w.Form1->staticCorrectionItem->trigger();
     QVERIFY(f.w.PowerFactor->isVisible());
     QVERIFY(f.services.modalShown.isEmpty());
     QCOMPARE(helpFile(), QStringLiteral("Morvid.HLP"));
     // Showing computes nothing and resets nothing.
-    QCOMPARE(f.w.PowerFactor->KVAR_1->text(), QStringLiteral("5.5"));
-    f.w.Form1->About2->trigger();
+    QCOMPARE(f.w.PowerFactor->methodOneKvar->text(), QStringLiteral("5.5"));
+    f.w.Form1->aboutCorrectionItem->trigger();
     QCOMPARE(f.services.helpTopics.value(0), qMakePair(QStringLiteral("Morvid.Hlp"), 13));
   }
 
@@ -60,13 +60,14 @@ class TestPowerFactorApp : public QObject {
     f.w.Form1->show();
     f.w.Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.w.Form1));
-    f.w.Form1->Calculate2->trigger();
+    f.w.Form1->staticCorrectionItem->trigger();
     TPowerFactor* p = f.w.PowerFactor;
     QVERIFY(QTest::qWaitForWindowActive(p));
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused && p->isAncestorOf(focused));
     QTest::keyRelease(focused, Qt::Key_Return);
-    for (const QLabel* result : {p->KVAR_1, p->KVAR_2, p->KVAR_3}) QCOMPARE(result->text(), QString());
+    for (const QLabel* result : {p->methodOneKvar, p->methodTwoKvar, p->methodThreeKvar})
+      QCOMPARE(result->text(), QString());
     QVERIFY(f.services.errors.isEmpty());
   }
 
@@ -94,7 +95,7 @@ class TestPowerFactorApp : public QObject {
   void bulkCorrectionRemembersItsInputsAcrossARestart() {
     {
       AppFixture f;
-      QVERIFY(f.w.Form1->KWKVAKnown1->isVisible() && !f.w.Form1->KWKVAKnown1->isEnabled());
+      QVERIFY(f.w.Form1->kwKvaKnownItem->isVisible() && !f.w.Form1->kwKvaKnownItem->isEnabled());
       TBulkPowerFactor* b = f.w.BulkPowerFactor;
       f.services.modalScripts << [&](QDialog&) {
         // No settings file: the defaults, and the required correction for them.
@@ -107,9 +108,9 @@ class TestPowerFactorApp : public QObject {
         b->SuppVolt->setValue(415.6L);
         b->InitPwrFact->setValue(0.876L);
         b->AnnCostKVA->setValue(12.75L);
-        QTest::mouseClick(b->Button1, Qt::LeftButton);
+        QTest::mouseClick(b->exitButton, Qt::LeftButton);
       };
-      f.w.Form1->PFKnown1->trigger();
+      f.w.Form1->pfKnownItem->trigger();
       QCOMPARE(f.services.modalShown.size(), 1);
       QCOMPARE(f.services.modalShown[0].data(), b);
       QVERIFY(f.services.errors.isEmpty());
@@ -128,7 +129,7 @@ class TestPowerFactorApp : public QObject {
         b->TargPwrFact->setValue(0.9L);
         d.close();  // by the close box
       };
-      f.w.Form1->PFKnown1->trigger();
+      f.w.Form1->pfKnownItem->trigger();
     }
     QVERIFY(readSettings().contains("Target PF=0.90\n"));
   }
@@ -142,7 +143,7 @@ class TestPowerFactorApp : public QObject {
       shown = true;
       QCOMPARE(b->InitPwrFact->value(), 0.5L);
     };
-    f.w.Form1->PFKnown1->trigger();
+    f.w.Form1->pfKnownItem->trigger();
     QVERIFY(shown);
     QCOMPARE(f.services.errors.size(), 2);
     QVERIFY(f.services.errors[0].contains(QStringLiteral("Init PF")));
@@ -166,9 +167,9 @@ class TestPowerFactorApp : public QObject {
         for (TNumberEdit* result : {b->PFCorrection, b->CorrCurrent, b->CorrLoad, b->LoadPwr})
           QVERIFY2(result->isHidden(), qPrintable(result->objectName()));
         b->AnnCostKVA->setValue(9);
-        QTest::mouseClick(b->Button1, Qt::LeftButton);
+        QTest::mouseClick(b->exitButton, Qt::LeftButton);
       };
-      f.w.Form1->PFKnown1->trigger();
+      f.w.Form1->pfKnownItem->trigger();
     }
     const QByteArray saved = readSettings();
     QVERIFY2(saved.contains("Supply Current=100\n") && saved.contains("Supply Voltage=690\n"), saved.constData());
@@ -183,7 +184,7 @@ class TestPowerFactorApp : public QObject {
         QCOMPARE(b->PFCorrection->value(), *fresh.kvar);
         d.close();
       };
-      f.w.Form1->PFKnown1->trigger();
+      f.w.Form1->pfKnownItem->trigger();
       QVERIFY(f.services.errors.isEmpty());
     }
   }
@@ -193,7 +194,7 @@ class TestPowerFactorApp : public QObject {
     AppFixture f;
     bool shown = false;
     f.services.modalScripts << [&](QDialog&) { shown = true; };
-    f.w.Form1->PFKnown1->trigger();
+    f.w.Form1->pfKnownItem->trigger();
     QVERIFY(shown);
     // Once on opening, with the reason, and once when the values cannot be kept.
     QCOMPARE(

@@ -90,14 +90,14 @@ class TestAirflowEditors : public QObject {
              QStringList({QStringLiteral("CuM/hr"), QStringLiteral("CuFt/Min")}));
     QCOMPARE(items(child<QListWidget>(fan, "PressureUnits")),
              QStringList({QStringLiteral("Pa"), QStringLiteral("mm water")}));
-    QCOMPARE(fan->Button1->text(), QStringLiteral("Exit"));
+    QCOMPARE(fan->exitButton->text(), QStringLiteral("Exit"));
     // No Cancel.
     QCOMPARE(fan->findChildren<QPushButton*>().size(), 1);
-    QVERIFY(fan->Button1->isVisible());
+    QVERIFY(fan->exitButton->isVisible());
     QVERIFY(fan->flowColumn()->isVisible());
     QVERIFY(fan->pressureColumn()->field(10)->isVisible());
     // Exit stands below the columns.
-    QVERIFY(fan->Button1->y() > fan->pressureColumn()->geometry().bottom());
+    QVERIFY(fan->exitButton->y() > fan->pressureColumn()->geometry().bottom());
     QCOMPARE(effectiveHelpContext(fan->FanManStr), kFanDataHelp);
   }
 
@@ -109,7 +109,7 @@ class TestAirflowEditors : public QObject {
     QCOMPARE(child<QLabel>(hs, "StaticText5")->text(), QStringLiteral("Heat Sink Length"));
     QVERIFY(!hs->findChild<QLineEdit*>(QStringLiteral("FanVoltStr")));
     hs->showRecord(hsRecord);
-    QVERIFY(hs->Button1->y() > hs->pressureColumn()->geometry().bottom());
+    QVERIFY(hs->exitButton->y() > hs->pressureColumn()->geometry().bottom());
     QCOMPARE(items(child<QListWidget>(hs, "PressureUnits")),
              QStringList({QStringLiteral("Pa"), QStringLiteral("mm water"), QStringLiteral("mbar")}));
     QVERIFY(child<TNumberEdit>(hs, "AirPressData10"));
@@ -220,7 +220,7 @@ class TestAirflowEditors : public QObject {
 
   void exitCloses() {
     hs->show();
-    QTest::mouseClick(hs->Button1, Qt::LeftButton);
+    QTest::mouseClick(hs->exitButton, Qt::LeftButton);
     QVERIFY(!hs->isVisible());
   }
 
@@ -255,12 +255,12 @@ class TestAirflowEditors : public QObject {
       field->setFocus();
       field->selectAll();
       QTest::keyClicks(field, typed);
-      editor->Button1->click();
+      editor->exitButton->click();
       stayedOpen = editor->isVisible();
       focused = editor->focusWidget();
       QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point overflow")});
       field->setValue(7);
-      editor->Button1->click();
+      editor->exitButton->click();
       QVERIFY(!editor->isVisible());
     };
     double stored = 0, other = 0;

@@ -73,7 +73,7 @@ class TestCoolingFan : public QObject {
     return hs;
   }
 
-  void openCoolingFan() { f->w.Form1->CoolingFan1->trigger(); }
+  void openCoolingFan() { f->w.Form1->coolingFanItem->trigger(); }
 
  private slots:
   void init() {
@@ -91,7 +91,7 @@ class TestCoolingFan : public QObject {
   void controls() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Cooling Fan"));
     QCOMPARE(w->client()->size(), QSize(677, 459));
-    QCOMPARE(w->PaintBox1->size(), QSize(489, 453));
+    QCOMPARE(w->chart->size(), QSize(489, 453));
     const struct {
       const char* name;
       const char* caption;
@@ -101,9 +101,9 @@ class TestCoolingFan : public QObject {
     for (QLineEdit* e : {w->EFanManufacturer, w->EFanModel, w->EHSManufacturer, w->EHSType, w->EHSSize}) {
       QVERIFY(e->isReadOnly());
       QCOMPARE(e->focusPolicy(), Qt::NoFocus);
-      QVERIFY(e->x() + e->parentWidget()->x() < w->PaintBox1->x());
+      QVERIFY(e->x() + e->parentWidget()->x() < w->chart->x());
     }
-    QCOMPARE(effectiveHelpContext(w->PaintBox1), kCoolingFanHelp);
+    QCOMPARE(effectiveHelpContext(w->chart), kCoolingFanHelp);
   }
 
   void menus() {
@@ -113,20 +113,20 @@ class TestCoolingFan : public QObject {
     QCOMPARE(bar, QStringList({QStringLiteral("File"), QStringLiteral("Fan"), QStringLiteral("Inlet [disabled]"),
                                QStringLiteral("Filter [disabled]"), QStringLiteral("Exhaust [disabled]"),
                                QStringLiteral("Heatsink")}));
-    QCOMPARE(itemsOf(w->Print1),
+    QCOMPARE(itemsOf(w->fileMenu),
              QStringList({QStringLiteral("Print2:Print"), QStringLiteral("N2:-"), QStringLiteral("Exit2:Exit")}));
-    QCOMPARE(itemsOf(w->File1),
+    QCOMPARE(itemsOf(w->fanMenu),
              QStringList({QStringLiteral("NewFanData1:New Fan Data"), QStringLiteral("LoadFanData1:Load Fan Data"),
                           QStringLiteral("SaveFanData1:Save Fan Data"), QStringLiteral("EdiitFanData1:Ediit Fan Data"),
                           QStringLiteral("N1:-"), QStringLiteral("Exit1:Exit")}));
     QCOMPARE(
-        itemsOf(w->Inlet1),
+        itemsOf(w->inletMenu),
         QStringList({QStringLiteral("NewFanInlet1:New Fan Inlet"), QStringLiteral("LoadFanInlet1:Load Fan Inlet"),
                      QStringLiteral("SaveFanInlet1:Save Fan Inlet"), QStringLiteral("EditFanInlet1:Edit Fan Inlet")}));
-    QCOMPARE(itemsOf(w->Filter1).size(), 4);
-    QCOMPARE(itemsOf(w->Exhaust1)[3], QStringLiteral("EditFanExhaust1:Edit Fan Exhaust"));
+    QCOMPARE(itemsOf(w->filterMenu).size(), 4);
+    QCOMPARE(itemsOf(w->exhaustMenu)[3], QStringLiteral("EditFanExhaust1:Edit Fan Exhaust"));
     QCOMPARE(
-        itemsOf(w->Heatsink1),
+        itemsOf(w->heatsinkMenu),
         QStringList({QStringLiteral("NewHeatsink1:New Heatsink"), QStringLiteral("LoadHeatsink1:Load Heatsink"),
                      QStringLiteral("SaveHeatsink1:Save Heatsink"), QStringLiteral("EditHeatsink1:Edit Heatsink")}));
   }
@@ -144,7 +144,7 @@ class TestCoolingFan : public QObject {
     // No file was ever named: nothing is written.
     QVERIFY(!QFile::exists(settingsFilePath()));
     // Only frame, ticks and labels: no pixel of the curves' red.
-    const QImage chart = w->PaintBox1->grabDrawing();
+    const QImage chart = w->chart->grabDrawing();
     bool red = false;
     for (int y = 0; y < chart.height() && !red; ++y)
       for (int x = 0; x < chart.width() && !red; ++x) red = chart.pixelColor(x, y) == QColor(Qt::red);
@@ -208,7 +208,7 @@ class TestCoolingFan : public QObject {
       QCOMPARE(w->EFanManufacturer->text(), QString());
       // No heatsink remembered leaves the heatsink as it was.
       QCOMPARE(w->EHSManufacturer->text(), QStringLiteral("Fischer"));
-      w->LoadFanData1->trigger();
+      w->loadFanItem->trigger();
       QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Papst"));
     };
     openCoolingFan();
@@ -226,7 +226,7 @@ class TestCoolingFan : public QObject {
   void loadFanData() {
     write_record_file(filePath(path("a.fan")), sampleFan());
     f->services.openAnswers << path("a.fan");
-    w->LoadFanData1->trigger();
+    w->loadFanItem->trigger();
     QCOMPARE(f->services.openDialogs.size(), 1);
     const FileDialogOptions& o = f->services.openDialogs[0];
     QCOMPARE(toQtNameFilters(o.filter), QStringList({QStringLiteral("Fan Data (*.fan *.FAN)")}));
@@ -238,7 +238,7 @@ class TestCoolingFan : public QObject {
     QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Papst"));
 
     // Cancelled: nothing changes.
-    w->LoadFanData1->trigger();
+    w->loadFanItem->trigger();
     QCOMPARE(f->services.openDialogs[1].initialDir, dir->path());
     QCOMPARE(displayPath(w->model().fan_path), path("a.fan"));
     QCOMPARE(w->model().fan.FanMan.str(), std::string("Papst"));
@@ -252,7 +252,7 @@ class TestCoolingFan : public QObject {
     shortFile.write(QByteArray(327, 'x'));
     shortFile.close();
     f->services.openAnswers << path("short.fan");
-    w->LoadFanData1->trigger();
+    w->loadFanItem->trigger();
     QCOMPARE(f->services.errors, QStringList({QStringLiteral("Read beyond end of file")}));
     QCOMPARE(encode_fan(w->model().fan), encode_fan(sampleFan()));
     QCOMPARE(displayPath(w->model().fan_path), path("a.fan"));
@@ -261,7 +261,7 @@ class TestCoolingFan : public QObject {
   void saveFanDataAsksBeforeReplacing() {
     w->model().fan = sampleFan();
     f->services.saveAnswers << path("b.fan");
-    w->SaveFanData1->trigger();
+    w->saveFanItem->trigger();
     QCOMPARE(f->services.saveDialogs.size(), 1);
     QVERIFY(f->services.saveDialogs[0].overwritePrompt);
     QCOMPARE(f->services.saveDialogs[0].fileName, QString());
@@ -275,12 +275,12 @@ class TestCoolingFan : public QObject {
 
     // New Fan Data clears the fan but not its file name: the next save
     // proposes it.
-    w->NewFanData1->trigger();
+    w->newFanItem->trigger();
     QCOMPARE(f->services.modalShown.back().data(), static_cast<QDialog*>(f->w.EditFanData));
     QCOMPARE(w->model().fan.AirFlow[1], 0.0);
     QCOMPARE(w->model().fan.Reserved[0], std::uint8_t{0xAB});
     QCOMPARE(w->EFanManufacturer->text(), QString());
-    w->SaveFanData1->trigger();  // cancelled
+    w->saveFanItem->trigger();  // cancelled
     QCOMPARE(f->services.saveDialogs[1].fileName, path("b.fan"));
     QCOMPARE(f->services.saveDialogs[1].initialDir, dir->path());
   }
@@ -288,7 +288,7 @@ class TestCoolingFan : public QObject {
   void heatsinkFiles() {
     w->model().heatsink = sampleHeatsink();
     f->services.saveAnswers << path("c.hs");
-    w->SaveHeatsink1->trigger();
+    w->saveHeatsinkItem->trigger();
     QCOMPARE(toQtNameFilters(f->services.saveDialogs[0].filter),
              QStringList({QStringLiteral("HeatSink Data (*.hs *.HS)")}));
     QCOMPARE(f->services.saveDialogs[0].defaultExt, QStringLiteral("hs"));
@@ -296,7 +296,7 @@ class TestCoolingFan : public QObject {
     QCOMPARE(QFileInfo(path("c.hs")).size(), 220);
     w->model().heatsink = THSData{};
     f->services.openAnswers << path("c.hs");
-    w->LoadHeatsink1->trigger();
+    w->loadHeatsinkItem->trigger();
     QCOMPARE(toQtNameFilters(f->services.openDialogs[0].filter),
              QStringList({QStringLiteral("HeatSink Data (*.hs *.HS)")}));
     QCOMPARE(encode_heatsink(w->model().heatsink), encode_heatsink(sampleHeatsink()));
@@ -313,7 +313,7 @@ class TestCoolingFan : public QObject {
       editor.FanManStr->setText(QStringLiteral("ebm"));
       editor.flowColumn()->setValue(1, 55);
     };
-    w->EdiitFanData1->trigger();
+    w->editFanItem->trigger();
     QCOMPARE(w->model().fan.FanMan.str(), std::string("ebm"));
     QCOMPARE(w->model().fan.AirFlow[1], 55.0);
     QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("ebm"));
@@ -324,10 +324,10 @@ class TestCoolingFan : public QObject {
       QCOMPARE(editor.HSManStr->text(), QString());  // New: cleared before it shows
       editor.HSManStr->setText(QStringLiteral("Aavid"));
     };
-    w->NewHeatsink1->trigger();
+    w->newHeatsinkItem->trigger();
     QCOMPARE(w->model().heatsink.HSMan.str(), std::string("Aavid"));
     QCOMPARE(w->model().heatsink.AirFlow[2], 0.0f);
-    w->EditHeatsink1->trigger();
+    w->editHeatsinkItem->trigger();
     QCOMPARE(f->services.modalShown.back().data(), static_cast<QDialog*>(f->w.EditHSData));
     QCOMPARE(w->EHSManufacturer->text(), QStringLiteral("Aavid"));
   }
@@ -335,7 +335,7 @@ class TestCoolingFan : public QObject {
   void editedDataIsReplacedByTheRememberedFileAtTheNextOpening() {
     write_record_file(filePath(path("a.fan")), sampleFan());
     f->services.openAnswers << path("a.fan");
-    f->services.modalScripts << [this](QDialog&) { w->LoadFanData1->trigger(); };
+    f->services.modalScripts << [this](QDialog&) { w->loadFanItem->trigger(); };
     openCoolingFan();
     QVERIFY(testing::readSettings().contains("fan=" + path("a.fan").toUtf8()));
     w->model().fan.FanMan = "typed";
@@ -361,11 +361,11 @@ class TestCoolingFan : public QObject {
   }
 
   void exitClosesTheWindow() {
-    f->services.modalScripts << [this](QDialog&) { w->Exit2->trigger(); };
+    f->services.modalScripts << [this](QDialog&) { w->exitItem->trigger(); };
     openCoolingFan();
     QVERIFY(!w->isVisible());
     w->show();
-    w->Exit1->trigger();
+    w->fanExitItem->trigger();
     QVERIFY(!w->isVisible());
   }
 
@@ -396,10 +396,10 @@ class TestCoolingFan : public QObject {
       damaged = path("bad.fan");
       write_record_file(filePath(damaged), fan);
     }
-    const QString description = w->PaintBox1->accessibleDescription();
-    const QImage chart = w->PaintBox1->grabDrawing();
+    const QString description = w->chart->accessibleDescription();
+    const QImage chart = w->chart->grabDrawing();
     f->services.openAnswers << damaged;
-    (heatsink ? w->LoadHeatsink1 : w->LoadFanData1)->trigger();
+    (heatsink ? w->loadHeatsinkItem : w->loadFanItem)->trigger();
     QCOMPARE(f->services.errors.size(), 1);
     QVERIFY2(f->services.errors[0].contains(damaged), qPrintable(f->services.errors[0]));
     QVERIFY2(f->services.errors[0].contains(QStringLiteral("Pressure of point 2")), qPrintable(f->services.errors[0]));
@@ -409,8 +409,8 @@ class TestCoolingFan : public QObject {
     QCOMPARE(displayPath(w->model().heatsink_path), path("a.hs"));
     QCOMPARE(w->EFanManufacturer->text(), QStringLiteral("Papst"));
     QCOMPARE(w->EHSManufacturer->text(), QStringLiteral("Fischer"));
-    QCOMPARE(w->PaintBox1->accessibleDescription(), description);
-    QCOMPARE(w->PaintBox1->grabDrawing(), chart);
+    QCOMPARE(w->chart->accessibleDescription(), description);
+    QCOMPARE(w->chart->grabDrawing(), chart);
     w->repaint();
     QCoreApplication::processEvents();
     QCOMPARE(f->services.errors.size(), 1);
@@ -452,7 +452,7 @@ class TestCoolingFan : public QObject {
     w->model().fan_path = filePath(path("a.fan"));
     w->model().heatsink_path = filePath(path("a.hs"));
     f->services.saveAnswers << path("no-such-folder/x");
-    (heatsink ? w->SaveHeatsink1 : w->SaveFanData1)->trigger();
+    (heatsink ? w->saveHeatsinkItem : w->saveFanItem)->trigger();
     QCOMPARE(f->services.errors.size(), 1);
     QCOMPARE(displayPath(w->model().fan_path), path("a.fan"));
     QCOMPARE(displayPath(w->model().heatsink_path), path("a.hs"));

@@ -155,9 +155,9 @@ class TestFanChart : public QObject {
     AppFixture f;
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
-    f.w.CoolingFan->PlotFanCurve();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
     QCOMPARE(f.w.CoolingFan->EFanManufacturer->text(), QStringLiteral("Papst"));
-    const QImage image = f.w.CoolingFan->PaintBox1->grabDrawing();
+    const QImage image = f.w.CoolingFan->chart->grabDrawing();
     QCOMPARE(image.size(), QSize(489, 453));
     QCOMPARE(image.pixelColor(268, 204), QColor(Qt::black));                          // on the fan curve
     QCOMPARE(image.pixelColor(268, 326), QColor(Qt::red));                            // a heatsink point
@@ -169,8 +169,8 @@ class TestFanChart : public QObject {
     AppFixture f;
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
-    f.w.CoolingFan->PlotFanCurve();
-    f.w.CoolingFan->Print2->trigger();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
+    f.w.CoolingFan->printItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.services.printerSetups, 1);
     QCOMPARE(f.services.documentsEnded, QStringList({kFanReportTitle}));
@@ -231,19 +231,19 @@ class TestFanChart : public QObject {
 
   void emptyNamesPrintTheHeadsOnly() {
     AppFixture f;
-    f.w.CoolingFan->PlotFanCurve();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
     f.w.CoolingFan->Print2Click();
     const QStringList texts = f.services.lastCanvas->texts();
     QCOMPARE(texts.mid(texts.size() - 6),
-             QStringList({QStringLiteral("Fan         : "), QStringLiteral(""), QStringLiteral(""),
-                          QStringLiteral("Heatsink    :"), QStringLiteral(""), QStringLiteral("  ")}));
+             QStringList({QStringLiteral("Fan         : "), QString(), QString(), QStringLiteral("Heatsink    :"),
+                          QString(), QStringLiteral("  ")}));
   }
 
   void anOverflowStillPrintsTheNames() {
     AppFixture f;
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().fan.AirPress[1] = std::numeric_limits<double>::infinity();
-    f.w.CoolingFan->PlotFanCurve();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
     f.w.CoolingFan->Print2Click();
     QVERIFY(f.services.errors.isEmpty());
     QCOMPARE(f.services.documentsEnded.size(), 1);
@@ -256,7 +256,7 @@ class TestFanChart : public QObject {
   void cancelledSetUpPrintsNothing() {
     AppFixture f;
     f.services.printerSetupAnswer = false;
-    f.built(f.w.CoolingFan)->Print2->trigger();
+    f.built(f.w.CoolingFan)->printItem->trigger();
     QCOMPARE(f.services.printerSetups, 1);
     QVERIFY(f.services.documentsBegun.isEmpty());
     QVERIFY(f.services.errors.isEmpty());
@@ -265,7 +265,7 @@ class TestFanChart : public QObject {
   void aPrinterThatCannotBeginShowsOneError() {
     AppFixture f;
     f.services.printerMode = ScriptedServices::PrinterMode::Fail;
-    f.built(f.w.CoolingFan)->Print2->trigger();
+    f.built(f.w.CoolingFan)->printItem->trigger();
     QCOMPARE(f.services.errors, QStringList({f.services.printerFailure}));
     QVERIFY(f.services.documentsEnded.isEmpty());
   }
@@ -279,8 +279,8 @@ class TestFanChart : public QObject {
     f.services.pdfPath = dir.filePath(QStringLiteral("fan.pdf"));
     f.w.CoolingFan->model().fan = sampleFan();
     f.w.CoolingFan->model().heatsink = sampleHeatsink();
-    f.w.CoolingFan->PlotFanCurve();
-    f.w.CoolingFan->Print2->trigger();
+    f.built(f.w.CoolingFan)->PlotFanCurve();
+    f.w.CoolingFan->printItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.services.documentsEnded.size(), 1);
 
