@@ -8,7 +8,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
-unset QT_QPA_PLATFORM
+# A snapshot rewrite asked for in the shell must not pass the run by rewriting.
+unset QT_QPA_PLATFORM MORVID_UPDATE_SNAPSHOTS
 
 sources=$(find src tests bench -name '*.cpp' -o -name '*.h' | sort)
 # shellcheck disable=SC2086
