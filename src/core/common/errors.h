@@ -36,6 +36,9 @@ class InOutError : public RunError {
   // `system_errno`, when the failure came from the system, gives the
   // system's own wording of the reason, see reason().
   explicit InOutError(int code, int system_errno = 0);
+  // A save of `path` that failed for `reason`, where the message must name
+  // the file: "PATH was not saved: REASON".
+  InOutError(int code, const std::string& path, std::string reason);
   int code() const noexcept { return code_; }
   int system_errno() const noexcept { return errno_; }
   // The system's reason ("Permission denied", "No space left on device"),
@@ -52,10 +55,16 @@ class InOutError : public RunError {
   static constexpr int kDiskFull = 101;
   // A FIFO, device or socket where a data file was expected.
   static constexpr int kNotRegularFile = 1000;
+  // A file past the size its reader accepts.
+  static constexpr int kFileTooLarge = 1001;
+  // A save that could not take its turn: another save held the folder too
+  // long, or no lock could be had at all.
+  static constexpr int kNotLocked = 1002;
 
  private:
   int code_;
   int errno_;
+  std::string reason_;
 };
 
 }  // namespace morvid

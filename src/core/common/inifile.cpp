@@ -37,32 +37,21 @@ struct Line {
   std::string eol;
 };
 
+// Lines end in LF, CRLF or a CR alone (as old Macintosh editors wrote
+// them); each keeps its own end.
 std::vector<Line> split_lines(const std::string& data) {
   std::vector<Line> lines;
   std::size_t pos = 0;
   while (pos < data.size()) {
-    const auto nl = data.find('\n', pos);
-    if (nl == std::string::npos) {
-      // A last line cut off after its carriage return still ends there: the
-      // return is not part of its value, whether or not a write later
-      // follows it with more lines.
-      std::string text = data.substr(pos);
-      std::string eol;
-      if (text.ends_with('\r')) {
-        text.pop_back();
-        eol = "\r";
-      }
-      lines.push_back({std::move(text), std::move(eol)});
+    const auto end = data.find_first_of("\r\n", pos);
+    if (end == std::string::npos) {
+      lines.push_back({data.substr(pos), ""});
       break;
     }
-    std::size_t end = nl;
-    std::string eol = "\n";
-    if (end > pos && data[end - 1] == '\r') {
-      --end;
-      eol = "\r\n";
-    }
+    std::string eol(1, data[end]);
+    if (data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') eol = "\r\n";
     lines.push_back({data.substr(pos, end - pos), eol});
-    pos = nl + 1;
+    pos = end + eol.size();
   }
   return lines;
 }
@@ -89,35 +78,31 @@ std::optional<std::string> key_of(const std::string& text) {
 // part of the first line, and a write keeps it.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::optional<std::string> load(const std::string& path) {
-  try {
-    return read_whole_file(path);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
 std::string without_mark(const std::string& data) {
   return data.starts_with(kByteOrderMark) ? data.substr(kByteOrderMark.size()) : data;
 }
 
-bool exists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(path, ec);
-}
-
 std::string reason_of(const std::exception& e) {
-  if (const auto* io = dynamic_cast<const InOutError*>(&e)) return io->reason();
+  if (const auto* io = dynamic_cast<const InOutError*>(&e)) {
+    if (io->code() == InOutError::kFileTooLarge)
+      return "it is larger than " + std::to_string(IniFile::kMaxSize / (1024 * 1024)) +
+             " MB, far more than settings take";
+    return io->reason();
+  }
   if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) return fs->code().message();
   return e.what();
 }
 
-// Ends a line that has no end yet, or only the carriage return of one,
-// before another line is written after it.
-void end_line(Line& line, const std::string& eol) {
+// Ends the file's last line, when it has no end yet, before another line is
+// written after it.  Outside a file of lone CR ends, a last line ending in a
+// lone CR was cut off after its return, and gets its LF back.  Every other
+// line keeps its end as it is.
+void end_last_line(std::vector<Line>& lines, std::size_t at, const std::string& eol) {
+  if (at + 1 != lines.size()) return;
+  Line& line = lines[at];
   if (line.eol.empty())
     line.eol = eol;
-  else if (line.eol == "\r")
+  else if (line.eol == "\r" && eol != "\r")
     line.eol = "\r\n";
 }
 
@@ -125,16 +110,38 @@ bool has_break(const std::string& s) { return s.find_first_of("\r\n") != std::st
 
 }  // namespace
 
+struct IniFile::Content {
+  // Nothing when there is no file or it cannot be read.
+  std::optional<std::string> data;
+  // Why a file that is there cannot be read.
+  std::optional<std::string> problem;
+};
+
 IniFile::IniFile(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
 
-std::string IniFile::read_string(const std::string& section, const std::string& key,
-                                 const std::string& fallback) const {
-  const auto data = load(path_);
-  if (!data) return fallback;
+const IniFile::Content& IniFile::content() const {
+  if (!content_) {
+    auto c = std::make_shared<Content>();
+    try {
+      c->data = read_whole_file(path_, kMaxSize);
+    } catch (const InOutError& e) {
+      if (e.code() != InOutError::kFileNotFound)
+        c->problem = name_ + " cannot be read (" + reason_of(e) +
+                     "); the settings it holds are not used, and it is left as it is";
+    } catch (const std::exception& e) {
+      c->problem =
+          name_ + " cannot be read (" + reason_of(e) + "); the settings it holds are not used, and it is left as it is";
+    }
+    content_ = std::move(c);
+  }
+  return *content_;
+}
+
+std::optional<std::string> ini_value(std::string_view text, const std::string& section, const std::string& key) {
   const std::string want_section = lower(trim(section));
   const std::string want_key = lower(trim(key));
   bool in_section = false;
-  for (const Line& line : split_lines(without_mark(*data))) {
+  for (const Line& line : split_lines(without_mark(std::string(text)))) {
     if (auto s = section_of(line.text)) {
       in_section = *s == want_section;
       continue;
@@ -144,19 +151,17 @@ std::string IniFile::read_string(const std::string& section, const std::string& 
       return trim(line.text.substr(line.text.find('=') + 1));
     }
   }
-  return fallback;
-}
-
-std::optional<std::string> IniFile::read_problem() const {
-  if (!exists(path_)) return std::nullopt;
-  try {
-    read_whole_file(path_);
-  } catch (const std::exception& e) {
-    return name_ + " cannot be read (" + reason_of(e) +
-           "); the settings it holds are not used, and it is left as it is";
-  }
   return std::nullopt;
 }
+
+std::string IniFile::read_string(const std::string& section, const std::string& key,
+                                 const std::string& fallback) const {
+  const auto& data = content().data;
+  if (!data) return fallback;
+  return ini_value(*data, section, key).value_or(fallback);
+}
+
+std::optional<std::string> IniFile::read_problem() const { return content().problem; }
 
 void IniFile::write_string(const std::string& section, const std::string& key, const std::string& value) const {
   write_strings(section, {{.key = key, .value = value}});
@@ -194,16 +199,30 @@ void set_key(std::vector<Line>& lines, const std::string& section, const std::st
     lines[*key_line].text = new_line;
   } else if (last_in_section) {
     const std::size_t at = *last_in_section;
-    end_line(lines[at], eol);
+    end_last_line(lines, at, eol);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), Line{new_line, eol});
   } else {
-    if (!lines.empty()) end_line(lines.back(), eol);
+    if (!lines.empty()) end_last_line(lines, lines.size() - 1, eol);
     lines.push_back({"[" + section + "]", eol});
     lines.push_back({new_line, eol});
   }
 }
 
 }  // namespace
+
+std::string ini_with_entries(const std::string& text, const std::string& section,
+                             const std::vector<IniEntry>& entries) {
+  const bool marked = text.starts_with(kByteOrderMark);
+  std::vector<Line> lines = split_lines(marked ? text.substr(kByteOrderMark.size()) : text);
+  // New lines end as the file's first line does; a file of one line may
+  // have lost the end of it, so LF is then the choice.
+  const std::string eol = lines.size() >= 2 ? lines.front().eol : "\n";
+  for (const IniEntry& e : entries) set_key(lines, section, e.key, e.value, eol);
+  std::string out(marked ? kByteOrderMark : std::string_view());
+  out.reserve(text.size() + 64 * entries.size());
+  for (const Line& l : lines) out += l.text + l.eol;
+  return out;
+}
 
 void IniFile::write_strings(const std::string& section, const std::vector<IniEntry>& entries) const {
   for (const IniEntry& e : entries) {
@@ -222,18 +241,11 @@ void IniFile::write_strings(const std::string& section, const std::vector<IniEnt
     // of the program saving at the same moment neither loses these keys nor
     // has its own lost.  A file that exists but cannot be read is never
     // replaced by one holding only the new keys.
-    update_file(path_, [&](const std::optional<std::string>& old) {
-      const std::string existing = old.value_or(std::string());
-      const bool marked = existing.starts_with(kByteOrderMark);
-      std::vector<Line> lines = split_lines(marked ? existing.substr(kByteOrderMark.size()) : existing);
-      const std::string eol =
-          lines.empty() || lines.front().eol.find('\n') == std::string::npos ? "\n" : lines.front().eol;
-      for (const IniEntry& e : entries) set_key(lines, section, e.key, e.value, eol);
-      std::string out(marked ? kByteOrderMark : std::string_view());
-      out.reserve(existing.size() + 64 * entries.size());
-      for (const Line& l : lines) out += l.text + l.eol;
-      return out;
-    });
+    content_.reset();
+    update_file(
+        path_,
+        [&](const std::optional<std::string>& old) { return ini_with_entries(old.value_or(""), section, entries); },
+        kMaxSize);
   } catch (const std::exception& e) {
     throw RunError("Unable to write to " + name_ + ": " + reason_of(e));
   }

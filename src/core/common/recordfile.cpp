@@ -7,10 +7,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "core/common/errors.h"
 
@@ -98,7 +100,12 @@ Fd open_regular(const std::string& path) {
   return fd;
 }
 
-std::string read_open_file(Fd& fd) {
+// Refuses a file past `max_size` before reading any of it (a sparse file of
+// gigabytes costs nothing to stat), and again should it grow while read.
+std::string read_open_file(Fd& fd, std::size_t max_size) {
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) fail_errno();
+  if (static_cast<std::uintmax_t>(st.st_size) > max_size) throw InOutError(InOutError::kFileTooLarge, EFBIG);
   std::string data;
   char chunk[65536];
   for (;;) {
@@ -108,6 +115,7 @@ std::string read_open_file(Fd& fd) {
       fail_errno();
     }
     if (n == 0) break;
+    if (data.size() + static_cast<std::size_t>(n) > max_size) throw InOutError(InOutError::kFileTooLarge, EFBIG);
     data.append(chunk, static_cast<std::size_t>(n));
   }
   if (::close(fd.release()) != 0) fail_errno();
@@ -135,52 +143,122 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
   return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
-// Every save into a folder holds this lock on the folder from before it reads
-// the old file until its new file is in place, so two running programs (or
-// two threads) never replace each other's save half-way, and a temporary file
-// seen by the lock's holder belongs to no live save.  Where the file system
-// has no such locks the save goes ahead without one, but then leaves other
-// temporary files alone.
-class FolderLock {
- public:
-  explicit FolderLock(const std::filesystem::path& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_.get() < 0) return;
-    int r;
-    do r = ::flock(fd_.get(), LOCK_EX);
-    while (r != 0 && errno == EINTR);
-    held_ = r == 0;
-  }
-  bool held() const { return held_; }
-
- private:
-  Fd fd_;
-  bool held_ = false;
-};
-
 constexpr const char kTemporaryPrefix[] = ".morvid-save-";
 
-bool is_temporary_name(const std::string& name, const std::string& prefix, std::size_t min_tail, std::size_t max_tail) {
-  if (name.size() < prefix.size() + min_tail || name.size() > prefix.size() + max_tail ||
-      name.compare(0, prefix.size(), prefix) != 0)
-    return false;
-  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+// How long a save waits for another save of the same file or folder to
+// finish.  A save takes milliseconds; a writer that holds its lock longer has
+// been stopped or hangs on a dead disk, and waiting on would hang this
+// program with it.
+constexpr auto kLockWait = std::chrono::seconds(5);
+
+enum class Locking { Taken, Busy, Unavailable };
+
+// Takes an exclusive lock on the open file, waiting at most until
+// `deadline`.  Unavailable where the file system has no locks.
+Locking lock_until(int fd, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Locking::Taken;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return Locking::Unavailable;
+    if (std::chrono::steady_clock::now() >= deadline) return Locking::Busy;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+[[noreturn]] void fail_busy(const std::filesystem::path& target) {
+  throw InOutError(InOutError::kNotLocked, target.string(),
+                   "another program has been saving in its folder for " + std::to_string(kLockWait.count()) +
+                       " seconds without finishing");
+}
+
+// Every save holds a lock on the folder, from before it reads the old file
+// until its new file is in place, so two running programs (or two threads)
+// never replace each other's save half-way.  It also locks the file being
+// replaced, when there is one: a program that may write into the folder but
+// not read it cannot lock the folder, and the file's lock is what it then
+// shares with every other save of that file.  When neither can be had, the
+// save is refused rather than made unguarded.  A file that does not exist
+// yet has nothing to lock: it is created only if no other save created it
+// meanwhile (see replace_target).
+class SaveLock {
+ public:
+  explicit SaveLock(const std::filesystem::path& target) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    Fd folder(::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) {
+      const Locking l = lock_until(folder.get(), deadline);
+      if (l == Locking::Busy) fail_busy(target);
+      if (l == Locking::Taken) folder_.emplace(std::move(folder));
+    }
+    lock_file(target, deadline);
+    if (existed_ && !folder_ && !file_)
+      throw InOutError(InOutError::kNotLocked, target.string(),
+                       "neither it nor its folder can be locked against another program saving it at the same "
+                       "moment");
+  }
+  // True when the folder is locked: no other save into it is under way.
+  bool folder_locked() const { return folder_.has_value(); }
+  // False when there was no file to replace when the lock was taken.
+  bool existed() const { return existed_; }
+
+ private:
+  // The lock is on the file the name held when it was taken; a save that
+  // replaced it meanwhile makes it stale, so it is taken again on the new
+  // file.
+  void lock_file(const std::filesystem::path& target, std::chrono::steady_clock::time_point deadline) {
+    for (int tries = 0; tries < 100; ++tries) {
+      struct stat st {};
+      existed_ = ::stat(target.c_str(), &st) == 0 || errno != ENOENT;
+      // A device may act when merely opened; only a data file is locked.
+      if (!existed_ || !S_ISREG(st.st_mode)) return;
+      Fd fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+      if (fd.get() < 0) return;
+      const Locking l = lock_until(fd.get(), deadline);
+      if (l == Locking::Busy) fail_busy(target);
+      if (l == Locking::Unavailable) return;
+      struct stat locked {};
+      if (::fstat(fd.get(), &locked) != 0) return;
+      if (::stat(target.c_str(), &st) == 0 && st.st_dev == locked.st_dev && st.st_ino == locked.st_ino) {
+        file_.emplace(std::move(fd));
+        return;
+      }
+    }
+    fail_busy(target);
+  }
+
+  std::optional<Fd> folder_;
+  std::optional<Fd> file_;
+  bool existed_ = true;
+};
+
+// Removes a temporary file of an earlier save that was killed half-way:
+// nothing else ever will.  A live save holds a lock on its temporary file
+// until it is in place, and a dead one's lock went with it, so a file of the
+// program's own name pattern that can be locked belongs to no one.  Nothing
+// else is touched: not a link, not a folder, not a name of any other form.
+void remove_if_abandoned(const std::filesystem::path& file) {
+  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY));
+  if (fd.get() < 0) return;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
+  struct stat now {};
+  // Still the same file under the name: only then is it the one locked.
+  if (::lstat(file.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino) ::unlink(file.c_str());
+}
+
+bool is_temporary_name(const std::string& name) {
+  constexpr std::size_t prefix = sizeof kTemporaryPrefix - 1;
+  if (name.size() != prefix + 6 || name.compare(0, prefix, kTemporaryPrefix) != 0) return false;
+  for (std::size_t i = prefix; i < name.size(); ++i)
     if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
   return true;
 }
 
-// Temporary files left by saves that were killed half-way: nothing else will
-// ever remove them.  Only called under the folder lock, when no live save
-// owns one.  Earlier versions named them after the file, ".tmp" and up to six
-// letters or digits.
-void remove_stray_temporaries(const std::filesystem::path& target) {
+void remove_stray_temporaries(const std::filesystem::path& folder) {
   std::error_code ec;
-  const std::string legacy_prefix = target.filename().string() + ".tmp";
-  for (const auto& entry : std::filesystem::directory_iterator(folder_of(target), ec)) {
-    const std::string name = entry.path().filename().string();
-    if (is_temporary_name(name, kTemporaryPrefix, 6, 6) || is_temporary_name(name, legacy_prefix, 1, 6))
-      std::filesystem::remove(entry.path(), ec);
-  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (is_temporary_name(entry.path().filename().string())) remove_if_abandoned(entry.path());
 }
 
 // Makes the rename itself durable, so the new name survives a power cut.
@@ -192,11 +270,17 @@ void sync_folder(const std::filesystem::path& folder) {
   if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS) fail_errno();
 }
 
-// The save proper; the caller holds the folder lock where it could get one.
-void replace_target(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, bool locked) {
+// Set when a save must not replace a file another save created meanwhile.
+struct CreatedMeanwhile {};
+
+// The save proper, under `lock`.
+void replace_target(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, const SaveLock& lock) {
   const std::filesystem::path folder = folder_of(target);
-  // Keep the permissions of the file being replaced where there is one.
+  // Keep the permissions, owner and group of the file being replaced where
+  // there is one, as an editor does: a file saved by root for a user stays
+  // the user's.
   mode_t mode = 0666 & ~current_umask();
+  std::optional<std::pair<uid_t, gid_t>> owner;
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) throw InOutError(InOutError::kAccessDenied, EISDIR);
@@ -206,8 +290,9 @@ void replace_target(const std::filesystem::path& target, std::span<const std::ui
     if (!S_ISREG(st.st_mode)) throw InOutError(InOutError::kNotRegularFile);
     if (::access(target.c_str(), W_OK) != 0) fail_errno();
     mode = st.st_mode & 07777;
+    owner.emplace(st.st_uid, st.st_gid);
   }
-  if (locked) remove_stray_temporaries(target);
+  if (lock.folder_locked()) remove_stray_temporaries(folder);
   // The temporary name does not grow with the file's name, so any name that
   // can be read can also be saved.
   std::string tmp = (folder / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
@@ -217,6 +302,16 @@ void replace_target(const std::filesystem::path& target, std::span<const std::ui
     ::unlink(tmp.c_str());
     fail_with(err);
   };
+  // Held until the file is in place, so that no other save takes this one
+  // for the leftover of a killed save.
+  Fd in_use(::dup(fd.get()));
+  if (in_use.get() < 0 || ::flock(in_use.get(), LOCK_EX | LOCK_NB) != 0) abandon(errno);
+  // Either may be refused to a user who is not root; the file is then the
+  // user's, as any new file of theirs.
+  if (owner && ::fchown(fd.get(), owner->first, owner->second) != 0) {
+    // Not root: the group at least, where the user belongs to it.
+    [[maybe_unused]] const int kept_group = ::fchown(fd.get(), static_cast<uid_t>(-1), owner->second);
+  }
   if (::fchmod(fd.get(), mode) != 0) abandon(errno);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -229,8 +324,37 @@ void replace_target(const std::filesystem::path& target, std::span<const std::ui
   }
   if (::fsync(fd.get()) != 0) abandon(errno);
   if (::close(fd.release()) != 0) abandon(errno);
-  if (::rename(tmp.c_str(), target.c_str()) != 0) abandon(errno);
+  if (!lock.existed()) {
+    // A new file: a link, unlike a rename, fails where a save that could not
+    // lock the folder has created the file meanwhile.  A file system without
+    // links (FAT) has folder locks, so a rename is safe there.
+    if (::link(tmp.c_str(), target.c_str()) == 0) {
+      ::unlink(tmp.c_str());
+    } else if (errno == EEXIST) {
+      ::unlink(tmp.c_str());
+      throw CreatedMeanwhile{};
+    } else if (!lock.folder_locked() || ::rename(tmp.c_str(), target.c_str()) != 0) {
+      abandon(errno);
+    }
+  } else if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    abandon(errno);
+  }
   sync_folder(folder);
+}
+
+// Runs one save, again when another save created the file while this one
+// could not lock it.
+template <class Save>
+void save_in_turn(const std::filesystem::path& target, Save save) {
+  for (int tries = 0;; ++tries) {
+    try {
+      const SaveLock lock(target);
+      save(lock);
+      return;
+    } catch (const CreatedMeanwhile&) {
+      if (tries >= 100) fail_busy(target);
+    }
+  }
 }
 
 }  // namespace
@@ -252,32 +376,35 @@ std::vector<std::uint8_t> read_record(const std::string& path, std::size_t size)
   return buf;
 }
 
-std::string read_whole_file(const std::string& path) {
+std::string read_whole_file(const std::string& path, std::size_t max_size) {
   Fd fd = open_regular(path);
-  return read_open_file(fd);
+  return read_open_file(fd, max_size);
 }
 
 void write_record(const std::string& path, std::span<const std::uint8_t> bytes) {
   check_name(path);
   const std::filesystem::path target = save_target(path);
-  const FolderLock lock(folder_of(target));
-  replace_target(target, bytes, lock.held());
+  save_in_turn(target, [&](const SaveLock& lock) { replace_target(target, bytes, lock); });
 }
 
-void update_file(const std::string& path, const FileUpdate& update) {
+void update_file(const std::string& path, const FileUpdate& update, std::size_t max_size) {
   check_name(path);
   const std::filesystem::path target = save_target(path);
-  const FolderLock lock(folder_of(target));
-  std::optional<std::string> old;
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) {
-    old = read_whole_file(target.string());
-  } else if (errno != ENOENT) {
-    fail_errno();
-  }
-  const std::string data = update(old);
-  const auto* p = reinterpret_cast<const std::uint8_t*>(data.data());
-  replace_target(target, std::span<const std::uint8_t>(p, data.size()), lock.held());
+  save_in_turn(target, [&](const SaveLock& lock) {
+    std::optional<std::string> old;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+      old = read_whole_file(target.string(), max_size);
+    } else if (errno != ENOENT) {
+      fail_errno();
+    }
+    const std::optional<std::string> data = update(old);
+    // Nothing to change: the file, its time and its blocks stay as they are,
+    // and a full disk cannot fail a save that writes nothing.
+    if (!data || data == old) return;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(data->data());
+    replace_target(target, std::span<const std::uint8_t>(p, data->size()), lock);
+  });
 }
 
 }  // namespace morvid

@@ -24,23 +24,29 @@ namespace morvid {
 // (kNotRegularFile) rather than waited on, a folder is "File access denied".
 std::vector<std::uint8_t> read_record(const std::string& path, std::size_t size);
 
-// The whole content of a regular file, refused as read_record refuses.
-std::string read_whole_file(const std::string& path);
+// The whole content of a regular file, refused as read_record refuses; a
+// file past `max_size` bytes is refused unread (kFileTooLarge).
+std::string read_whole_file(const std::string& path, std::size_t max_size = SIZE_MAX);
 
 // Replaces the file with `bytes`.  The data are written to a temporary file
 // in the same folder, flushed, renamed over the file and the folder flushed,
 // so a failed or killed save leaves the old file whole and a finished one
 // survives a power cut.  A symbolic link is kept: the file it points to is
-// replaced.  Saves into one folder by this and other running programs take
-// turns, and each removes the temporary files of earlier killed saves.
+// replaced, keeping its permissions and, where the process may, its owner
+// and group.  Saves of one file by this and other running programs take
+// turns; a save that waits more than a few seconds for its turn, or can take
+// no turn at all, fails (kNotLocked) naming the file.  A save removes the
+// temporary files of earlier killed saves, and no other file.
 void write_record(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Read-modify-write of a whole file as one step: `update` gets the current
 // content (nothing when there is no file) and returns the new one, while no
-// other save into the folder can come in between, so no update is lost.  A
-// file that exists but cannot be read is an InOutError and stays as it is.
-using FileUpdate = std::function<std::string(const std::optional<std::string>& old)>;
-void update_file(const std::string& path, const FileUpdate& update);
+// other save of the file can come in between, so no update is lost.  A file
+// that exists but cannot be read, or is past `max_size`, is an InOutError and
+// stays as it is.  Returning nothing, or the content unchanged, writes
+// nothing.
+using FileUpdate = std::function<std::optional<std::string>(const std::optional<std::string>& old)>;
+void update_file(const std::string& path, const FileUpdate& update, std::size_t max_size = SIZE_MAX);
 
 // A data file holding one record of type R.  R gives its file size as
 // `R::kFileSize`, and two functions found beside it:

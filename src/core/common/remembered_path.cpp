@@ -18,14 +18,19 @@ bool needs_quotes(const std::string& path) {
 
 }  // namespace
 
-std::string read_remembered_path(const IniFile& settings, const RememberedPathKey& where) {
-  const std::string value = settings.read_string(where.section, where.key, "");
+std::string remembered_path_value(const std::string& path) { return needs_quotes(path) ? '"' + path + '"' : path; }
+
+std::string remembered_path_of(const std::string& value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
   return value;
 }
 
+std::string read_remembered_path(const IniFile& settings, const RememberedPathKey& where) {
+  return remembered_path_of(settings.read_string(where.section, where.key, ""));
+}
+
 void write_remembered_path(const IniFile& settings, const RememberedPathKey& where, const std::string& path) {
-  settings.write_string(where.section, where.key, needs_quotes(path) ? '"' + path + '"' : path);
+  settings.write_string(where.section, where.key, remembered_path_value(path));
 }
 
 namespace {

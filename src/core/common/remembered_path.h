@@ -20,6 +20,10 @@ inline constexpr RememberedPathKey kLoadFileKey{.section = "Default", .key = "Lo
 inline constexpr RememberedPathKey kFanFileKey{.section = "Default", .key = "fan"};
 inline constexpr RememberedPathKey kHeatsinkFileKey{.section = "Default", .key = "heatsink"};
 
+// How a path is written as a value of the settings file, and read back.
+std::string remembered_path_value(const std::string& path);
+std::string remembered_path_of(const std::string& value);
+
 // The remembered path, or "" when there is none.
 std::string read_remembered_path(const IniFile& settings, const RememberedPathKey& where);
 void write_remembered_path(const IniFile& settings, const RememberedPathKey& where, const std::string& path);

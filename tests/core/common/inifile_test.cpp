@@ -294,3 +294,85 @@ TEST(IniFile, TwoWritersLoseNoUpdate) {
 
 }  // namespace
 }  // namespace morvid
+
+namespace morvid {
+namespace {
+
+// Lines ending in a CR alone, as old Macintosh editors wrote them, read as
+// lines: the remembered files and the bulk values are found, and a write
+// changes the key in place with the file's own line ends.
+TEST(IniFile, LinesEndingInACarriageReturnAloneAreLines) {
+  testing::TempDir dir;
+  const IniFile ini(dir.file("MORVID.INI"));
+  testing::spit(ini.path(), "[Default]\rMotor=/m/pump.mot\r[Bulk Power Factor]\rInit PF=0.70\rTarget PF=0.90\r");
+  EXPECT_EQ(ini.read_string("Default", "Motor", ""), "/m/pump.mot");
+  EXPECT_EQ(ini.read_string("Bulk Power Factor", "Target PF", ""), "0.90");
+  ini.write_strings("Bulk Power Factor",
+                    {{.key = "Init PF", .value = "0.80"}, {.key = "Supply Voltage", .value = "415"}});
+  EXPECT_EQ(testing::slurp(ini.path()),
+            "[Default]\rMotor=/m/pump.mot\r[Bulk Power Factor]\rInit PF=0.80\rTarget PF=0.90\rSupply Voltage=415\r");
+  // Mixed ends stay each as they were.
+  testing::spit(ini.path(), "[Default]\r\nLoad=a.lod\rfan=b.fan\n");
+  ini.write_string("Default", "heatsink", "c.hs");
+  EXPECT_EQ(testing::slurp(ini.path()), "[Default]\r\nLoad=a.lod\rfan=b.fan\nheatsink=c.hs\r\n");
+}
+
+// A file far larger than any settings file is refused unread, says so naming
+// itself, and is left as it is, holes included, by reads and writes alike.
+TEST(IniFile, AHugeFileIsRefusedUnreadAndLeftAsItIs) {
+  testing::TempDir dir;
+  const IniFile ini(dir.file("MORVID.INI"));
+  testing::spit(ini.path(), "[Default]\nMotor=a.mot\n");
+  ASSERT_EQ(::truncate(ini.path().c_str(), off_t{2} << 30), 0);
+  EXPECT_EQ(ini.read_problem().value_or(""),
+            "MORVID.INI cannot be read (it is larger than 1 MB, far more than settings take); the settings it holds "
+            "are not used, and it is left as it is");
+  EXPECT_EQ(ini.read_string("Default", "Motor", "none"), "none");
+  try {
+    ini.write_string("Default", "Motor", "b.mot");
+    ADD_FAILURE() << "a write replaced the huge file";
+  } catch (const RunError& e) {
+    EXPECT_STREQ(e.what(), "Unable to write to MORVID.INI: it is larger than 1 MB, far more than settings take");
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(ini.path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, off_t{2} << 30);
+  EXPECT_LT(st.st_blocks, 1024) << "the holes were filled";
+}
+
+// The reads of one opening share one reading of the file: what another
+// program writes meanwhile shows at the next opening, not half-way.
+TEST(IniFile, TheReadsOfOneOpeningReadTheFileOnce) {
+  testing::TempDir dir;
+  const std::string path = dir.file("MORVID.INI");
+  testing::spit(path, "[Default]\nMotor=a.mot\nLoad=a.lod\n");
+  const IniFile opening(path);
+  EXPECT_EQ(opening.read_string("Default", "Motor", ""), "a.mot");
+  testing::spit(path, "[Default]\nMotor=b.mot\nLoad=b.lod\n");
+  EXPECT_EQ(opening.read_string("Default", "Load", ""), "a.lod");
+  EXPECT_EQ(IniFile(path).read_string("Default", "Load", ""), "b.lod");
+  // Its own write is seen by its next read.
+  opening.write_string("Default", "fan", "c.fan");
+  EXPECT_EQ(opening.read_string("Default", "Load", ""), "b.lod");
+  EXPECT_EQ(opening.read_string("Default", "fan", ""), "c.fan");
+}
+
+// Writing values the file already holds leaves it untouched, so closing a
+// window that changed nothing cannot fail on a full disk.
+TEST(IniFile, WritingWhatIsThereWritesNothing) {
+  testing::TempDir dir;
+  const IniFile ini(dir.file("MORVID.INI"));
+  testing::spit(ini.path(), "[Default]\nMotor=/m/a.mot\n");
+  struct stat before {};
+  ASSERT_EQ(::stat(ini.path().c_str(), &before), 0);
+  {
+    const testing::FileSizeLimit full_disk(0);
+    EXPECT_NO_THROW(ini.write_string("Default", "Motor", "/m/a.mot"));
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(ini.path().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+}  // namespace
+}  // namespace morvid

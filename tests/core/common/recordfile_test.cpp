@@ -1,6 +1,8 @@
 #include "core/common/recordfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,7 +43,8 @@ TEST(RecordFile, InputOutputMessages) {
   EXPECT_EQ(io_message([&] { read_record("", 4); }), "Invalid filename");
   EXPECT_EQ(io_message([&] { read_record(dir.file(std::string(300, 'x')), 4); }), "Invalid filename");
   EXPECT_EQ(io_message([&] { read_record(dir.file(""), 4); }), "File access denied");  // a folder
-  EXPECT_EQ(io_message([&] { read_record(dir.file("short/x"), 4); }), "I/O error " + std::to_string(ENOTDIR));
+  EXPECT_EQ(io_message([&] { read_record(dir.file("short/x"), 4); }),
+            "I/O error " + std::to_string(ENOTDIR) + ": Not a directory");
 }
 
 TEST(RecordFile, MessagesForEveryCode) {
@@ -87,22 +90,36 @@ TEST(RecordFile, WriteIntoAMissingFolderFails) {
   EXPECT_EQ(io_message([&] { write_record(dir.file("nope/m.mot"), bytes); }), "File not found");
 }
 
-// A save killed half-way leaves its temporary file behind.  The next save
-// must neither collide with it nor leave it there for ever; files that only
-// look alike stay.
-TEST(RecordFile, ASaveRemovesTemporariesOfEarlierKilledSaves) {
+// A save killed half-way leaves its temporary file behind: the next save
+// removes it, and nothing else.  Files of any other name stay, however much
+// they look like a temporary file (names earlier versions used included),
+// and so do a live save's temporary file and a link of the program's name.
+TEST(RecordFile, ASaveRemovesOnlyTemporariesOfEarlierKilledSaves) {
   TempDir dir;
   const std::string target = dir.file("x.mot");
-  const char* strays[] = {"x.mot.tmp358078", "x.mot.tmp7", "x.mot.tmpAb3dE9", ".morvid-save-Ab3dE9"};
-  const char* kept[] = {"x.mot.tmp-notes", "x.mot.tmp1234567", "y.mot.tmp358078", "x.mot", ".morvid-save-notes"};
+  const char* strays[] = {".morvid-save-Ab3dE9", ".morvid-save-000000"};
+  const char* kept[] = {"x.mot.tmp358078", "x.mot.tmp7",         "x.mot.tmpAb3dE9",      "x.mot.tmpl",
+                        "x.mot.tmpABC",    "x.mot.tmp-notes",    "x.mot.tmp1234567",     "y.mot.tmp358078",
+                        "report.txt",      ".morvid-save-notes", ".morvid-save-Ab3dE9x", ".morvid-save-Ab3d_9"};
   for (const char* name : strays) testing::spit(dir.file(name), "half");
   for (const char* name : kept) testing::spit(dir.file(name), "keep");
+  // A save under way in another program holds its temporary file locked.
+  testing::spit(dir.file(".morvid-save-LiveAB"), "live");
+  const int live = ::open(dir.file(".morvid-save-LiveAB").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  testing::spit(dir.file("notes"), "mine");
+  ASSERT_EQ(::symlink("notes", dir.file(".morvid-save-Link01").c_str()), 0);
+
   const std::uint8_t bytes[] = {1, 2, 3};
   write_record(target, bytes);
   for (const char* name : strays) EXPECT_NE(::access(dir.file(name).c_str(), F_OK), 0) << name;
-  for (const char* name : kept) EXPECT_EQ(::access(dir.file(name).c_str(), F_OK), 0) << name;
-  const auto back = read_record(target, 3);
-  EXPECT_EQ(back, (std::vector<std::uint8_t>{1, 2, 3}));
+  for (const char* name : kept) EXPECT_EQ(testing::slurp(dir.file(name)), "keep") << name;
+  EXPECT_EQ(testing::slurp(dir.file(".morvid-save-LiveAB")), "live");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file(".morvid-save-Link01")));
+  EXPECT_EQ(testing::slurp(dir.file("notes")), "mine");
+  EXPECT_EQ(read_record(target, 3), (std::vector<std::uint8_t>{1, 2, 3}));
+  ::close(live);
 }
 
 TEST(RecordFile, ANewFileGetsTheUsualPermissions) {
@@ -222,6 +239,75 @@ TEST(RecordFile, AnUpdateSeesTheOldContentAndAFailureKeepsIt) {
   struct stat st {};
   ASSERT_EQ(::lstat(dir.file("fifo.ini").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A loop of links says what it is, reading and saving alike.
+TEST(RecordFile, ALoopOfLinksIsNamed) {
+  TempDir dir;
+  ASSERT_EQ(::symlink("b.mot", dir.file("a.mot").c_str()), 0);
+  ASSERT_EQ(::symlink("a.mot", dir.file("b.mot").c_str()), 0);
+  const std::string expected = "I/O error " + std::to_string(ELOOP) + ": Too many levels of symbolic links";
+  EXPECT_EQ(io_message([&] { read_record(dir.file("a.mot"), 4); }), expected);
+  const std::uint8_t bytes[] = {1};
+  EXPECT_EQ(io_message([&] { write_record(dir.file("a.mot"), bytes); }), expected);
+}
+
+// A reader with a limit refuses a larger file without reading it: a sparse
+// file of gigabytes is refused at once and keeps its holes.
+TEST(RecordFile, AFilePastTheLimitIsRefusedUnread) {
+  TempDir dir;
+  const std::string path = dir.file("huge");
+  testing::spit(path, "");
+  ASSERT_EQ(::truncate(path.c_str(), off_t{2} << 30), 0);
+  EXPECT_EQ(io_message([&] { read_whole_file(path, 1 << 20); }), "File too large");
+  EXPECT_EQ(io_message([&] {
+              update_file(
+                  path, [](const auto&) { return std::string("x"); }, 1 << 20);
+            }),
+            "File too large");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, off_t{2} << 30);
+  EXPECT_LT(st.st_blocks, 1024) << "the holes were filled";
+  testing::spit(path, std::string(1 << 20, 'a'));
+  EXPECT_EQ(read_whole_file(path, 1 << 20).size(), std::size_t{1} << 20);
+}
+
+// An update that changes nothing writes nothing: the file stays the same file
+// and no write can fail it.
+TEST(RecordFile, AnUpdateThatChangesNothingWritesNothing) {
+  TempDir dir;
+  const std::string path = dir.file("MORVID.INI");
+  testing::spit(path, "same");
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  {
+    const testing::FileSizeLimit no_writes(0);
+    EXPECT_NO_THROW(update_file(path, [](const std::optional<std::string>& old) { return old; }));
+    EXPECT_NO_THROW(update_file(path, [](const std::optional<std::string>&) { return std::nullopt; }));
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(testing::slurp(path), "same");
+}
+
+// Root saving a user's file leaves it the user's.
+TEST(RecordFile, ASaveKeepsTheFilesOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  TempDir dir;
+  const std::string path = dir.file("theirs.mot");
+  testing::spit(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const std::uint8_t bytes[] = {'n', 'e', 'w'};
+  write_record(path, bytes);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(testing::slurp(path), "new");
 }
 
 }  // namespace
