@@ -1,11 +1,14 @@
 #include "cli/app.h"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -131,13 +134,20 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
       std::vector<std::string> texts;
       for (const auto& [v, opt] : values) texts.push_back(*v);
       if (from_settings != nullptr && from_settings->count() > 0) {
-        // A settings file named on the command line must be there; the
-        // program's own may not be yet.
-        if (settings_option->count() > 0 && std::ifstream(*settings).fail())
-          throw std::runtime_error(printable(*settings) + ": " + std::strerror(errno));
+        // A settings file named on the command line must be there, and is
+        // called by the name given; the program's own may not be yet.  Only
+        // looked at here: the settings reader alone opens it, and refuses
+        // what is not a regular file (a FIFO would block for ever).
+        const bool named = settings_option->count() > 0;
+        const IniFile ini(*settings, named ? *settings : "MORVID.INI");
+        if (named) {
+          if (struct stat st{}; ::stat(settings->c_str(), &st) != 0)
+            throw std::runtime_error(printable(*settings) + ": " + std::strerror(errno));
+          if (const std::optional<std::string> problem = ini.read_problem()) throw std::runtime_error(*problem);
+        }
         std::vector<std::string> problems;
-        const BulkPfDefaults d = load_bulk_pf_defaults(IniFile(*settings), problems);
-        for (const std::string& p : problems) ctx.err << "morvid-cli: " << p << '\n';
+        const BulkPfDefaults d = load_bulk_pf_defaults(ini, problems);
+        for (const std::string& p : problems) ctx.err << "morvid-cli: " << printable(p) << '\n';
         const std::pair<const char*, long double> remembered[] = {{"voltage", d.supply_voltage},
                                                                   {"current", d.supply_current},
                                                                   {"existing-pf", d.init_pf},
@@ -154,6 +164,11 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
         const bool from_stdin = batch_path.empty() || batch_path == "-";
         std::ifstream file;
         if (!from_stdin) {
+          // A pipe is a batch input as good as a file (a shell's "<(...)"),
+          // but a folder opens as an empty stream and would pass for one
+          // without a header.
+          if (std::error_code ec; std::filesystem::is_directory(batch_path, ec))
+            throw std::runtime_error(printable(batch_path) + ": " + std::strerror(EISDIR));
           file.open(batch_path, std::ios::binary);
           if (!file) throw std::runtime_error(printable(batch_path) + ": " + std::strerror(errno));
         }

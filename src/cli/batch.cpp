@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -22,19 +23,44 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-bool CsvReader::read_line() {
-  if (!std::getline(in_, line_)) return false;
+// A line ends at LF, CRLF or a CR alone.  It is read only up to the limit of
+// a record, so an input without line ends (a device, a binary file) is
+// refused after a megabyte instead of filling the memory.
+bool CsvReader::read_line(std::size_t room) {
+  line_.clear();
+  std::streambuf& in = *in_.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = in.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      if (!any) {
+        in_.setstate(std::ios::eofbit);
+        return false;
+      }
+      break;
+    }
+    any = true;
+    if (c == '\n') break;
+    if (c == '\r') {
+      if (in.sgetc() == '\n') in.sbumpc();
+      break;
+    }
+    if (line_.size() >= room)
+      throw CsvError(lines_read_ + 1, "a row is longer than " + std::to_string(kMaxRecordBytes / (1024 * 1024)) +
+                                          " MB; a batch input holds rows of inputs, one to a line");
+    line_.push_back(static_cast<char>(c));
+  }
   ++lines_read_;
   if (lines_read_ == 1 && std::string_view(line_).substr(0, kByteOrderMark.size()) == kByteOrderMark)
     line_.erase(0, kByteOrderMark.size());
-  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
   return true;
 }
 
 bool CsvReader::next(std::vector<std::string>& fields) {
   do {
-    if (!read_line()) return false;
+    if (!read_line(kMaxRecordBytes)) return false;
   } while (trim(line_).empty());
+  std::size_t record_bytes = line_.size();
   record_line_ = lines_read_;
   std::size_t count = 1;
   auto field = [&]() -> std::string& {
@@ -80,7 +106,9 @@ bool CsvReader::next(std::vector<std::string>& fields) {
     }
     if (!quoted) break;
     // The line break belongs to the quoted field.
-    if (!read_line()) throw CsvError(quote_line, "a quoted field is not closed");
+    if (!read_line(kMaxRecordBytes - std::min(record_bytes, kMaxRecordBytes)))
+      throw CsvError(quote_line, "a quoted field is not closed");
+    record_bytes += line_.size() + 1;
     field() += '\n';
   }
   fields.resize(count);

@@ -24,10 +24,13 @@ class CsvError : public std::runtime_error {
 
 // Reads CSV records as spreadsheets write them: fields separated by commas;
 // a quoted field may hold commas, line breaks and doubled quotes (one quote
-// each); lines end in LF or CRLF; a UTF-8 byte-order mark before the first
-// record is dropped.  Blank lines are skipped but counted.
+// each); lines end in LF, CRLF or CR; a UTF-8 byte-order mark before the
+// first record is dropped.  Blank lines are skipped but counted.  A record
+// past kMaxRecordBytes is a CsvError.
 class CsvReader {
  public:
+  // Far beyond a row of inputs, however many columns.
+  static constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
   explicit CsvReader(std::istream& in) : in_(in) {}
   // The next record into `fields`; false at the end of the input.  A quote
   // left open at the end is a CsvError naming the line it opened on.
@@ -36,7 +39,7 @@ class CsvReader {
   long line() const { return record_line_; }
 
  private:
-  bool read_line();
+  bool read_line(std::size_t room);
   std::istream& in_;
   std::string line_;
   long lines_read_ = 0;

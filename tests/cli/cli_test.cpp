@@ -4,7 +4,9 @@
 // table runs the built program for the exit codes of a real process.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -985,6 +987,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CsvCase{"ByteOrderMark", "\xEF\xBB\xBFwidth,thickness\n12,3\n", {{"width", "thickness"}, {"12", "3"}}, {1, 2}},
         CsvCase{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+        CsvCase{"CrAlone", "a,b\r1,2\r\r3,4", {{"a", "b"}, {"1", "2"}, {"3", "4"}}, {1, 2, 4}},
         CsvCase{"QuotedComma", "size\n\"4 mm, PVC\"\n", {{"size"}, {"4 mm, PVC"}}, {1, 2}},
         CsvCase{"DoubledQuote", "a\n\"say \"\"hi\"\"\"\n", {{"a"}, {"say \"hi\""}}, {1, 2}},
         CsvCase{"LineBreakInQuotes",
@@ -1071,6 +1074,59 @@ TEST(Batch, FromAFileNamedAfterTheOption) {
     if (c.code == 0) {
       EXPECT_NE(r.out.find("\n2,100,"), std::string::npos) << r.out;
     }
+  }
+}
+
+// Inputs that are no batch of rows are refused at once, saying what they are,
+// however large: a folder, a device without line ends, a row past a megabyte.
+TEST(Batch, InputsThatAreNoRowsAreRefusedAtOnce) {
+  testing::TempDir dir;
+  const std::string folder = dir.file("");
+  const std::string long_row = "width\n" + std::string(2 * 1024 * 1024, '1') + "\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string err;
+  } cases[] = {
+      {"folder", {"--batch", folder}, "", "morvid-cli: " + folder + ": Is a directory\n"},
+      {"endless device", {"--batch", "/dev/zero"}, "", "morvid-cli: /dev/zero:1: a row is longer than 1 MB"},
+      {"long row", {"--batch"}, long_row, "morvid-cli: -:2: a row is longer than 1 MB"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"busbar", "rating", "--format", "csv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome r = cli(args, c.input);
+    EXPECT_NE(r.code, 0) << c.name;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << "\n" << r.err;
+  }
+}
+
+// A settings file named on the command line is read only when it is a file
+// of settings: a FIFO or a huge file is refused at once, naming it as given,
+// and a damaged value is reported under that name too.
+TEST(PfBulk, ANamedSettingsFileThatIsNoSettingsIsRefused) {
+  testing::TempDir dir;
+  const std::string fifo = dir.file("settings.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string huge = dir.file("huge.ini");
+  std::ofstream(huge) << "[Bulk Power Factor]\n";
+  ASSERT_EQ(::truncate(huge.c_str(), off_t{2} << 30), 0);
+  const std::string damaged = dir.file("mine.ini");
+  std::ofstream(damaged) << "[Bulk Power Factor]\nSupply Current=1OO\n";
+  const struct {
+    std::string path;
+    int code;
+    std::string err;
+  } cases[] = {
+      {fifo, 1, "morvid-cli: " + fifo + " cannot be read (Not a data file: a device, FIFO or socket)"},
+      {huge, 1, "morvid-cli: " + huge + " cannot be read (it is larger than 1 MB"},
+      {damaged, 0, "morvid-cli: " + damaged + ", [Bulk Power Factor] Supply Current: '1OO' is not a valid number"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = cli({"pf", "bulk", "--from-settings", "--settings", c.path, "--format", "json"});
+    EXPECT_EQ(r.code, c.code) << c.path << "\n" << r.err;
+    EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.path << "\n" << r.err;
   }
 }
 
