@@ -39,7 +39,12 @@ for t in $targets; do
   cmake --build build-fuzz --target "fuzz_$t"
   mkdir -p "build-fuzz/corpus/$t"
   echo "fuzzing $t for $run_for s"
-  (cd build-fuzz && "./fuzz_$t" -max_total_time="$run_for" -print_final_stats=1 -rss_limit_mb=2048 \
+  # Settings files of a few lines show every rule of the format; longer
+  # ones only slow each run down.
+  max_len=""
+  [ "$t" = settings_file ] && max_len="-max_len=1024"
+  # shellcheck disable=SC2086
+  (cd build-fuzz && "./fuzz_$t" -max_total_time="$run_for" -print_final_stats=1 -rss_limit_mb=2048 $max_len \
     "corpus/$t" "../tests/fuzz/corpus/$t" 2>&1 | grep -E "^(stat::number_of_executed_units|#[0-9]+ *DONE)|ERROR|SUMMARY|==[0-9]+==" || true)
   # libFuzzer's exit code is lost in the pipe: a failure leaves a file.
   if ls build-fuzz/crash-* build-fuzz/leak-* build-fuzz/timeout-* build-fuzz/oom-* build-fuzz/slow-unit-* 2>/dev/null |

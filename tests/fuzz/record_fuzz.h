@@ -4,14 +4,18 @@
 // back the very bytes read, reserved bytes and string tails included: a
 // record opened and saved unchanged leaves its file as it was.  The one
 // allowed change is a string's length byte above its capacity (a damaged
-// file), which reads as the capacity.
+// file), which reads as the capacity.  Whether a record is damaged (a
+// number field that holds no number) does not change by saving it.
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <type_traits>
+
+#include "core/common/damaged_field.h"
 
 namespace morvid::fuzz {
 
@@ -34,8 +38,15 @@ int check_record(const std::uint8_t* data, std::size_t size) {
     probe[p] = 0xFF;
     if (round_trip<R>(std::span<const std::uint8_t, R::kFileSize>(probe)) != out) std::abort();
   }
-  // What was written reads back as written.
+  // What was written reads back as written, damaged or not as it was.
   if (round_trip<R>(std::span<const std::uint8_t, R::kFileSize>(out)) != out) std::abort();
+  const auto damage = [](std::span<const std::uint8_t, R::kFileSize> bytes) {
+    return damaged_field(decode_record(bytes, std::type_identity<R>{}));
+  };
+  const std::optional<DamagedField> read = damage(in);
+  const std::optional<DamagedField> saved = damage(std::span<const std::uint8_t, R::kFileSize>(out));
+  if (read.has_value() != saved.has_value()) std::abort();
+  if (read && (read->field != saved->field || read->fault.empty())) std::abort();
   return 0;
 }
 

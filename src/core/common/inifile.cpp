@@ -78,10 +78,6 @@ std::optional<std::string> key_of(const std::string& text) {
 // part of the first line, and a write keeps it.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string without_mark(const std::string& data) {
-  return data.starts_with(kByteOrderMark) ? data.substr(kByteOrderMark.size()) : data;
-}
-
 std::string reason_of(const std::exception& e) {
   if (const auto* io = dynamic_cast<const InOutError*>(&e)) {
     if (io->code() == InOutError::kFileTooLarge)
@@ -137,19 +133,48 @@ const IniFile::Content& IniFile::content() const {
   return *content_;
 }
 
+namespace {
+
+std::string_view trim_view(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
+
+// Compares without regard to the case of ASCII letters; `want` is lower case.
+bool same_name(std::string_view name, std::string_view want) {
+  if (name.size() != want.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+    if (c != want[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Reads in place, line by line, as section_of and key_of see the lines:
+// a window's opening asks for a few keys of a small file, a fuzzer for
+// thousands of a large one.
 std::optional<std::string> ini_value(std::string_view text, const std::string& section, const std::string& key) {
   const std::string want_section = lower(trim(section));
   const std::string want_key = lower(trim(key));
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   bool in_section = false;
-  for (const Line& line : split_lines(without_mark(std::string(text)))) {
-    if (auto s = section_of(line.text)) {
-      in_section = *s == want_section;
-      continue;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view t = trim_view(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (t.size() >= 2 && t.front() == '[') {
+      if (const auto close = t.find(']'); close != std::string_view::npos) {
+        in_section = same_name(trim_view(t.substr(1, close - 1)), want_section);
+        continue;
+      }
     }
-    if (!in_section) continue;
-    if (auto k = key_of(line.text); k && *k == want_key) {
-      return trim(line.text.substr(line.text.find('=') + 1));
-    }
+    if (!in_section || t.empty() || t.front() == ';' || t.front() == '#') continue;
+    const auto eq = t.find('=');
+    if (eq != std::string_view::npos && same_name(trim_view(t.substr(0, eq)), want_key))
+      return std::string(trim_view(t.substr(eq + 1)));
   }
   return std::nullopt;
 }
