@@ -1,5 +1,7 @@
 #include "cli/text.h"
 
+#include <algorithm>
+
 namespace morvid::cli {
 
 namespace {
@@ -70,12 +72,9 @@ std::string printable(std::string_view text) {
   while (!text.empty()) {
     const std::size_t n = sequence_length(text);
     const auto lead = static_cast<unsigned char>(text[0]);
-    if (n == 0) {
-      out += kReplacement;
-      text.remove_prefix(1);
-      continue;
-    }
-    if (lead < 0x20 || lead == 0x7F) {
+    // A byte of no character is written as its code, like a control byte:
+    // a file name that holds one can then be told apart and typed again.
+    if (n == 0 || lead < 0x20 || lead == 0x7F) {
       out += "\\x";
       out += kHex[lead >> 4];
       out += kHex[lead & 0xF];
@@ -87,7 +86,7 @@ std::string printable(std::string_view text) {
     } else {
       out.append(text.substr(0, n));
     }
-    text.remove_prefix(n);
+    text.remove_prefix(std::max<std::size_t>(n, 1));
   }
   return out;
 }

@@ -14,8 +14,9 @@ namespace morvid::cli {
 // by U+FFFD.
 std::string valid_utf8(std::string_view text);
 
-// valid_utf8(text) with the control characters written as escapes a reader
-// can see: C0 controls and DEL as \xNN, C1 controls as \u0080..\u009F.
+// `text` with what a reader cannot see written as escapes: C0 controls, DEL
+// and bytes that are no part of a valid UTF-8 sequence as \xNN, C1 controls
+// as \u0080..\u009F.
 std::string printable(std::string_view text);
 
 // How many characters (code points) a valid UTF-8 text shows.

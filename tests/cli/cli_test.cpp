@@ -1079,10 +1079,14 @@ TEST(Batch, FromAFileNamedAfterTheOption) {
 
 // Inputs that are no batch of rows are refused at once, saying what they are,
 // however large: a folder, a device without line ends, a row past a megabyte.
+// A bad row of a file whose name is no UTF-8 names it legibly.
 TEST(Batch, InputsThatAreNoRowsAreRefusedAtOnce) {
   testing::TempDir dir;
   const std::string folder = dir.file("");
   const std::string long_row = "width\n" + std::string(2 * 1024 * 1024, '1') + "\n";
+  // A name that is no UTF-8 is said with the odd byte as its code.
+  const std::string odd_name = dir.file("bad\xFF.csv");
+  std::ofstream(odd_name) << "width\nx\n";
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -1092,6 +1096,7 @@ TEST(Batch, InputsThatAreNoRowsAreRefusedAtOnce) {
       {"folder", {"--batch", folder}, "", "morvid-cli: " + folder + ": Is a directory\n"},
       {"endless device", {"--batch", "/dev/zero"}, "", "morvid-cli: /dev/zero:1: a row is longer than 1 MB"},
       {"long row", {"--batch"}, long_row, "morvid-cli: -:2: a row is longer than 1 MB"},
+      {"odd name", {"--batch", odd_name}, "", "morvid-cli: " + dir.file("bad\\xFF.csv") + ":2: width: 'x'"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"busbar", "rating", "--format", "csv"};
