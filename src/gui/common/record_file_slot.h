@@ -57,9 +57,8 @@ inline QString displayPath(const std::string& path) { return QFile::decodeName(Q
 // settings file is there but cannot be read, why is added to what the window
 // says in its one box.  The files then count as not remembered, and the
 // settings file is left as it is.
-inline void noteUnreadableSettings(QStringList& faults) {
-  if (const std::optional<std::string> problem = settingsFile().read_problem())
-    faults << QString::fromStdString(*problem);
+inline void noteUnreadableSettings(QStringList& faults, const IniFile& settings = settingsFile()) {
+  if (const std::optional<std::string> problem = settings.read_problem()) faults << QString::fromStdString(*problem);
 }
 
 template <CheckedRecord Record>
@@ -105,10 +104,11 @@ class RecordFileSlot {
   // At opening: the remembered path and its file read.  False (the caller
   // clears the record) when the file cannot be read, or when none is
   // remembered and the kind clears then.  A damaged file adds its message to
-  // `damaged`, for the window to say once with any other.
-  bool readRemembered(QStringList& damaged) {
+  // `damaged`, for the window to say once with any other.  An opening hands
+  // every slot the one `settings` it reads, so the file is read once.
+  bool readRemembered(QStringList& damaged, const IniFile& settings = settingsFile()) {
     try {
-      path_ = read_remembered_path(settingsFile(), kind_.remembered);
+      path_ = read_remembered_path(settings, kind_.remembered);
       if (path_.empty()) return !kind_.clearWithoutRememberedFile;
       read_checked_record_file(path_, record_);
       return true;

@@ -244,9 +244,11 @@ void TStartCurrent::LoadDefaultMotor() {
   // An unreadable settings file is worth a word: every file it names is
   // forgotten for this opening.
   QStringList faults;
-  noteUnreadableSettings(faults);
-  if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered(faults)) model_.clear_motor();
-  if (!RecordFileSlot(kLoadFiles, model_.load, model_.load_path).readRemembered(faults)) model_.clear_load();
+  const IniFile settings = settingsFile();
+  noteUnreadableSettings(faults, settings);
+  if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered(faults, settings))
+    model_.clear_motor();
+  if (!RecordFileSlot(kLoadFiles, model_.load, model_.load_path).readRemembered(faults, settings)) model_.clear_load();
   try {
     model_.motor_values_from_record();
     model_.load_values_from_record();

@@ -229,20 +229,25 @@ void throwIfAny(const QStringList& faults) {
 // one is cleared and said.
 void TCoolingFan::LoadDefaultFan() {
   QStringList damaged;
-  if (!RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).readRemembered(damaged)) model_.clear_fan();
+  if (!RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).readRemembered(damaged, openingSettings()))
+    model_.clear_fan();
   throwIfAny(damaged);
 }
 
 void TCoolingFan::LoadDefaultHS() {
   QStringList damaged;
-  if (!RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).readRemembered(damaged))
+  if (!RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).readRemembered(damaged, openingSettings()))
     model_.clear_heatsink();
   throwIfAny(damaged);
 }
 
+IniFile TCoolingFan::openingSettings() const { return openingSettings_ ? *openingSettings_ : settingsFile(); }
+
 void TCoolingFan::prepareFromMenu() {
+  // One reading of the settings file serves the whole opening.
+  openingSettings_ = settingsFile();
   QStringList faults;
-  noteUnreadableSettings(faults);
+  noteUnreadableSettings(faults, *openingSettings_);
   for (void (TCoolingFan::*load)() : {&TCoolingFan::LoadDefaultFan, &TCoolingFan::LoadDefaultHS}) {
     try {
       (this->*load)();
@@ -250,6 +255,7 @@ void TCoolingFan::prepareFromMenu() {
       faults << QString::fromUtf8(e.what());
     }
   }
+  openingSettings_.reset();
   PlotFanCurve();
   if (!faults.isEmpty()) services().errorBox(faults.join(QLatin1Char('\n')));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/common/inifile.h"
 #include "core/ventilation/ventilation_model.h"
 #include "gui/common/window.h"
 
@@ -106,7 +109,11 @@ class TCoolingFan : public TFormBase {
   }
   void makeControls();
   void wire(QAction* item, void (TCoolingFan::*command)());
+  // The settings an opening reads its remembered files from, else a fresh
+  // reading.
+  IniFile openingSettings() const;
   VentilationModel model_;
+  std::optional<IniFile> openingSettings_;
   TEditFanData* fanEditor_ = nullptr;
   TEditHSData* heatsinkEditor_ = nullptr;
 };

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -363,26 +364,32 @@ class TestStartCurrent : public QObject {
 
   // A settings file that cannot be read is said once at opening, with the
   // system's reason, for both files it would name; they count as not
-  // remembered, and the file is left as it is.
+  // remembered, and the file is left as it is.  A file far larger than any
+  // settings file is refused unread, its holes kept.
   void anUnreadableSettingsFileIsSaidOnceAndKept_data() {
-    QTest::addColumn<bool>("folder");
-    QTest::newRow("a folder") << true;
-    QTest::newRow("no read permission") << false;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::newRow("no read permission") << QStringLiteral("unreadable");
+    QTest::newRow("2 GB of holes") << QStringLiteral("huge");
   }
   void anUnreadableSettingsFileIsSaidOnceAndKept() {
-    QFETCH(bool, folder);
+    QFETCH(QString, kind);
     remember(writeMotor(QStringLiteral("pump-motor.mot"), motor600()),
              writeLoad(QStringLiteral("pump.lod"), loadOf("100")));
     const QByteArray before = testing::readSettings();
     const auto restore = qScopeGuard([] {
       QFile::setPermissions(settingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
       QDir(settingsFilePath()).removeRecursively();
+      QFile::resize(settingsFilePath(), 0);
     });
     QString reason;
-    if (folder) {
+    if (kind == QLatin1String("folder")) {
       QVERIFY(QFile::remove(settingsFilePath()));
       QVERIFY(QDir().mkpath(settingsFilePath()));
       reason = QStringLiteral("Is a directory");
+    } else if (kind == QLatin1String("huge")) {
+      QVERIFY(QFile::resize(settingsFilePath(), qint64{2} << 30));
+      reason = QStringLiteral("it is larger than 1 MB, far more than settings take");
     } else {
       if (::geteuid() == 0) QSKIP("root reads a file without read permission");
       QVERIFY(QFile::setPermissions(settingsFilePath(), QFile::WriteOwner));
@@ -400,9 +407,14 @@ class TestStartCurrent : public QObject {
     w->SaveDefaultMotor();
     w->SaveDefaultLoad();
     QCOMPARE(s->errors.size(), 1);
-    if (folder) {
+    if (kind == QLatin1String("folder")) {
       QVERIFY(QFileInfo(settingsFilePath()).isDir());
       QVERIFY(QDir(settingsFilePath()).isEmpty());
+    } else if (kind == QLatin1String("huge")) {
+      struct stat st {};
+      QCOMPARE(::stat(QFile::encodeName(settingsFilePath()).constData(), &st), 0);
+      QCOMPARE(qint64{st.st_size}, qint64{2} << 30);
+      QVERIFY2(st.st_blocks < 1024, "the holes were filled");
     } else {
       QVERIFY(QFile::setPermissions(settingsFilePath(), QFile::ReadOwner | QFile::WriteOwner));
       QCOMPARE(testing::readSettings(), before);
