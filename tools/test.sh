@@ -17,6 +17,9 @@ clang-format --dry-run --Werror $sources
 
 launcher=""
 command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+# Paths relative to the checkout, so a clone in another folder finds what an
+# earlier build of the same sources left in the cache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # shellcheck disable=SC2086
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVID_SANITIZE=ON -DMORVID_WERROR=ON \
   -DMORVID_TESTS=ON -DMORVID_BENCH=ON $launcher
