@@ -14,7 +14,8 @@ namespace morvid {
 // thousands and "." as the decimal point whatever the locale, negative values
 // in red; the stored value keeps its full precision.  Typed text is parsed at
 // each change: text that cannot become a number is refused (beep, "<text> is
-// not a valid number", the previous text back), while the texts one passes
+// not a valid number", the previous text back as it was typed, the caret or
+// selection where it was), while the texts one passes
 // through when typing a number ("-", ".", "1e-") hold 0 until complete.  With
 // limits set (minimum and maximum not both 0) a value outside them is refused
 // with a beep and "Number out of range" and the old value kept: at once when
@@ -91,6 +92,8 @@ class TNumberEdit : public QLineEdit {
   void leaveHome();
   TextState classify(const QString& text, long double& value) const;
   void updateColour();
+  void refuseText(const QString& text);
+  void restoreCaret();
 
   long double value_ = 0;
   long double committed_ = 0;  // the value when the current entry began
@@ -105,6 +108,13 @@ class TNumberEdit : public QLineEdit {
   bool homed_ = false;          // the cursor was put at the start to show it
   bool shownNegative_ = false;  // the text starts in the palette's colour
   QString lastText_;
+  // Where the caret and selection were before the key being handled, so a
+  // refused key leaves them as they were.
+  bool inKey_ = false;
+  int caretBefore_ = 0;
+  int selectionStartBefore_ = -1;
+  qsizetype selectionLengthBefore_ = 0;
+  bool refusing_ = false;  // the error box for a refused text is up
 };
 
 // Before an editor hands its values over: each field's value is tried by
