@@ -81,7 +81,7 @@ void TEditLoadData::makeControls() {
   setHelpSection(torqueColumn_, QStringLiteral("points"));
   setHelpSection(LTorqueUnits, QStringLiteral("units"));
 
-  connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditLoadData::LTorqueUnitsClick);
+  connectGuarded(torqueColumn_, &TPointColumn::unitChanged, this, &TEditLoadData::LTorqueUnitsClick);
   connectGuarded(exitButton, &QPushButton::clicked, this, &TEditLoadData::Button1Click);
 }
 

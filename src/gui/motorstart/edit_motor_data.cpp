@@ -151,8 +151,8 @@ void TEditMotorData::makeControls() {
   setHelpSection(currentColumn_, QStringLiteral("points"));
   setHelpSection(torqueColumn_, QStringLiteral("points"));
 
-  connectGuarded(currentColumn_, &TPointColumn::unitClicked, this, &TEditMotorData::MCurrentUnitsClick);
-  connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditMotorData::MCurrentUnitsClick);
+  connectGuarded(currentColumn_, &TPointColumn::unitChanged, this, &TEditMotorData::MCurrentUnitsClick);
+  connectGuarded(torqueColumn_, &TPointColumn::unitChanged, this, &TEditMotorData::MCurrentUnitsClick);
   connectGuarded(exitButton, &QPushButton::clicked, this, &TEditMotorData::Button1Click);
 }
 
