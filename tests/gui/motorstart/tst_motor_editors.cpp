@@ -12,6 +12,7 @@
 #include "gui/common/number_edit.h"
 #include "gui/motorstart/edit_load_data.h"
 #include "gui/motorstart/edit_motor_data.h"
+#include "kit/leave_editor.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
 
@@ -499,17 +500,22 @@ class TestMotorEditors : public QObject {
   }
 
   // A value the record's seven characters cannot hold keeps the motor or
-  // load editor open on Exit, with the error once and the focus on that
-  // field; put right, Exit closes with every edit kept.
+  // load editor open on Exit, its close box or Escape alike, with the error
+  // once and the focus on that field; put right, it closes with every edit
+  // kept.
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold_data() {
     QTest::addColumn<bool>("load");
     QTest::addColumn<int>("row");
-    QTest::newRow("motor torque") << false << 4;
-    QTest::newRow("load torque") << true << 9;
+    QTest::addColumn<QString>("how");
+    for (const QString& how : {testing::kLeaveByExit, testing::kLeaveByCloseBox, testing::kLeaveByEscape}) {
+      QTest::newRow(qPrintable(QStringLiteral("motor torque, ") + how)) << false << 4 << how;
+      QTest::newRow(qPrintable(QStringLiteral("load torque, ") + how)) << true << 9 << how;
+    }
   }
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold() {
     QFETCH(bool, load);
     QFETCH(int, row);
+    QFETCH(QString, how);
     TFormBase* editor = load ? static_cast<TFormBase*>(l) : m;
     TNumberEdit* field = load ? l->LodTor[row] : m->MotTor[row];
     QLineEdit* maker = load ? l->LoadManufact : m->MotorMan;
@@ -521,11 +527,11 @@ class TestMotorEditors : public QObject {
       field->setFocus();
       field->selectAll();
       QTest::keyClicks(field, QStringLiteral("-1E+1000"));  // beyond any 7-character text
-      exit->click();
+      testing::leaveEditor(*editor, *exit, how);
       stayedOpen = editor->isVisible();
       focused = editor->focusWidget();
       field->setValue(75);
-      exit->click();
+      testing::leaveEditor(*editor, *exit, how);
       QVERIFY(!editor->isVisible());
     };
     if (load) {
