@@ -140,7 +140,12 @@ void TNumberEdit::refuseText(const QString& t) {
   // Put the previous text back first, so the error box shows over a field
   // that already holds its last good text, exactly as it was typed.
   const int cursor = cursorPosition();
-  showText(lastText_);
+  {
+    // The value does not change, so neither do the results worked out from
+    // it: no change is signalled.
+    const QSignalBlocker quiet(this);
+    showText(lastText_);
+  }
   if (!inKey_) {
     caretBefore_ = std::max(0, cursor - 1);
     selectionStartBefore_ = -1;
@@ -188,6 +193,7 @@ void TNumberEdit::finishEntry(bool leaving) {
     showValue();
     services().beep();
     services().errorBox(QStringLiteral("Number out of range"));
+    emit entryRefused();
     return;
   }
   committed_ = value_;

@@ -69,6 +69,11 @@ class TNumberEdit : public QLineEdit {
 
  signals:
   void changed();  // the text changed, by typing or from code
+  // A typed value out of range was refused as the entry ended and the value
+  // from before the entry is back, after its error box.  The key that ended
+  // the entry may never come up in the field (the box took it), so a window
+  // that cleared its results while the user typed recalculates on this.
+  void entryRefused();
   void focusEntered();
   void focusLeft();
   // A key released in the field, counted only when it was pressed there
