@@ -135,6 +135,9 @@ int ScriptedServices::showModal(QDialog& window) {
   window.show();
   if (!modalScripts.isEmpty()) modalScripts.takeFirst()(window);
   if (window.isVisible()) window.close();
+  // An editor refuses to close on a value it cannot hand over, and a real
+  // user would stay in it; a script that left one there is done with it.
+  if (window.isVisible()) window.hide();
   return window.result();
 }
 

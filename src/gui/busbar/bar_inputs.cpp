@@ -60,6 +60,8 @@ TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::func
     connectGuarded(f, &TNumberEdit::keyReleased, this, &TBarInputs::KeyUp);
     connectGuarded(f, &TNumberEdit::changed, this, &TBarInputs::ddwidthChange);
   }
+  // The results as they were: those of the inputs before the refused entry.
+  connectGuarded(ddAmbTemp, &TNumberEdit::entryRefused, this, [this] { calculate_(); });
   connectGuarded(metricSection, &QCheckBox::clicked, this, &TBarInputs::MetricCheckBox1Click);
   connectGuarded(metricAmbient, &QCheckBox::clicked, this, &TBarInputs::MetricCheckBox2Click);
 }

@@ -98,6 +98,8 @@ void TBBRating::makeControls() {
       if (isUserFocusChange(f->focusReason())) bwidthChange();
     });
   }
+  // The results as they were: those of the inputs before the refused entry.
+  connectGuarded(bAmbTemp, &TNumberEdit::entryRefused, this, &TBBRating::calc_rating);
   connectGuarded(metricSection, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox1Click);
   connectGuarded(metricAmbient, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox2Click);
   connectGuarded(Exit, &QPushButton::clicked, this, &TBBRating::ExitClick);

@@ -122,13 +122,7 @@ void TNumberEdit::onTextChanged(const QString& t) {
   long double v = 0;
   const TextState state = classify(t, v);
   if (state == TextState::Invalid) {
-    // Put the previous text back first, so the error box shows over a
-    // field that already holds its last good text.
-    const int cursor = cursorPosition();
-    showText(lastText_);
-    setCursorPosition(std::max(0, cursor - 1));
-    services().beep();
-    services().errorBox(t + QStringLiteral(" is not a valid number"));
+    refuseText(t);
     return;
   }
   lastText_ = t;
@@ -140,6 +134,38 @@ void TNumberEdit::onTextChanged(const QString& t) {
   }
   updateColour();
   emit changed();
+}
+
+void TNumberEdit::refuseText(const QString& t) {
+  // Put the previous text back first, so the error box shows over a field
+  // that already holds its last good text, exactly as it was typed.
+  const int cursor = cursorPosition();
+  {
+    // The value does not change, so neither do the results worked out from
+    // it: no change is signalled.
+    const QSignalBlocker quiet(this);
+    showText(lastText_);
+  }
+  if (!inKey_) {
+    caretBefore_ = std::max(0, cursor - 1);
+    selectionStartBefore_ = -1;
+  }
+  restoreCaret();
+  // The box takes the focus while it is up; the entry is not finished by
+  // that, or the text would come back reformatted with the caret after the
+  // decimals, and the next key would change a number the user never typed.
+  refusing_ = true;
+  services().beep();
+  services().errorBox(t + QStringLiteral(" is not a valid number"));
+  refusing_ = false;
+  restoreCaret();
+}
+
+void TNumberEdit::restoreCaret() {
+  if (selectionStartBefore_ >= 0 && selectionLengthBefore_ > 0)
+    setSelection(selectionStartBefore_, static_cast<int>(selectionLengthBefore_));
+  else
+    setCursorPosition(std::min(caretBefore_, static_cast<int>(text().size())));
 }
 
 TextState TNumberEdit::classify(const QString& text, long double& v) const {
@@ -167,6 +193,7 @@ void TNumberEdit::finishEntry(bool leaving) {
     showValue();
     services().beep();
     services().errorBox(QStringLiteral("Number out of range"));
+    emit entryRefused();
     return;
   }
   committed_ = value_;
@@ -192,7 +219,12 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
+  caretBefore_ = cursorPosition();
+  selectionStartBefore_ = hasSelectedText() ? selectionStart() : -1;
+  selectionLengthBefore_ = selectedText().size();
+  inKey_ = true;
   QLineEdit::keyPressEvent(event);
+  inKey_ = false;
 }
 
 void TNumberEdit::mousePressEvent(QMouseEvent* event) {
@@ -214,7 +246,7 @@ void TNumberEdit::focusInEvent(QFocusEvent* event) {
 
 void TNumberEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  finishEntry(true);
+  if (!refusing_) finishEntry(true);
   focusReason_ = event->reason();
   emit focusLeft();
 }

@@ -14,7 +14,8 @@ namespace morvid {
 // thousands and "." as the decimal point whatever the locale, negative values
 // in red; the stored value keeps its full precision.  Typed text is parsed at
 // each change: text that cannot become a number is refused (beep, "<text> is
-// not a valid number", the previous text back), while the texts one passes
+// not a valid number", the previous text back as it was typed, the caret or
+// selection where it was), while the texts one passes
 // through when typing a number ("-", ".", "1e-") hold 0 until complete.  With
 // limits set (minimum and maximum not both 0) a value outside them is refused
 // with a beep and "Number out of range" and the old value kept: at once when
@@ -68,6 +69,11 @@ class TNumberEdit : public QLineEdit {
 
  signals:
   void changed();  // the text changed, by typing or from code
+  // A typed value out of range was refused as the entry ended and the value
+  // from before the entry is back, after its error box.  The key that ended
+  // the entry may never come up in the field (the box took it), so a window
+  // that cleared its results while the user typed recalculates on this.
+  void entryRefused();
   void focusEntered();
   void focusLeft();
   // A key released in the field, counted only when it was pressed there
@@ -91,6 +97,8 @@ class TNumberEdit : public QLineEdit {
   void leaveHome();
   TextState classify(const QString& text, long double& value) const;
   void updateColour();
+  void refuseText(const QString& text);
+  void restoreCaret();
 
   long double value_ = 0;
   long double committed_ = 0;  // the value when the current entry began
@@ -105,6 +113,13 @@ class TNumberEdit : public QLineEdit {
   bool homed_ = false;          // the cursor was put at the start to show it
   bool shownNegative_ = false;  // the text starts in the palette's colour
   QString lastText_;
+  // Where the caret and selection were before the key being handled, so a
+  // refused key leaves them as they were.
+  bool inKey_ = false;
+  int caretBefore_ = 0;
+  int selectionStartBefore_ = -1;
+  qsizetype selectionLengthBefore_ = 0;
+  bool refusing_ = false;  // the error box for a refused text is up
 };
 
 // Before an editor hands its values over: each field's value is tried by

@@ -55,7 +55,7 @@ TPointColumn::TPointColumn(QWidget* parent, const PointColumnDesign& d, QPoint t
     units_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int i = 0; i < units_->count(); ++i) units_->item(i)->setSizeHint(QSize(d.fieldWidth, kUnitItemHeight));
     units_->setCurrentRow(0);
-    connect(units_, &QListWidget::itemClicked, this, &TPointColumn::unitClicked);
+    connect(units_, &QListWidget::currentRowChanged, this, &TPointColumn::unitChanged);
     y += kMargin + listHeight;
   }
   setGeometry(QRect(topLeft, QSize(width, y + kMargin)));
@@ -72,7 +72,9 @@ void TPointColumn::setAll(long double value) {
 int TPointColumn::unitIndex() const { return units_ && units_->currentRow() > 0 ? units_->currentRow() : 0; }
 
 void TPointColumn::setUnitIndex(int index) {
-  if (units_) units_->setCurrentRow(index);
+  if (!units_) return;
+  const QSignalBlocker quiet(units_);
+  units_->setCurrentRow(index);
 }
 
 }  // namespace morvid

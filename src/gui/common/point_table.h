@@ -55,10 +55,14 @@ class TPointColumn : public QFrame {
   void setAll(long double value);
   // The selected unit (0 when nothing is selected).
   int unitIndex() const;
+  // Selects a unit from code, as the record's: no unitChanged.
   void setUnitIndex(int index);
 
  signals:
-  void unitClicked();
+  // The user chose another unit, whichever way: a click, the arrow keys,
+  // Home/End or typing the unit's first letter all change the numbers' meaning
+  // alike, so all of them must ask alike.
+  void unitChanged();
 
  private:
   QLabel* heading_ = nullptr;

@@ -11,9 +11,10 @@
 //   - a file with a field that holds no number is refused when it is read,
 //     like a short file, with one message naming the file and the field;
 //   - a remembered file that is gone is not an error at opening: the window
-//     clears the record and the user starts afresh.  A damaged one is
-//     cleared the same way, but said once, since the user would otherwise
-//     never learn why the data are gone.
+//     clears the record and the user starts afresh.  One that is there but
+//     cannot be read (damaged, cut short, unreadable) is cleared the same
+//     way, but said once, naming it, since the user would otherwise never
+//     learn why the data are gone.
 //   - a settings file that is there but cannot be read is said at opening,
 //     once for all of a window's remembered files, with the system's reason.
 // What differs between the kinds is data (RecordFileKind).
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -103,9 +105,10 @@ class RecordFileSlot {
 
   // At opening: the remembered path and its file read.  False (the caller
   // clears the record) when the file cannot be read, or when none is
-  // remembered and the kind clears then.  A damaged file adds its message to
-  // `damaged`, for the window to say once with any other.  An opening hands
-  // every slot the one `settings` it reads, so the file is read once.
+  // remembered and the kind clears then.  A file that is there but cannot be
+  // read adds its message to `damaged`, for the window to say once with any
+  // other; one that is gone says nothing.  An opening hands every slot the
+  // one `settings` it reads, so the file is read once.
   bool readRemembered(QStringList& damaged, const IniFile& settings = settingsFile()) {
     try {
       path_ = read_remembered_path(settings, kind_.remembered);
@@ -114,10 +117,18 @@ class RecordFileSlot {
       return true;
     } catch (const DamagedFileError& e) {
       damaged << damagedFileMessage(QStringLiteral("The remembered file"), e);
-      return false;
-    } catch (const RunError&) {
-      return false;
+    } catch (const InOutError& e) {
+      if (e.code() == InOutError::kReadBeyondEnd)
+        damaged << QStringLiteral("The remembered file %1 is damaged and was not read: it ends before its record does.")
+                       .arg(displayPath(path_));
+      else if (e.code() != InOutError::kFileNotFound && e.system_errno() != ENOTDIR)
+        damaged << QStringLiteral("The remembered file %1 could not be read: %2.")
+                       .arg(displayPath(path_), QString::fromStdString(e.reason()));
+    } catch (const RunError& e) {
+      damaged << QStringLiteral("The remembered file %1 could not be read: %2.")
+                     .arg(displayPath(path_), QString::fromUtf8(e.what()));
     }
+    return false;
   }
 
   // At closing: the path into the settings file, when there is one.

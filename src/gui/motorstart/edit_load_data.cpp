@@ -35,7 +35,7 @@ QLineEdit* labelledText(QWidget* parent, const char* labelName, const QString& c
 
 }  // namespace
 
-TEditLoadData::TEditLoadData(QWidget* parent) : TFormBase(parent) {
+TEditLoadData::TEditLoadData(QWidget* parent) : TEditorWindow(parent) {
   setObjectName(QStringLiteral("EditLoadData"));
   setWindowTitle(QStringLiteral(" Edit Load Data"));
   setClientSize(485, 385);
@@ -81,7 +81,7 @@ void TEditLoadData::makeControls() {
   setHelpSection(torqueColumn_, QStringLiteral("points"));
   setHelpSection(LTorqueUnits, QStringLiteral("units"));
 
-  connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditLoadData::LTorqueUnitsClick);
+  connectGuarded(torqueColumn_, &TPointColumn::unitChanged, this, &TEditLoadData::LTorqueUnitsClick);
   connectGuarded(exitButton, &QPushButton::clicked, this, &TEditLoadData::Button1Click);
 }
 
@@ -138,10 +138,9 @@ void TEditLoadData::LTorqueUnitsClick() {
   PrevLoadTorqueUnits = now;
 }
 
-void TEditLoadData::Button1Click() {
-  // Exit hands the values over only when the record can hold every one.
+void TEditLoadData::checkBeforeClosing() {
+  // The values go over only when the record can hold every one.
   checkStorable(LodTor, [](long double v) { record_number_text(v); });
-  close();
 }
 
 }  // namespace morvid

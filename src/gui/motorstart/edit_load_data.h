@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/motorstart/loaddata.h"
+#include "gui/common/editor_window.h"
 #include "gui/common/help_topics.h"
-#include "gui/common/window.h"
 
 class QLineEdit;
 class QListWidget;
@@ -23,7 +23,7 @@ inline constexpr int kLoadTorqueHelpTopic = help_topic::kLoadData;
 // and four lines naming it.  It edits a copy of the load handed to it (edit)
 // and hands back what the user left; a unit change converts through the
 // motor's full-load torque as last computed.
-class TEditLoadData : public TFormBase {
+class TEditLoadData : public TEditorWindow {
   Q_OBJECT
 
  public:
@@ -37,7 +37,6 @@ class TEditLoadData : public TFormBase {
   LoadEditorValues edit(const LoadEditorValues& values);
   void showValues(const LoadEditorValues& values);
   void LTorqueUnitsClick();
-  void Button1Click();
 
   LoadEditorValues editorValues() const;
   int torqueUnits() const;
@@ -51,6 +50,9 @@ class TEditLoadData : public TFormBase {
   QPushButton* exitButton = nullptr;
 
   int PrevLoadTorqueUnits = 0;
+
+ protected:
+  void checkBeforeClosing() override;
 
  private:
   void makeControls();

@@ -44,7 +44,7 @@ QLineEdit* makeTextField(QWidget* parent, const char* name, const QString& text,
 
 }  // namespace
 
-TEditMotorData::TEditMotorData(QWidget* parent) : TFormBase(parent) {
+TEditMotorData::TEditMotorData(QWidget* parent) : TEditorWindow(parent) {
   setObjectName(QStringLiteral("EditMotorData"));
   setWindowTitle(QStringLiteral(" Edit Motor Data"));
   setClientSize(500, 525);
@@ -151,8 +151,8 @@ void TEditMotorData::makeControls() {
   setHelpSection(currentColumn_, QStringLiteral("points"));
   setHelpSection(torqueColumn_, QStringLiteral("points"));
 
-  connectGuarded(currentColumn_, &TPointColumn::unitClicked, this, &TEditMotorData::MCurrentUnitsClick);
-  connectGuarded(torqueColumn_, &TPointColumn::unitClicked, this, &TEditMotorData::MCurrentUnitsClick);
+  connectGuarded(currentColumn_, &TPointColumn::unitChanged, this, &TEditMotorData::MCurrentUnitsClick);
+  connectGuarded(torqueColumn_, &TPointColumn::unitChanged, this, &TEditMotorData::MCurrentUnitsClick);
   connectGuarded(exitButton, &QPushButton::clicked, this, &TEditMotorData::Button1Click);
 }
 
@@ -267,11 +267,10 @@ void TEditMotorData::MCurrentUnitsClick() {
   PrevCurrentUnits = currentUnits();
 }
 
-void TEditMotorData::Button1Click() {
-  // Exit hands the values over only when the record can hold every one.
+void TEditMotorData::checkBeforeClosing() {
+  // The values go over only when the record can hold every one.
   checkStorable(MotCur, [](long double v) { record_number_text(v); });
   checkStorable(MotTor, [](long double v) { record_number_text(v); });
-  close();
 }
 
 }  // namespace morvid

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/motorstart/motordata.h"
-#include "gui/common/window.h"
+#include "gui/common/editor_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class TPointColumn;
 // and torque at ten speeds, with unit lists that convert the values on
 // request.  It edits a copy of the motor handed to it (edit) and hands back
 // what the user left; the motor itself lives in the motor-starting model.
-class TEditMotorData : public TFormBase {
+class TEditMotorData : public TEditorWindow {
   Q_OBJECT
 
  public:
@@ -48,9 +48,6 @@ class TEditMotorData : public TFormBase {
   // Either unit list clicked (both run this): offers to convert the values
   // changed in unit.
   void MCurrentUnitsClick();
-  // Exit: closes the editor, unless a value cannot be stored in the record;
-  // then that field gets the focus and the fault is thrown.
-  void Button1Click();
 
   int currentUnits() const;
   int torqueUnits() const;
@@ -72,6 +69,9 @@ class TEditMotorData : public TFormBase {
 
   int PrevTorqueUnits = 0;
   int PrevCurrentUnits = 0;
+
+ protected:
+  void checkBeforeClosing() override;
 
  private:
   void makeControls();

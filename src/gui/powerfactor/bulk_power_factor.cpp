@@ -223,8 +223,10 @@ void TBulkPowerFactor::CalculateCorrectedPF() {
                  {capacitorCorrectedLoad, r.load_kva},
                  {AnnSaving, r.annual_saving},
                  {PayBack, r.payback}});
+    capacitorResultsHidden_ = true;
     throw *r.fault;
   }
+  if (r.load_kva) capacitorResultsHidden_ = false;
 }
 
 void TBulkPowerFactor::prepareFromMenu() {
@@ -234,6 +236,7 @@ void TBulkPowerFactor::prepareFromMenu() {
 void TBulkPowerFactor::SuppVoltKeyUp(int key) {
   if (key == kKeyEnter || key == kKeyTab) {
     CalculatePF();
+    if (capacitorResultsHidden_) CalculateCorrectedPF();
     return;
   }
   // The required correction no longer matches the inputs being typed.

@@ -76,6 +76,10 @@ class TBulkPowerFactor : public TFormBase {
   void showInputs();
 
   BulkCorrectionModel model_;
+  // The capacitor results were hidden by a failed calculation: they come
+  // back as soon as the supply inputs let it succeed, not only at the next
+  // key in a capacitor or cost field.
+  bool capacitorResultsHidden_ = false;
 };
 
 }  // namespace morvid

@@ -45,7 +45,7 @@ const QStringList kFlowUnits = {QStringLiteral("CuM/hr"), QStringLiteral("CuFt/M
 
 }  // namespace
 
-TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent) : TFormBase(parent), design_(d) {
+TAirflowEditor::TAirflowEditor(const AirflowEditorDesign& d, QWidget* parent) : TEditorWindow(parent), design_(d) {
   setObjectName(d.objectName);
   setWindowTitle(d.caption);
   setClientSize(d.clientWidth, d.clientHeight);
@@ -96,8 +96,8 @@ void TAirflowEditor::makeControls() {
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void TAirflowEditor::Button1Click() {
-  // Exit hands the points over only when the record can hold every one in
+void TAirflowEditor::checkBeforeClosing() {
+  // The points go over only when the record can hold every one in
   // the units chosen; each is tried alone, so the one refused is known.
   AirflowEditorValues one = points();
   for (TPointColumn* column : {flow_, pressure_}) {
@@ -111,7 +111,6 @@ void TAirflowEditor::Button1Click() {
       storePoints(one);
     });
   }
-  close();
 }
 
 AirflowEditorValues TAirflowEditor::points() {

@@ -13,7 +13,7 @@
 #include <QVector>
 
 #include "core/ventilation/airflow_records.h"
-#include "gui/common/window.h"
+#include "gui/common/editor_window.h"
 
 class QLineEdit;
 class QPushButton;
@@ -39,7 +39,7 @@ struct AirflowEditorDesign {
   int helpContext = 0;
 };
 
-class TAirflowEditor : public TFormBase {
+class TAirflowEditor : public TEditorWindow {
   Q_OBJECT
 
  public:
@@ -50,12 +50,10 @@ class TAirflowEditor : public TFormBase {
   TPointColumn* pressureColumn() { return pressure_; }
   QPushButton* exitButton = nullptr;  // "Exit"
 
-  // Exit: closes the editor, unless a point cannot be stored in the record
-  // (beyond a double, or a single for the heatsink); then that field gets
-  // the focus and the fault is thrown.
-  void Button1Click();
-
  protected:
+  // A point that cannot be stored in the record (beyond a double, or a
+  // single for the heatsink) keeps the editor open.
+  void checkBeforeClosing() override;
   // Stores the points into a scratch record, throwing as storing them into
   // the record would.
   virtual void storePoints(const AirflowEditorValues& values) const = 0;

@@ -233,6 +233,39 @@ class TestBBRating : public QObject {
     QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
   }
 
+  // A refused value leaves the results as they were: a key that is no number
+  // changes nothing, and an ambient out of range comes back with the results
+  // of the ambient from before, though the error box took the key that ended
+  // the entry and it never comes up in the field.
+  void aRefusedValueLeavesTheResultsAsTheyWere_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("ending");  // a key pressed, whose release the box takes; 0: none
+    QTest::addColumn<QString>("error");
+    QTest::newRow("ambient 91, Enter") << "bAmbTemp"
+                                       << "91" << int(Qt::Key_Return) << "Number out of range";
+    QTest::newRow("letter in width") << "bwidth"
+                                     << "x" << 0 << "x is not a valid number";
+  }
+  void aRefusedValueLeavesTheResultsAsTheyWere() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, ending);
+    QFETCH(QString, error);
+    auto* f = w->findChild<TNumberEdit*>(field);
+    QVERIFY(f);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClicks(f, typed);
+    if (ending) QTest::keyPress(f, Qt::Key(ending));
+    QCOMPARE(s->errors, QStringList{error});
+    QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
+    QCOMPARE(w->CuRating->text(), QStringLiteral("168.4"));
+  }
+
   void barDrawingKeepsItsMarksInside() {
     for (const QSize size : {QSize(219, 180), QSize(300, 240)}) {
       RecordingCanvas c;

@@ -239,6 +239,91 @@ class TestNumberEdit : public QObject {
     QCOMPARE(changed.count(), 0);
   }
 
+  // A refused key brings back the text as it was typed, the caret or the
+  // selection where it was, though the error box took the focus meanwhile:
+  // the next key goes where the user means it to, and the value shown is the
+  // value held.
+  void refusedKeyLeavesTheTextAsTyped_data() {
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("typed");    // over the whole text, selected
+    QTest::addColumn<int>("caretMoves");   // Left presses before the refused key
+    QTest::addColumn<QString>("refused");  // the key refused
+    QTest::addColumn<QString>("kept");     // the text shown after the refusal
+    QTest::addColumn<QString>("next");     // typed afterwards
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    QTest::newRow("letter after digits") << 1 << "12" << 0 << "x"
+                                         << "12"
+                                         << "3"
+                                         << "123" << 123.0;
+    QTest::newRow("comma after one digit") << 2 << "1" << 0 << ","
+                                           << "1"
+                                           << "234"
+                                           << "1234" << 1234.0;
+    QTest::newRow("inside the text") << 0 << "125" << 2 << "x"
+                                     << "125"
+                                     << "0"
+                                     << "1025" << 1025.0;
+    QTest::newRow("second point") << 2 << "4.5" << 0 << "."
+                                  << "4.5"
+                                  << "6"
+                                  << "4.56" << 4.56;
+  }
+  void refusedKeyLeavesTheTextAsTyped() {
+    QFETCH(int, decimals);
+    QFETCH(QString, typed);
+    QFETCH(int, caretMoves);
+    QFETCH(QString, refused);
+    QFETCH(QString, kept);
+    QFETCH(QString, next);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QWidget host;
+    auto* f = new TNumberEdit(&host);
+    new TNumberEdit(&host);
+    f->setDecimals(decimals);
+    f->setValue(7);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClicks(f, typed);
+    for (int i = 0; i < caretMoves; ++i) QTest::keyClick(f, Qt::Key_Left);
+    // The error box is a window of its own, which takes the focus and gives
+    // it back as it closes.
+    s->onErrorBox = [&](const QString&) {
+      QWidget box;
+      box.show();
+      box.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&box));
+      box.close();
+      host.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&host));
+    };
+    QTest::keyClicks(f, refused);
+    QCOMPARE(s->errors, QStringList{typed.left(typed.size() - caretMoves) + refused + typed.right(caretMoves) +
+                                    QStringLiteral(" is not a valid number")});
+    QCOMPARE(f->text(), kept);
+    QCOMPARE(f->hasFocus(), true);
+    QTest::keyClicks(f, next);
+    QCOMPARE(f->text(), shown);
+    QCOMPARE(double(f->value()), value);
+  }
+
+  // A refused key over a selection leaves the selection as it was.
+  void refusedKeyKeepsTheSelection() {
+    TNumberEdit f;
+    f.setDecimals(1);
+    f.setValue(45.5);
+    f.selectAll();
+    QTest::keyClicks(&f, QStringLiteral("x"));
+    QCOMPARE(f.text(), QStringLiteral("45.5"));
+    QCOMPARE(f.selectedText(), QStringLiteral("45.5"));
+    QTest::keyClicks(&f, QStringLiteral("7"));
+    QCOMPARE(f.text(), QStringLiteral("7"));
+  }
+
   void entryRestrictions() {
     TNumberEdit f;
     f.setAllowNegative(false);

@@ -139,9 +139,10 @@ class TestRecordFileSlot : public QObject {
     QCOMPARE(displayPath(remembered), path("good.fan"));
   }
 
-  // At opening: a remembered file is read; one that is gone asks the window
-  // to clear; a damaged one too, and says so; none remembered clears or
-  // keeps, as the kind says.  The path stays what the settings hold.
+  // At opening: a remembered file is read; one that is gone (or whose folder
+  // is) asks the window to clear; a damaged or cut short one too, and says
+  // so, naming it; none remembered clears or keeps, as the kind says.  The
+  // path stays what the settings hold.
   void rememberedFileAtOpening_data() {
     QTest::addColumn<bool>("clearing");
     QTest::addColumn<QString>("remembered");  // "" none, "gone", "a.fan", "damaged.fan"
@@ -150,6 +151,9 @@ class TestRecordFileSlot : public QObject {
     QTest::newRow("read") << false << "a.fan" << true << 0;
     QTest::newRow("gone") << false << "gone.fan" << false << 0;
     QTest::newRow("damaged") << false << "damaged.fan" << false << 1;
+    QTest::newRow("cut short") << false << "short.fan" << false << 1;
+    QTest::newRow("folder gone") << false << "gone/a.fan" << false << 0;
+    QTest::newRow("a folder") << false << "folder.fan" << false << 1;
     QTest::newRow("none, kept") << false << "" << true << 0;
     QTest::newRow("none, cleared") << true << "" << false << 0;
   }
@@ -162,6 +166,9 @@ class TestRecordFileSlot : public QObject {
     TFanData damaged = named("junk");
     damaged.AirFlow[0] = std::numeric_limits<double>::infinity();
     write_record_file(filePath(path("damaged.fan")), damaged);
+    write_record_file(filePath(path("short.fan")), named("cut"));
+    QVERIFY(QFile::resize(path("short.fan"), 40));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder.fan")));
     if (!remembered.isEmpty())
       QVERIFY(testing::writeSettings("[Default]\nfan=" + dir->filePath(remembered).toUtf8() + "\n"));
     TFanData record = named("before");

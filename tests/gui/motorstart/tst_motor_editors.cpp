@@ -12,6 +12,7 @@
 #include "gui/common/number_edit.h"
 #include "gui/motorstart/edit_load_data.h"
 #include "gui/motorstart/edit_motor_data.h"
+#include "kit/leave_editor.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
 
@@ -31,8 +32,12 @@ class TestMotorEditors : public QObject {
 
   // A click on a unit list, as the mouse makes it.
   static void clickUnit(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  }
+  // A unit selected as the record would, asking nothing.
+  static void setUnitQuietly(QListWidget* list, int row) {
+    const QSignalBlocker quiet(list);
     list->setCurrentRow(row);
-    emit list->itemClicked(list->item(row));
   }
 
   static QString number(TNumberEdit* f) { return f->text(); }
@@ -201,7 +206,7 @@ class TestMotorEditors : public QObject {
     QListWidget* list = torqueList ? m->MTorqueUnits : m->MCurrentUnits;
     const auto& fields = torqueList ? m->MotTor : m->MotCur;
     const auto& others = torqueList ? m->MotCur : m->MotTor;
-    list->setCurrentRow(from);
+    setUnitQuietly(list, from);
     (torqueList ? m->PrevTorqueUnits : m->PrevCurrentUnits) = from;
     for (TNumberEdit* f : fields) f->setValue(before);
     for (TNumberEdit* f : others) f->setValue(7);
@@ -219,6 +224,51 @@ class TestMotorEditors : public QObject {
     QVERIFY(s->questions.isEmpty());
   }
 
+  // Every way of changing a unit list's selection from the keyboard is the
+  // same event as a click: "Convert Units?", and on Yes the values converted
+  // (FLT 32 N m, FLC 20 A); a key that leaves the selection asks nothing.
+  void keyboardUnitChanges_data() {
+    QTest::addColumn<QString>("list");  // load, torque, current
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::newRow("load, Down") << "load" << 0 << int(Qt::Key_Down) << 1 << 50.0 << 16.0;
+    QTest::newRow("load, Home") << "load" << 1 << int(Qt::Key_Home) << 0 << 16.0 << 50.0;
+    QTest::newRow("load, typed N") << "load" << 0 << int(Qt::Key_N) << 1 << 50.0 << 16.0;
+    QTest::newRow("load, Up at the top") << "load" << 0 << int(Qt::Key_Up) << 0 << 50.0 << 50.0;
+    QTest::newRow("motor torque, Down") << "torque" << 0 << int(Qt::Key_Down) << 1 << 220.0 << 70.4;
+    // 50 % of 32 N m is 16 N m, 11.808 ft lbs
+    QTest::newRow("motor torque, End") << "torque" << 0 << int(Qt::Key_End) << 2 << 50.0 << 11.808;
+    QTest::newRow("motor current, Down") << "current" << 0 << int(Qt::Key_Down) << 1 << 600.0 << 120.0;
+    QTest::newRow("motor current, Up") << "current" << 1 << int(Qt::Key_Up) << 0 << 120.0 << 600.0;
+  }
+  void keyboardUnitChanges() {
+    QFETCH(QString, list);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    QFETCH(double, before);
+    QFETCH(double, after);
+    model.ratings.FullLoadTorque = 32;
+    const bool load = list == QStringLiteral("load");
+    QListWidget* units = load ? l->LTorqueUnits : list == QStringLiteral("torque") ? m->MTorqueUnits : m->MCurrentUnits;
+    const auto& fields = load ? l->LodTor : list == QStringLiteral("torque") ? m->MotTor : m->MotCur;
+    setUnitQuietly(units, from);
+    if (load)
+      l->PrevLoadTorqueUnits = from;
+    else
+      (list == QStringLiteral("torque") ? m->PrevTorqueUnits : m->PrevCurrentUnits) = from;
+    for (TNumberEdit* f : fields) f->setValue(before);
+    s->yesNoAnswers = {true};
+    QTest::keyClick(units, Qt::Key(key));
+    QCOMPARE(units->currentRow(), to);
+    QCOMPARE(s->questions, to == from ? QStringList() : QStringList{QStringLiteral("Convert Units?")});
+    QVERIFY(s->errors.isEmpty());
+    for (TNumberEdit* f : fields) QVERIFY2(qAbs(double(f->value()) - after) < 1e-9, qPrintable(f->text()));
+  }
+
   // The click recomputes the full-load torque from the fields as they stand
   // before converting.
   void conversionUsesTheTorqueOfTheFields() {
@@ -232,7 +282,7 @@ class TestMotorEditors : public QObject {
 
   void zeroCurrentFaults() {
     m->fullLoadCurrent->setText(QStringLiteral("0"));
-    m->MCurrentUnits->setCurrentRow(1);
+    setUnitQuietly(m->MCurrentUnits, 1);
     m->PrevCurrentUnits = 1;
     for (TNumberEdit* f : m->MotCur) f->setValue(120);
     s->yesNoAnswers = {true};
@@ -414,7 +464,7 @@ class TestMotorEditors : public QObject {
     QFETCH(QString, error);
     model.ratings.FullLoadTorque = flt;
     m->Power->setText(QStringLiteral("99"));  // not recomputed by the load editor
-    l->LTorqueUnits->setCurrentRow(from);
+    setUnitQuietly(l->LTorqueUnits, from);
     l->PrevLoadTorqueUnits = from;
     for (TNumberEdit* f : l->LodTor) f->setValue(before);
     s->yesNoAnswers = {true};
@@ -450,17 +500,22 @@ class TestMotorEditors : public QObject {
   }
 
   // A value the record's seven characters cannot hold keeps the motor or
-  // load editor open on Exit, with the error once and the focus on that
-  // field; put right, Exit closes with every edit kept.
+  // load editor open on Exit, its close box or Escape alike, with the error
+  // once and the focus on that field; put right, it closes with every edit
+  // kept.
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold_data() {
     QTest::addColumn<bool>("load");
     QTest::addColumn<int>("row");
-    QTest::newRow("motor torque") << false << 4;
-    QTest::newRow("load torque") << true << 9;
+    QTest::addColumn<QString>("how");
+    for (const QString& how : {testing::kLeaveByExit, testing::kLeaveByCloseBox, testing::kLeaveByEscape}) {
+      QTest::newRow(qPrintable(QStringLiteral("motor torque, ") + how)) << false << 4 << how;
+      QTest::newRow(qPrintable(QStringLiteral("load torque, ") + how)) << true << 9 << how;
+    }
   }
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold() {
     QFETCH(bool, load);
     QFETCH(int, row);
+    QFETCH(QString, how);
     TFormBase* editor = load ? static_cast<TFormBase*>(l) : m;
     TNumberEdit* field = load ? l->LodTor[row] : m->MotTor[row];
     QLineEdit* maker = load ? l->LoadManufact : m->MotorMan;
@@ -472,11 +527,11 @@ class TestMotorEditors : public QObject {
       field->setFocus();
       field->selectAll();
       QTest::keyClicks(field, QStringLiteral("-1E+1000"));  // beyond any 7-character text
-      exit->click();
+      testing::leaveEditor(*editor, *exit, how);
       stayedOpen = editor->isVisible();
       focused = editor->focusWidget();
       field->setValue(75);
-      exit->click();
+      testing::leaveEditor(*editor, *exit, how);
       QVERIFY(!editor->isVisible());
     };
     if (load) {

@@ -785,31 +785,36 @@ class TestStartCurrent : public QObject {
     });
   }
 
-  // A damaged remembered file is said once at opening, naming it, then
-  // cleared as a remembered file that cannot be read; the other file is
-  // read, and nothing later shows a box about it.
+  // A damaged remembered file, whether a field holds no number or the file
+  // is cut short, is said once at opening, naming it, then cleared as a
+  // remembered file that cannot be read; the other file is read, and nothing
+  // later shows a box about it.
   void damagedRememberedFileIsSaidOnce_data() {
     QTest::addColumn<bool>("load");
-    QTest::newRow("motor") << false;
-    QTest::newRow("load") << true;
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("motor") << false << false;
+    QTest::newRow("load") << true << false;
+    QTest::newRow("motor cut short") << false << true;
+    QTest::newRow("load cut short") << true << true;
   }
   void damagedRememberedFileIsSaidOnce() {
     QFETCH(bool, load);
+    QFETCH(bool, cut);
     TMotorData motor = motor600();
     TLoadData driven = loadOf("100");
-    if (load)
-      driven.DemandTorque[5].assign("abc");
-    else
-      motor.StartTorque[5].assign("abc");
+    if (!cut && load) driven.DemandTorque[5].assign("abc");
+    if (!cut && !load) motor.StartTorque[5].assign("abc");
     const QString motorPath = writeMotor(QStringLiteral("m.mot"), motor);
     const QString loadPath = writeLoad(QStringLiteral("l.lod"), driven);
+    if (cut)
+      QVERIFY(QFile::resize(load ? loadPath : motorPath, load ? TLoadData::kFileSize / 2 : TMotorData::kFileSize / 2));
     remember(motorPath, loadPath);
     bool ran = false;
     openFromMenu([&] {
       ran = true;
       QCOMPARE(s->errors.size(), 1);
       QVERIFY2(s->errors[0].contains(load ? loadPath : motorPath), qPrintable(s->errors[0]));
-      QVERIFY2(s->errors[0].contains(QStringLiteral("Torque at 50 % speed")), qPrintable(s->errors[0]));
+      if (!cut) QVERIFY2(s->errors[0].contains(QStringLiteral("Torque at 50 % speed")), qPrintable(s->errors[0]));
       QCOMPARE(w->MotManDes->text(), load ? QStringLiteral("ACME") : QString());
       QCOMPARE(w->LodManDes->text(), load ? QString() : QStringLiteral("Howden"));
       QCOMPARE(w->model().motor.StartTorque[5].str(), std::string(load ? "200" : "0"));

@@ -294,6 +294,42 @@ class TestBulkPowerFactor : public QObject {
     QCOMPARE(w->capacitorCorrectedLoad->text(), QStringLiteral("40.00"));
   }
 
+  // Capacitor results hidden by a fault come back as soon as the supply lets
+  // them be worked out again, with the values of the inputs shown.
+  void capacitorResultsComeBackOnceTheSupplyIsValid() {
+    supply(400, 100, 0.5, 0.95);
+    costs(0, 10, 30);
+    showActive();
+    w->Cap_Used->setFocus();
+    w->Cap_Used->selectAll();
+    QTest::keyClicks(w->Cap_Used, QStringLiteral("40"));
+    w->SuppVolt->setFocus();
+    w->SuppVolt->selectAll();
+    QTest::keyClicks(w->SuppVolt, QStringLiteral("0"));
+    QTest::keyClick(w->SuppVolt, Qt::Key_Return);
+    QVERIFY(s->errors.isEmpty());
+    w->Cap_Used->setFocus();
+    w->Cap_Used->selectAll();
+    QTest::keyClicks(w->Cap_Used, QStringLiteral("40"));
+    QCOMPARE(s->errors.value(0), QStringLiteral("Floating point division by zero"));
+    for (TNumberEdit* f : {w->CorrPF, w->CorrLineAmp, w->capacitorCorrectedLoad, w->AnnSaving, w->PayBack})
+      QVERIFY2(f->isHidden(), qPrintable(f->objectName()));
+    s->errors.clear();
+    w->SuppVolt->setFocus();
+    w->SuppVolt->selectAll();
+    QTest::keyClicks(w->SuppVolt, QStringLiteral("400"));
+    QTest::keyClick(w->SuppVolt, Qt::Key_Return);
+    QVERIFY(s->errors.isEmpty());
+    for (TNumberEdit* f : {w->CorrPF, w->CorrLineAmp, w->capacitorCorrectedLoad, w->AnnSaving, w->PayBack})
+      QVERIFY2(!f->isHidden(), qPrintable(f->objectName()));
+    QCOMPARE(w->CorrPF->text(), QStringLiteral("0.87"));
+    QCOMPARE(w->CorrLineAmp->text(), QStringLiteral("57.74"));
+    QCOMPARE(w->capacitorCorrectedLoad->text(), QStringLiteral("40.00"));
+    QCOMPARE(w->AnnSaving->text(), QStringLiteral("292.82"));
+    QCOMPARE(w->PayBack->text(), QStringLiteral("4.10"));
+    QCOMPARE(w->PFCorrection->text(), QStringLiteral("48.6"));
+  }
+
   void settingsDefaultsWithoutAFile() {
     supply(1, 2, 0.3, 0.4);
     costs(5, 6, 7, 8);

@@ -10,6 +10,7 @@
 #include "gui/common/point_table.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/airflow_editors.h"
+#include "kit/leave_editor.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
 
@@ -227,22 +228,30 @@ class TestAirflowEditors : public QObject {
   // A value the record cannot hold (beyond a double, or a single for the
   // heatsink) keeps the editor open on Exit, with the error once and the
   // focus on that field; the other edits stay, and once it is put right Exit
-  // closes and the record takes them all.
+  // closes and the record takes them all.  The close box and Escape are Exit
+  // by other names.
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold_data() {
     QTest::addColumn<bool>("heatsink");
     QTest::addColumn<bool>("pressure");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("fan flow 1E+400") << false << false << 3 << "1E+400";
-    QTest::newRow("fan pressure -1E+400") << false << true << 10 << "-1E+400";
-    QTest::newRow("heatsink flow 1E+39") << true << false << 0 << "1E+39";
-    QTest::newRow("heatsink pressure 1E+400") << true << true << 6 << "1E+400";
+    QTest::addColumn<QString>("how");
+    for (const QString& how : {testing::kLeaveByExit, testing::kLeaveByCloseBox, testing::kLeaveByEscape}) {
+      const auto row = [&](const char* name) {
+        return (QString::fromLatin1(name) + QStringLiteral(", ") + how).toUtf8();
+      };
+      QTest::newRow(row("fan flow 1E+400").constData()) << false << false << 3 << "1E+400" << how;
+      QTest::newRow(row("fan pressure -1E+400").constData()) << false << true << 10 << "-1E+400" << how;
+      QTest::newRow(row("heatsink flow 1E+39").constData()) << true << false << 0 << "1E+39" << how;
+      QTest::newRow(row("heatsink pressure 1E+400").constData()) << true << true << 6 << "1E+400" << how;
+    }
   }
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold() {
     QFETCH(bool, heatsink);
     QFETCH(bool, pressure);
     QFETCH(int, row);
     QFETCH(QString, typed);
+    QFETCH(QString, how);
     TAirflowEditor* editor = heatsink ? static_cast<TAirflowEditor*>(hs) : fan;
     QLineEdit* maker = heatsink ? hs->HSManStr : fan->FanManStr;
     TPointColumn* column = pressure ? editor->pressureColumn() : editor->flowColumn();
@@ -255,12 +264,12 @@ class TestAirflowEditors : public QObject {
       field->setFocus();
       field->selectAll();
       QTest::keyClicks(field, typed);
-      editor->exitButton->click();
+      testing::leaveEditor(*editor, *editor->exitButton, how);
       stayedOpen = editor->isVisible();
       focused = editor->focusWidget();
       QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point overflow")});
       field->setValue(7);
-      editor->exitButton->click();
+      testing::leaveEditor(*editor, *editor->exitButton, how);
       QVERIFY(!editor->isVisible());
     };
     double stored = 0, other = 0;
