@@ -51,14 +51,14 @@ class TAirflowEditor : public TFormBase {
   QPushButton* exitButton = nullptr;  // "Exit"
 
   // Exit: closes the editor, unless a point cannot be stored in the record
-  // (beyond a double, or a single for the heatsink); then that field gets
-  // the focus and the fault is thrown.
+  // so that its file reads back (beyond a double, or a single for the
+  // heatsink, or beyond what the reader takes); then that field gets the
+  // focus and the fault is thrown, naming it.
   void Button1Click();
 
  protected:
-  // Stores the points into a scratch record, throwing as storing them into
-  // the record would.
-  virtual void storePoints(const AirflowEditorValues& values) const = 0;
+  // The first point the record cannot hold so that its file reads back.
+  virtual std::optional<AirflowFault> editorFault(const AirflowEditorValues& values) const = 0;
   QLineEdit* nameField(int row) const { return names_[row]; }
   // The two columns and their unit lists as plain values, and back.
   AirflowEditorValues points();
@@ -95,7 +95,7 @@ class TEditFanData : public TAirflowEditor {
   void storeInto(TFanData& record);
 
  protected:
-  void storePoints(const AirflowEditorValues& values) const override;
+  std::optional<AirflowFault> editorFault(const AirflowEditorValues& values) const override;
 };
 
 // " Edit Heat Sink Data".
@@ -114,7 +114,7 @@ class TEditHSData : public TAirflowEditor {
   void storeInto(THSData& record);
 
  protected:
-  void storePoints(const AirflowEditorValues& values) const override;
+  std::optional<AirflowFault> editorFault(const AirflowEditorValues& values) const override;
 };
 
 }  // namespace morvid

@@ -233,16 +233,28 @@ class TestAirflowEditors : public QObject {
     QTest::addColumn<bool>("pressure");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("fan flow 1E+400") << false << false << 3 << "1E+400";
-    QTest::newRow("fan pressure -1E+400") << false << true << 10 << "-1E+400";
-    QTest::newRow("heatsink flow 1E+39") << true << false << 0 << "1E+39";
-    QTest::newRow("heatsink pressure 1E+400") << true << true << 6 << "1E+400";
+    QTest::addColumn<QString>("error");
+    QTest::newRow("fan flow 1E+400") << false << false << 3 << "1E+400"
+                                     << "Air flow of point 3: Floating point overflow";
+    QTest::newRow("fan pressure -1E+400") << false << true << 10 << "-1E+400"
+                                          << "Pressure of point 10: Floating point overflow";
+    QTest::newRow("heatsink flow 1E+39") << true << false << 0 << "1E+39"
+                                         << "Air flow of point 0: Floating point overflow";
+    QTest::newRow("heatsink pressure 1E+400") << true << true << 6 << "1E+400"
+                                              << "Pressure of point 6: Floating point overflow";
+    // What the reader would refuse is refused here: saved work always opens.
+    QTest::newRow("fan pressure 1E+300") << false << true << 2 << "1E+300"
+                                         << "Pressure of point 2: '1E+300' is beyond any air flow or pressure (1E+9)";
+    QTest::newRow("heatsink pressure 2E+9")
+        << true << true << 4 << "2E+9"
+        << "Pressure of point 4: '2000000000' is beyond any air flow or pressure (1E+9)";
   }
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold() {
     QFETCH(bool, heatsink);
     QFETCH(bool, pressure);
     QFETCH(int, row);
     QFETCH(QString, typed);
+    QFETCH(QString, error);
     TAirflowEditor* editor = heatsink ? static_cast<TAirflowEditor*>(hs) : fan;
     QLineEdit* maker = heatsink ? hs->HSManStr : fan->FanManStr;
     TPointColumn* column = pressure ? editor->pressureColumn() : editor->flowColumn();
@@ -258,7 +270,7 @@ class TestAirflowEditors : public QObject {
       editor->exitButton->click();
       stayedOpen = editor->isVisible();
       focused = editor->focusWidget();
-      QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point overflow")});
+      QCOMPARE(s->errors, QStringList{error});
       field->setValue(7);
       editor->exitButton->click();
       QVERIFY(!editor->isVisible());
