@@ -37,7 +37,8 @@ long double Inputs::number(const std::string& name) const {
   } catch (const ConvertError& e) {
     throw InputError(name, e.what());
   }
-  if (calc_.params[index(name)].non_negative && v < 0) throw InputError(name, "Number out of range (0 or more)");
+  const std::optional<api::Limits>& range = calc_.params[index(name)].range;
+  if (range && !range->admits(v)) throw InputError(name, api::out_of_range(*range));
   return v;
 }
 
@@ -89,22 +90,21 @@ const Param kTemperature{.name = "temperature",
                          .fallback = "C",
                          .choices = {"C", "F"},
                          .limits = "C or F"};
-// A size or a current: 0 or more.
-Param quantity(const char* name, const char* unit, const char* help, const char* fallback) {
+Param limited(const char* name, const char* unit, const char* help, const char* fallback, const api::Limits& range) {
   return {.name = name,
           .unit = unit,
           .help = help,
           .fallback = fallback,
           .choices = {},
-          .limits = "0 or more",
+          .limits = range.text(),
           .type_name = "NUMBER",
-          .non_negative = true};
+          .range = range};
 }
 
-const Param kWidth = quantity("width", "mm, or inches", "Width of the bar", "12");
-const Param kThickness = quantity("thickness", "mm, or inches", "Thickness of the bar", "3");
-const Param kLength = quantity("length", "m, or ft", "Length of the bar", "1");
-const Param kCurrent = quantity("current", "A", "Current through the bar", "80");
+const Param kWidth = limited("width", "mm, or inches", "Width of the bar", "12", api::kBarSize);
+const Param kThickness = limited("thickness", "mm, or inches", "Thickness of the bar", "3", api::kBarSize);
+const Param kLength = limited("length", "m, or ft", "Length of the bar", "1", api::kBarSize);
+const Param kCurrent = limited("current", "A", "Current through the bar", "80", api::kQuantity);
 const Param kAmbient{.name = "ambient",
                      .unit = "C, or F",
                      .help = "Ambient temperature around the bar; below 30 C (77 F) it is taken as 30 C (25 C)",
@@ -317,8 +317,8 @@ Calculator cable_voltage_drop() {
   c.summary = "Voltage drop along a copper cable from the built-in table";
   c.example = "morvid-cli cable voltage-drop --size \"4 mm\" --length 26 --current 10 --circuit single-phase";
   c.params = {cable_size(),
-              quantity("length", "m", "Cable length", "1"),
-              quantity("current", "A", "Current through the cable", "10"),
+              limited("length", "m", "Cable length", "1", api::kQuantity),
+              limited("current", "A", "Current through the cable", "10", api::kQuantity),
               {.name = "circuit",
                .unit = "",
                .help = "The circuit: the drop doubles for single phase, times 1.732 for three phase",

@@ -7,10 +7,12 @@
 // reader are all made from one list.
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "api/input_limits.h"
 #include "cli/table.h"
 
 namespace morvid::cli {
@@ -39,7 +41,9 @@ struct Param {
   std::vector<std::string> choices{};  // empty: a number
   std::string limits = "none";         // as the help shows them
   std::string type_name = "NUMBER";    // what --help calls the value when there are no choices
-  bool non_negative = false;           // a size or a current: below 0 it means nothing
+  // The values a number takes, checked before any calculation; `limits`
+  // then shows its text.
+  std::optional<api::Limits> range{};
 };
 
 class Calculator;
@@ -52,7 +56,7 @@ class Inputs {
 
   // The number given for `name`; InputError with the program's conversion
   // message ("'abc' is not a valid floating point value") when it is not one,
-  // or "Number out of range" for a negative value of a non-negative input.
+  // or "Number out of range (more than 0)" outside the input's range.
   long double number(const std::string& name) const;
   // The number, refused with "Number out of range" outside lo..hi.
   long double number_within(const std::string& name, long double lo, long double hi) const;

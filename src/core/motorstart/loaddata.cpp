@@ -70,6 +70,10 @@ void zero_load_editor(LoadEditorValues& ed) {
 }
 
 std::optional<DamagedField> damaged_field(const TLoadData& l) {
+  if (!is_listed_torque_unit(l.DemandTorqueUnits))
+    return DamagedField{.field = kTorqueUnitField,
+                        .text = std::to_string(l.DemandTorqueUnits),
+                        .fault = "is not a torque unit: 0 (%), 1 (NM) or 2 (ft lb)"};
   for (std::size_t k = 0; k < l.DemandTorque.size(); ++k)
     if (auto d = damaged_text(at_speed("Torque", k), l.DemandTorque[k].str())) return d;
   return std::nullopt;

@@ -1,6 +1,7 @@
 #include "core/motorstart/motor_start.h"
 
 #include "core/common/numtext.h"
+#include "core/motorstart/start_faults.h"
 #include "core/motorstart/units.h"
 
 namespace morvid {
@@ -62,7 +63,9 @@ void MotorStartModel::motor_values_from_record() {
   v.full_load_current = motor.FullLoadCurrent.str();
   v.power = motor.RatedPower.str();
   v.kilowatts = is_kilowatts(motor.PowerUnit);
-  if (const int poles = pole_button_count(motor.Poles); poles != 0) v.poles = poles;
+  // No pole count chosen (0) computes as no pole button checked, in the
+  // window, morvid-cli and Python alike.
+  v.poles = pole_button_count(motor.Poles);
   v.manufacturer = motor.Manufacturer.str();
   v.model = motor.Model.str();
   motor_values = std::move(v);
@@ -116,6 +119,8 @@ void MotorStartModel::clear_load() {
 }
 
 StarterVerdicts MotorStartModel::rebuild_table(TStartTable& table) const {
+  if (std::optional<RecordFault> f = start_fault(motor, load))
+    throw StartFaultError(f->record == RecordFault::Record::Motor ? motor_path : load_path, std::move(*f));
   if (ratings_fault) std::rethrow_exception(ratings_fault);
   const StartUnits units{.current = motor_values.current_units,
                          .motor_torque = motor_values.torque_units,

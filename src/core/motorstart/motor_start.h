@@ -107,8 +107,8 @@ class MotorStartModel {
   // ratings_fault, not thrown, so the motor can still be shown and edited).
   // A current text that is no number throws ConvertError before anything
   // changes; a torque text that is no number keeps the value before (the
-  // start table reports it); a pole count without a pole button keeps the
-  // one chosen before.
+  // start table reports it); a pole count without a pole button (0, never
+  // chosen) computes as none checked, the 2-pole value.
   void motor_values_from_record();
   void load_values_from_record();
 
@@ -139,7 +139,8 @@ class MotorStartModel {
 
   // The whole calculation at once, leaving the model unchanged: the table
   // rebuilt, then the curves of the chosen starter.  Throws the program's
-  // RunError family on a fault, ratings_fault first.
+  // RunError family on a fault: first StartFaultError for a record that
+  // gives no start (start_faults.h), named by its path, then ratings_fault.
   StartAnalysis analyse() const;
 
   // The table, verdicts and curves the window shows, all from analyse() at

@@ -145,11 +145,18 @@ void calculate_motor_torque(std::string_view frequency, std::string_view power, 
 std::string torque_label_text(double full_load_torque) { return general_text(full_load_torque) + " NM"; }
 
 std::optional<DamagedField> damaged_field(const TMotorData& m) {
-  const std::pair<const char*, std::string> plate[] = {{"Rated power", m.RatedPower.str()},
-                                                       {"Frequency", m.Frequency.str()},
-                                                       {"Full load current", m.FullLoadCurrent.str()}};
+  const std::pair<const char*, std::string> plate[] = {{kRatedPowerField, m.RatedPower.str()},
+                                                       {kFrequencyField, m.Frequency.str()},
+                                                       {kFullLoadCurrentField, m.FullLoadCurrent.str()}};
   for (const auto& [name, text] : plate)
     if (auto d = damaged_text(name, text)) return d;
+  // A plate never shows one pole count while the calculation uses another.
+  if (m.Poles != 0 && pole_button_count(m.Poles) == 0)
+    return DamagedField{.field = kPolesField, .text = std::to_string(m.Poles), .fault = "is not 2, 4, 6, 8, 10 or 12"};
+  if (!is_listed_torque_unit(m.TorqueUnits))
+    return DamagedField{.field = kTorqueUnitField,
+                        .text = std::to_string(m.TorqueUnits),
+                        .fault = "is not a torque unit: 0 (%), 1 (NM) or 2 (ft lbs)"};
   for (std::size_t k = 0; k < m.StartCurrent.size(); ++k)
     if (auto d = damaged_text(at_speed("Current", k), m.StartCurrent[k].str())) return d;
   for (std::size_t k = 0; k < m.StartTorque.size(); ++k)

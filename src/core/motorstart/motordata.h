@@ -42,10 +42,18 @@ struct TMotorData {
   static constexpr std::size_t kFileSize = 288;
 };
 
-// The first number text of the record that is not a number as the motor
-// editor reads it (an empty or unfinished text reads as 0 and is no damage):
-// rated power, frequency, full-load current, then the currents and torques
-// by speed.  Nothing when every one is usable.
+// The names of the plate's fields, as messages about a file name them.
+inline constexpr const char* kRatedPowerField = "Rated power";
+inline constexpr const char* kFrequencyField = "Line frequency";
+inline constexpr const char* kFullLoadCurrentField = "Full load current";
+inline constexpr const char* kPolesField = "Poles";
+
+// The first field of the record that no editor can show: a number text that
+// is not a number as the motor editor reads it (an empty or unfinished text
+// reads as 0 and is no damage) in the rated power, frequency, full-load
+// current, then the currents and torques by speed; then a pole count other
+// than 0 (never chosen), 2, 4, ..., 12; then a torque unit outside its list.
+// Nothing when every one is usable.
 std::optional<DamagedField> damaged_field(const TMotorData& m);
 
 // The 288-byte file image, little-endian, field by field.

@@ -15,6 +15,13 @@ namespace morvid {
 
 inline constexpr int kRecordNumberWidth = 7;
 
+// The largest size of a value of a motor or load record any calculation takes
+// (as for the air flows and pressures): beyond it the start table's products
+// and quotients leave double precision.
+inline constexpr long double kRecordValueLimit = 1e9L;
+
+inline constexpr const char* kTorqueUnitField = "Torque unit";
+
 // The record text of v, at most 7 characters:
 // - the general decimal text (15 digits) cut to 7 characters when that keeps
 //   the whole integer part and at least one significant digit

@@ -8,8 +8,10 @@
 //   current:  0 = percent of full-load current, 1 = amperes
 //   torque:   0 = percent of full-load torque, 1 = newton metres,
 //             2 = foot pounds
-// An index outside a list can only come from a damaged file; it is read as
-// percent everywhere (listed_unit).
+// An index outside a list can only come from a damaged file.  A current unit
+// other than percent is amperes (listed_current_unit); a torque unit outside
+// its list makes the file damaged (damaged_field), so it never reaches a
+// calculation from a file.
 
 #include <array>
 #include <cstdint>
@@ -33,8 +35,10 @@ inline constexpr std::array<const char*, 3> kLoadTorqueUnitNames = {"%", "NM", "
 // The index to select for a stored unit: the index itself when it is one of
 // the `count` list entries, else percent (0).
 int listed_unit(std::int32_t index, int count);
-inline int listed_current_unit(std::int32_t index) { return listed_unit(index, 2); }
+// Any current unit but percent is amperes, as the start table reads it.
+inline int listed_current_unit(std::int32_t index) { return index == kUnitPercent ? kUnitPercent : kCurrentAmps; }
 inline int listed_torque_unit(std::int32_t index) { return listed_unit(index, 3); }
+inline bool is_listed_torque_unit(std::int32_t index) { return index >= 0 && index < 3; }
 
 // A torque value v from unit `from` to unit `to` against the full-load torque
 // flt (N m), in extended precision:

@@ -183,6 +183,41 @@ std::optional<DamagedField> damaged_point(const std::array<Value, kAirflowPoints
 
 }  // namespace
 
+namespace {
+
+template <class Value>
+std::optional<AirflowFault> editor_fault(const AirflowEditorValues& ed, Value (*stored)(long double)) {
+  for (const bool pressure : {false, true})
+    for (std::size_t i = 0; i < kAirflowPoints; ++i) {
+      const std::string field = std::string(pressure ? "Pressure" : "Air flow") + " of point " + std::to_string(i);
+      const auto refuse = [&](const std::string& why) {
+        return AirflowFault{.pressure = pressure, .point = i, .message = field + ": " + why};
+      };
+      Value v = 0;
+      try {
+        v = stored(pressure ? pressure_to_stored(ed.pressure[i], ed.pressure_unit)
+                            : flow_to_stored(ed.flow[i], ed.flow_unit));
+      } catch (const FloatError& e) {
+        return refuse(e.what());
+      }
+      std::array<Value, kAirflowPoints> one{}, none{};
+      one[i] = v;
+      if (const std::optional<DamagedField> d = pressure ? damaged_point(none, one) : damaged_point(one, none))
+        return refuse("'" + d->text + "' " + d->fault);
+    }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AirflowFault> fan_editor_fault(const AirflowEditorValues& values) {
+  return editor_fault<double>(values, &to_double);
+}
+
+std::optional<AirflowFault> heatsink_editor_fault(const AirflowEditorValues& values) {
+  return editor_fault<float>(values, &to_single);
+}
+
 std::optional<DamagedField> damaged_field(const TFanData& f) { return damaged_point(f.AirFlow, f.AirPress); }
 std::optional<DamagedField> damaged_field(const THSData& h) { return damaged_point(h.AirFlow, h.AirPress); }
 

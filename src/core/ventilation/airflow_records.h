@@ -106,6 +106,19 @@ struct HeatsinkEditorValues {
 FanEditorValues fan_editor_values(const TFanData& f);
 HeatsinkEditorValues heatsink_editor_values(const THSData& h);
 
+// What the fan or heatsink editor's Exit refuses, so that what it hands over
+// the record holds and its file reads back: the first point, flows before
+// pressures, with no double (fan) or single (heatsink) for it in the stored
+// unit, or beyond kAirflowLimit there.  `message` names the field as
+// damaged_field does: "Pressure of point 3: '1E+300' is beyond ...".
+struct AirflowFault {
+  bool pressure = false;  // else the air flow
+  std::size_t point = 0;
+  std::string message;
+};
+std::optional<AirflowFault> fan_editor_fault(const AirflowEditorValues& values);
+std::optional<AirflowFault> heatsink_editor_fault(const AirflowEditorValues& values);
+
 // UpDateData / UpdateData: every value converted to the stored unit and kept
 // as a double (fan) or rounded to the nearest single (heatsink); names cut to
 // their capacity.  The reserved bytes stay.  A value too large for its

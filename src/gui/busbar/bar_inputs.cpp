@@ -7,6 +7,7 @@
 #include "gui/busbar/units.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
+#include "gui/common/field_limits.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
 #include "gui/common/number_edit.h"
@@ -42,6 +43,8 @@ TBarInputs::TBarInputs(QWidget* parent, const BarInputsLayout& layout, std::func
       .into(ambientCaption, ddAmbTemp);
   // clang-format on
   ddAmbTemp->setLimits(0, 90);
+  for (TNumberEdit* size : {ddwidth, ddthickness, ddlength}) setFieldLimits(*size, api::kBarSize);
+  setFieldLimits(*ddcurrent, api::kQuantity);
 
   // Beside the width/thickness/length group and beside the ambient field.
   metricSection =

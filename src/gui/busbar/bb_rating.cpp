@@ -15,6 +15,7 @@
 #include "gui/busbar/units.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
+#include "gui/common/field_limits.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
@@ -60,6 +61,8 @@ void TBBRating::makeControls() {
       .into(ambientCaption, bAmbTemp);
   // clang-format on
   bAmbTemp->setLimits(0, 90);
+  setFieldLimits(*bwidth, api::kBarSize);
+  setFieldLimits(*bthickness, api::kBarSize);
   barDrawing->describeBar(widthCaption, bwidth, thicknessCaption, bthickness);
 
   // Beside the width/thickness pair and beside the ambient field.

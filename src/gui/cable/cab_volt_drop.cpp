@@ -10,6 +10,7 @@
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
+#include "gui/common/field_limits.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
@@ -44,6 +45,8 @@ void TCabVoltDrop::makeControls() {
       .value = 0, .decimals = 2, .helpSection = QStringLiteral("drop")}).into(dropCaption, VoltDrop);
   // clang-format on
   makeResultField(VoltDrop);
+  setFieldLimits(*cablength, api::kQuantity);
+  setFieldLimits(*cabCurrent, api::kQuantity);
 
   SingleBar =
       makeRadioButton(client(), QStringLiteral("SingleBar"), QStringLiteral("Single Cable"), QRect(12, 198, 100, 20));

@@ -8,9 +8,11 @@
 #include "core/motorstart/motor_start.h"
 #include "core/motorstart/motordata.h"
 #include "core/motorstart/recordnumber.h"
+#include "core/motorstart/start_faults.h"
 #include "core/motorstart/units.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
+#include "gui/common/field_limits.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -139,8 +141,13 @@ void TEditLoadData::LTorqueUnitsClick() {
 }
 
 void TEditLoadData::checkBeforeClosing() {
-  // The values go over only when the record can hold every one.
-  checkStorable(LodTor, [](long double v) { record_number_text(v); });
+  // The values go over only when the record holds every one as its file
+  // reads back and a start can take it.
+  if (const std::optional<RecordFault> f = load_editor_fault(editorValues())) {
+    for (std::size_t k = 0; k < 10; ++k)
+      if (f->field == at_speed("Torque", k)) refuseOnField(*LodTor[k], f->field + ": " + f->message);
+    throw RunError(f->field + ": " + f->message);
+  }
 }
 
 }  // namespace morvid

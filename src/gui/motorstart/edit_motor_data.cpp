@@ -10,9 +10,11 @@
 #include <limits>
 
 #include "core/motorstart/recordnumber.h"
+#include "core/motorstart/start_faults.h"
 #include "core/motorstart/units.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
+#include "gui/common/field_limits.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
@@ -206,8 +208,13 @@ void TEditMotorData::showValues(const MotorEditorValues& values, const std::opti
     SelectKW->setChecked(true);
   else
     SelectHP->setChecked(true);
-  for (std::size_t i = 0; i < kPoleCounts.size(); ++i)
-    if (kPoleCounts[i] == values.poles) SelectPole[i]->setChecked(true);
+  // No pole count chosen shows no button checked, so the editor computes the
+  // 2-pole torque the plate and morvid-cli compute, not another motor's.
+  for (std::size_t i = 0; i < kPoleCounts.size(); ++i) {
+    SelectPole[i]->setAutoExclusive(false);
+    SelectPole[i]->setChecked(kPoleCounts[i] == values.poles);
+    SelectPole[i]->setAutoExclusive(true);
+  }
   MotorMan->setText(textFromRecord(values.manufacturer));
   MotorMod->setText(textFromRecord(values.model));
   // A torque that could not be derived shows as nothing rather than as a
@@ -267,10 +274,23 @@ void TEditMotorData::MCurrentUnitsClick() {
   PrevCurrentUnits = currentUnits();
 }
 
+QWidget& TEditMotorData::fieldNamed(const std::string& name) const {
+  for (std::size_t k = 0; k < 10; ++k) {
+    if (name == at_speed("Current", k)) return *MotCur[k];
+    if (name == at_speed("Torque", k)) return *MotTor[k];
+  }
+  if (name == kRatedPowerField) return *Power;
+  if (name == kFrequencyField) return *freq;
+  if (name == kFullLoadCurrentField) return *fullLoadCurrent;
+  return *MTorqueUnits;
+}
+
 void TEditMotorData::checkBeforeClosing() {
-  // The values go over only when the record can hold every one.
-  checkStorable(MotCur, [](long double v) { record_number_text(v); });
-  checkStorable(MotTor, [](long double v) { record_number_text(v); });
+  // The values go over only when the record holds every one as it reads
+  // back from its file, and they give a motor: what the reader or the start
+  // would refuse is refused here, on its field.
+  if (const std::optional<RecordFault> f = motor_editor_fault(editorValues()))
+    refuseOnField(fieldNamed(f->field), f->field + ": " + f->message);
 }
 
 }  // namespace morvid

@@ -40,6 +40,8 @@ class TEditMotorData : public TEditorWindow {
   void showValues(const MotorEditorValues& values, const std::optional<MotorRatings>& ratings);
   // What the editor shows, as plain values.
   MotorEditorValues editorValues() const;
+  // The control a message about a motor field names ("Line frequency").
+  QWidget& fieldNamed(const std::string& name) const;
   const MotorRatings& ratings() const { return ratings_; }
 
   // LineFrequency, FullLoadTorque, FullLoadAmps from the editor, in that

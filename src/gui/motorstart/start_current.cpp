@@ -11,6 +11,7 @@
 
 #include "core/common/remembered_path.h"
 #include "core/motorstart/chart_description.h"
+#include "core/motorstart/start_faults.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/colours.h"
 #include "gui/common/connect.h"
@@ -244,6 +245,7 @@ void TStartCurrent::LoadDefaultMotor() {
   // An unreadable settings file is worth a word: every file it names is
   // forgotten for this opening.
   QStringList faults;
+  saidFault_.clear();
   const IniFile settings = settingsFile();
   noteUnreadableSettings(faults, settings);
   if (!RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).readRemembered(faults, settings))
@@ -269,6 +271,13 @@ void TStartCurrent::showResults() {
   std::exception_ptr fault;
   try {
     model_.recalculate();
+  } catch (const StartFaultError& e) {
+    // Records that give no start are said once, naming the file and field,
+    // not again at every starter chosen; the results stay cleared.
+    if (saidFault_ != e.what()) {
+      saidFault_ = e.what();
+      fault = std::current_exception();
+    }
   } catch (...) {
     fault = std::current_exception();
   }
@@ -374,11 +383,13 @@ void TStartCurrent::paintEvent(QPaintEvent* event) {
 }
 
 void TStartCurrent::motorChanged() {
+  saidFault_.clear();
   ShowMotorDataPlate();
   showResults();
 }
 
 void TStartCurrent::loadChanged() {
+  saidFault_.clear();
   ShowLoadDataPlate();
   showResults();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "core/motorstart/motor_start.h"
 #include "gui/common/window.h"
@@ -159,6 +160,9 @@ class TStartCurrent : public TFormBase {
   void editMotor(MotorStartModel next);
   void loadChanged();
   MotorStartModel model_;
+  // The message of the records' start fault last said (StartFaultError):
+  // said once after the records change, not at every recalculation.
+  std::string saidFault_;
   TEditMotorData* motor_ = nullptr;
   TEditLoadData* load_ = nullptr;
 };

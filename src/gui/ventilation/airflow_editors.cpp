@@ -8,6 +8,7 @@
 
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
+#include "gui/common/field_limits.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
@@ -97,20 +98,11 @@ void TAirflowEditor::makeControls() {
 }
 
 void TAirflowEditor::checkBeforeClosing() {
-  // The points go over only when the record can hold every one in
-  // the units chosen; each is tried alone, so the one refused is known.
-  AirflowEditorValues one = points();
-  for (TPointColumn* column : {flow_, pressure_}) {
-    std::vector<TNumberEdit*> fields;
-    for (int row = 0; row < column->rows(); ++row) fields.push_back(column->field(row));
-    long double* slot = column == flow_ ? &one.flow[0] : &one.pressure[0];
-    checkStorable(fields, [&](long double v) {
-      one.flow.fill(0);
-      one.pressure.fill(0);
-      *slot = v;
-      storePoints(one);
-    });
-  }
+  // The points go over only when the record holds every one in the units
+  // chosen and its file reads back: what the reader refuses is refused here,
+  // on its field.
+  if (const std::optional<AirflowFault> f = editorFault(points()))
+    refuseOnField(*(f->pressure ? pressure_ : flow_)->field(static_cast<int>(f->point)), f->message);
 }
 
 AirflowEditorValues TAirflowEditor::points() {
@@ -176,11 +168,8 @@ void TEditFanData::showRecord(const TFanData& record) {
   FanVoltStr->setText(textFromRecord(v.fan_volt));
 }
 
-void TEditFanData::storePoints(const AirflowEditorValues& values) const {
-  TFanData scratch;
-  FanEditorValues v;
-  v.points = values;
-  update_fan_record(v, scratch);
+std::optional<AirflowFault> TEditFanData::editorFault(const AirflowEditorValues& values) const {
+  return fan_editor_fault(values);
 }
 
 void TEditFanData::storeInto(TFanData& record) {
@@ -234,11 +223,8 @@ void TEditHSData::showRecord(const THSData& record) {
   HSSizeStr->setText(textFromRecord(v.hs_size));
 }
 
-void TEditHSData::storePoints(const AirflowEditorValues& values) const {
-  THSData scratch;
-  HeatsinkEditorValues v;
-  v.points = values;
-  update_heatsink_record(v, scratch);
+std::optional<AirflowFault> TEditHSData::editorFault(const AirflowEditorValues& values) const {
+  return heatsink_editor_fault(values);
 }
 
 void TEditHSData::storeInto(THSData& record) {

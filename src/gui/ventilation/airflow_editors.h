@@ -51,12 +51,12 @@ class TAirflowEditor : public TEditorWindow {
   QPushButton* exitButton = nullptr;  // "Exit"
 
  protected:
-  // A point that cannot be stored in the record (beyond a double, or a
-  // single for the heatsink) keeps the editor open.
+  // A point the record cannot hold so that its file reads back (beyond a
+  // double, or a single for the heatsink, or beyond what the reader takes)
+  // keeps the editor open, with the focus on its field.
   void checkBeforeClosing() override;
-  // Stores the points into a scratch record, throwing as storing them into
-  // the record would.
-  virtual void storePoints(const AirflowEditorValues& values) const = 0;
+  // The first point the record cannot hold so that its file reads back.
+  virtual std::optional<AirflowFault> editorFault(const AirflowEditorValues& values) const = 0;
   QLineEdit* nameField(int row) const { return names_[row]; }
   // The two columns and their unit lists as plain values, and back.
   AirflowEditorValues points();
@@ -93,7 +93,7 @@ class TEditFanData : public TAirflowEditor {
   void storeInto(TFanData& record);
 
  protected:
-  void storePoints(const AirflowEditorValues& values) const override;
+  std::optional<AirflowFault> editorFault(const AirflowEditorValues& values) const override;
 };
 
 // " Edit Heat Sink Data".
@@ -112,7 +112,7 @@ class TEditHSData : public TAirflowEditor {
   void storeInto(THSData& record);
 
  protected:
-  void storePoints(const AirflowEditorValues& values) const override;
+  std::optional<AirflowFault> editorFault(const AirflowEditorValues& values) const override;
 };
 
 }  // namespace morvid

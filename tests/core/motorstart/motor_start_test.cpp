@@ -115,12 +115,14 @@ TEST(MotorStartModel, ClearKeepsTheNamePlate) {
   EXPECT_EQ(m.load.DemandTorque[2].str(), "0");
 }
 
-TEST(MotorStartModel, PoleCountWithoutAButtonKeepsTheOneChosen) {
+// The plate shows the pole count the calculation uses: none chosen (0)
+// computes as the 2-pole value, whatever motor was there before.
+TEST(MotorStartModel, NoPoleCountComputesAsTwoPoles) {
   MotorStartModel m = pump("0");
-  m.motor.Poles = 7;
+  m.motor.Poles = 0;
   m.motor_values_from_record();
-  EXPECT_EQ(m.motor_values.poles, 4);
-  EXPECT_EQ(m.ratings.FullLoadTorque, 64);
+  EXPECT_EQ(m.motor_values.poles, 0);
+  EXPECT_EQ(m.ratings.FullLoadTorque, 32);
 }
 
 TEST(MotorStartModel, CurrentTextThatIsNoNumberChangesNothing) {

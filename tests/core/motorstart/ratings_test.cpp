@@ -101,7 +101,10 @@ TEST(UnitConversions, CurrentAgainstTheFullLoadCurrent) {
   EXPECT_EQ(convert_current(600, kUnitPercent, kCurrentAmps, 20), 120);
   EXPECT_EQ(convert_current(120, kCurrentAmps, kUnitPercent, 20), 600);
   EXPECT_EQ(convert_current(120, kCurrentAmps, kCurrentAmps, 0), 120);
-  EXPECT_EQ(listed_current_unit(2), kUnitPercent);
+  // Any current unit but percent is amperes.
+  EXPECT_EQ(listed_current_unit(2), kCurrentAmps);
+  EXPECT_EQ(listed_current_unit(-1), kCurrentAmps);
+  EXPECT_EQ(convert_current(120, 7, kUnitPercent, 20), 600);
   EXPECT_EQ(listed_torque_unit(2), kTorqueFootPounds);
   EXPECT_EQ(listed_torque_unit(3), kUnitPercent);
 }

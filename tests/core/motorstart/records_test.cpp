@@ -195,8 +195,15 @@ TEST(DamagedRecords, TheFirstFieldThatIsNoNumberIsNamed) {
        },
        nullptr, ""},
       {"RatedPower", [](TMotorData& m) { m.RatedPower = "7.5kW"; }, "Rated power", "7.5kW"},
-      {"Frequency", [](TMotorData& m) { m.Frequency = "5O"; }, "Frequency", "5O"},
+      {"Frequency", [](TMotorData& m) { m.Frequency = "5O"; }, "Line frequency", "5O"},
       {"FullLoadCurrent", [](TMotorData& m) { m.FullLoadCurrent = "x"; }, "Full load current", "x"},
+      // A plate never shows one pole count while the calculation uses
+      // another; 0 is a pole count never chosen.
+      {"PolesSeven", [](TMotorData& m) { m.Poles = 7; }, "Poles", "7"},
+      {"PolesNeverChosen", [](TMotorData& m) { m.Poles = 0; }, nullptr, ""},
+      {"TorqueUnitOutsideTheList", [](TMotorData& m) { m.TorqueUnits = 3; }, "Torque unit", "3"},
+      // Any current unit but percent is amperes: no damage.
+      {"CurrentUnitSeven", [](TMotorData& m) { m.CurrentUnits = 7; }, nullptr, ""},
       {"Current", [](TMotorData& m) { m.StartCurrent[4] = "\xEE\x02"; }, "Current at 40 % speed", "\xC3\xAE\x02"},
       {"TorqueAfterCurrent",
        [](TMotorData& m) {
@@ -222,6 +229,11 @@ TEST(DamagedRecords, TheFirstFieldThatIsNoNumberIsNamed) {
     EXPECT_EQ(d->text, c.text) << c.name;
   }
   TLoadData l;
+  EXPECT_FALSE(damaged_field(l).has_value());
+  l.DemandTorqueUnits = -1;
+  ASSERT_TRUE(damaged_field(l).has_value());
+  EXPECT_EQ(damaged_field(l)->field, "Torque unit");
+  l.DemandTorqueUnits = 2;
   EXPECT_FALSE(damaged_field(l).has_value());
   l.DemandTorque[7] = "1x5";
   ASSERT_TRUE(damaged_field(l).has_value());

@@ -40,8 +40,9 @@ TEST(StartPoint, ConvertsEveryUnitToPercent) {
   ComputeStartPoint(t, 1, 600, 48 * 0.738L, 9.6L, {kUnitPercent, kTorqueFootPounds, kTorqueNewtonMetres}, 0, 32);
   EXPECT_DOUBLE_EQ(t[1].MotorTorque, 150);
   EXPECT_DOUBLE_EQ(t[1].LoadTorque, 30);
-  // Unit indices from a damaged file count as percent.
-  ComputeStartPoint(t, 2, 600, 150, 30, {5, -1, 3}, 0, 0);
+  // Torque unit indices outside the lists count as percent; any current unit
+  // but percent is amperes (120 A of 20 A).
+  ComputeStartPoint(t, 2, 120, 150, 30, {5, -1, 3}, 20, 0);
   EXPECT_EQ(t[2].Current, 600);
   EXPECT_EQ(t[2].MotorTorque, 150);
   EXPECT_EQ(t[2].LoadTorque, 30);

@@ -113,9 +113,6 @@ class TestBBRating : public QObject {
     QTest::newRow("at the aluminium limit") << 12.0 << 3.0 << 90.0 << "0.0"
                                             << "84.2"
                                             << "90";
-    QTest::newRow("zero width") << 0.0 << 3.0 << 45.0 << "0.0"
-                                << "0.0"
-                                << "45";
     QTest::newRow("exponent text") << 1000.0 << 500.0 << 30.0 << "137,800.0"
                                    << "221,800.0"
                                    << "30";
@@ -190,17 +187,32 @@ class TestBBRating : public QObject {
     QVERIFY(!w->AlRating->text().isEmpty());
   }
 
-  void negativeSectionIsAnInvalidOperation() {
+  // A bar without a section, or with a negative one, has no rating: a width
+  // or thickness of 0 or less is refused as morvid-cli and Python refuse it,
+  // the field keeping its value, and the rating is that of the bar kept.
+  void aSizeOfZeroOrLessIsRefused_data() {
+    QTest::addColumn<bool>("thickness");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("negative thickness") << true << "-3";
+    QTest::newRow("zero thickness") << true << "0";
+    QTest::newRow("negative width") << false << "-12";
+    QTest::newRow("zero width") << false << "0";
+  }
+  void aSizeOfZeroOrLessIsRefused() {
+    QFETCH(bool, thickness);
+    QFETCH(QString, typed);
     w->show();
-    w->bwidth->setValue(12);
-    w->bthickness->setValue(-3);  // empties the results
-    QTest::keyClick(w->bthickness, Qt::Key_Tab);
-    QCOMPARE(s->errors, QStringList({QStringLiteral("Invalid floating point operation")}));
-    QCOMPARE(w->AlRating->text(), QString());
-    QCOMPARE(w->CuRating->text(), QString());
-    w->bthickness->setValue(3);  // and the window goes on working
-    QTest::keyClick(w->bthickness, Qt::Key_Return);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    TNumberEdit* field = thickness ? w->bthickness : w->bwidth;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Number out of range")}));
+    QCOMPARE(double(field->value()), thickness ? 3.0 : 12.0);
     QCOMPARE(w->AlRating->text(), QStringLiteral("101.2"));
+    QCOMPARE(w->CuRating->text(), QStringLiteral("168.4"));
   }
 
   // The Enter that closes the error box comes up in the field; it was not
@@ -211,9 +223,9 @@ class TestBBRating : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(w));
     w->bthickness->setFocus();
     w->bthickness->selectAll();
-    QTest::keyClicks(w->bthickness, QStringLiteral("-3"));
+    QTest::keyClicks(w->bthickness, QStringLiteral("1E+300"));  // a section beyond any double
     QTest::keyClick(w->bthickness, Qt::Key_Return);
-    QCOMPARE(s->errors, QStringList({QStringLiteral("Invalid floating point operation")}));
+    QCOMPARE(s->errors, QStringList({QStringLiteral("Floating point overflow")}));
     for (int closing = 0; closing < 3; ++closing) QTest::keyRelease(w->bthickness, Qt::Key_Return);
     QCOMPARE(s->errors.size(), 1);
     QTest::keyClick(w->bthickness, Qt::Key_Return);  // a new Enter in the field calculates again

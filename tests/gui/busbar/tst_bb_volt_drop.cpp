@@ -68,7 +68,12 @@ class TestBbVoltDrop : public QObject {
       QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
     }
     QCOMPARE(w->ddAmbTemp->maximum(), 90.0L);
-    QCOMPARE(w->ddwidth->maximum(), 0.0L);
+    // No size of 0 or less: the calculations take none.
+    QVERIFY(!w->ddwidth->inRange(0));
+    QVERIFY(w->ddwidth->inRange(1e-9L));
+    QVERIFY(!w->ddlength->inRange(0));
+    QVERIFY(w->ddcurrent->inRange(0));
+    QVERIFY(!w->ddcurrent->inRange(-1));
     QCOMPARE(w->aluminiumUnit->text(), QStringLiteral("Volts"));
     QCOMPARE(w->copperUnit->text(), QStringLiteral("Volts"));
     QVERIFY(w->overloadWarning->text().isEmpty());
@@ -124,9 +129,6 @@ class TestBbVoltDrop : public QObject {
     QTest::newRow("100 by 10") << 100.0 << 10.0 << 20.0 << 1000.0 << 40.0 << "SingleBar"
                                << QStringList{QStringLiteral("0.524"), QStringLiteral("0.345")} << false << false
                                << kNoWarning;
-    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << "ThreePhase"
-                                 << QStringList{QStringLiteral("0.000"), QStringLiteral("0.000")} << false << false
-                                 << kNoWarning;
     // 12 km three phase: four significant figures, shown with thousands.
     QTest::newRow("long run") << 12.0 << 3.0 << 12000.0 << 80.0 << 45.0 << "ThreePhase"
                               << QStringList{QStringLiteral("1,210.000"), QStringLiteral("796.300")} << false << false
@@ -231,38 +233,42 @@ class TestBbVoltDrop : public QObject {
     QVERIFY(s->errors.isEmpty());
   }
 
-  // The zero-width fault comes after the overload display (a 0 mm bar rates
-  // 0 A); a negative section faults before it.
-  void faults_data() {
+  // A bar's width, thickness and length are more than 0 and its current 0 or
+  // more, as morvid-cli and Python take them: anything else is refused when
+  // set, the field keeping its value, and the drop is that of the bar kept
+  // (12 mm x 3 mm, 1 m, 80 A: 0.058 V aluminium, 0.038 V copper).
+  void sizesOfZeroOrLessAreRefused_data() {
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("thickness");
-    QTest::addColumn<QString>("error");
-    QTest::addColumn<QString>("warning");
-    QTest::addColumn<bool>("red");
-    QTest::newRow("zero width") << 0.0 << 3.0 << "Floating point division by zero" << kBothWarning << true;
-    QTest::newRow("zero thickness") << 12.0 << 0.0 << "Floating point division by zero" << kBothWarning << true;
-    QTest::newRow("negative section") << -12.0 << -3.0 << "Invalid floating point operation" << QStringLiteral("before")
-                                      << false;
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<int>("refused");
+    QTest::newRow("zero width") << 0.0 << 3.0 << 1.0 << 80.0 << 1;
+    QTest::newRow("zero thickness") << 12.0 << 0.0 << 1.0 << 80.0 << 1;
+    QTest::newRow("negative section") << -12.0 << -3.0 << 1.0 << 80.0 << 2;
+    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 80.0 << 1;
+    QTest::newRow("negative length") << 12.0 << 3.0 << -1.0 << 80.0 << 1;
+    QTest::newRow("negative current") << 12.0 << 3.0 << 1.0 << -80.0 << 1;
+    QTest::newRow("zero current") << 12.0 << 3.0 << 1.0 << 0.0 << 0;
   }
-  void faults() {
+  void sizesOfZeroOrLessAreRefused() {
     QFETCH(double, width);
     QFETCH(double, thickness);
-    QFETCH(QString, error);
-    QFETCH(QString, warning);
-    QFETCH(bool, red);
-    w->overloadWarning->setText(QStringLiteral("before"));
-    setBar(width, thickness, 1, 80, 45);
-    QTest::keyClick(w->ddcurrent, Qt::Key_Return);
-    QCOMPARE(s->errors, QStringList{error});
-    QCOMPARE(drops(), QStringList({QString(), QString()}));
-    QCOMPARE(w->overloadWarning->text(), warning);
-    QCOMPARE(hasRedBackground(w->AlDissipation), red);
-    QCOMPARE(hasRedBackground(w->CuDissipation), red);
-
+    QFETCH(double, length);
+    QFETCH(double, current);
+    QFETCH(int, refused);
     setBar(12, 3, 1, 80, 45);
+    setBar(width, thickness, length, current, 45);
+    QCOMPARE(s->errors, QStringList(refused, QStringLiteral("Number out of range")));
     QTest::keyClick(w->ddcurrent, Qt::Key_Return);
-    QCOMPARE(drops(), QStringList({QStringLiteral("0.058"), QStringLiteral("0.038")}));
-    QCOMPARE(s->errors.size(), 1);
+    QCOMPARE(s->errors.size(), refused);
+    QCOMPARE(double(w->ddwidth->value()), 12.0);
+    QCOMPARE(double(w->ddthickness->value()), 3.0);
+    QCOMPARE(double(w->ddlength->value()), 1.0);
+    if (current == 0)
+      QCOMPARE(drops(), QStringList({QStringLiteral("0.000"), QStringLiteral("0.000")}));
+    else
+      QCOMPARE(drops(), QStringList({QStringLiteral("0.058"), QStringLiteral("0.038")}));
   }
 
   void exitHidesTheWindow() {

@@ -71,10 +71,13 @@ class TestDissipation : public QObject {
       QVERIFY(r->isReadOnly());
       QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
     }
-    for (TNumberEdit* f : {w->ddwidth, w->ddthickness, w->ddlength, w->ddcurrent}) {
-      QCOMPARE(f->minimum(), 0.0L);
-      QCOMPARE(f->maximum(), 0.0L);
+    // Sizes more than 0, a current of 0 or more.
+    for (TNumberEdit* f : {w->ddwidth, w->ddthickness, w->ddlength}) {
+      QVERIFY(!f->inRange(0));
+      QVERIFY(f->inRange(1e-9L));
     }
+    QVERIFY(w->ddcurrent->inRange(0));
+    QVERIFY(!w->ddcurrent->inRange(-1e-9L));
     QCOMPARE(w->ddAmbTemp->minimum(), 0.0L);
     QCOMPARE(w->ddAmbTemp->maximum(), 90.0L);
     QCOMPARE(w->aluminiumPowerUnit->text(), QStringLiteral("Watts"));
@@ -278,31 +281,11 @@ class TestDissipation : public QObject {
     QTest::addColumn<QString>("warning");
     QTest::addColumn<bool>("alRed");
     QTest::addColumn<bool>("cuRed");
-    const QString div = QStringLiteral("Floating point division by zero");
     const QString invalid = QStringLiteral("Invalid floating point operation");
-    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 150.0 << 45.0 << div
-                                 << QStringList{QStringLiteral("0.00"), QString(), QStringLiteral("554.30"),
-                                                QStringLiteral("549.00")}
-                                 << kAluminiumWarning << true << false;
-    QTest::newRow("zero length at 80 A") << 12.0 << 3.0 << 0.0 << 80.0 << 45.0 << div
-                                         << QStringList{QStringLiteral("0.00"), QString(), QStringLiteral("554.30"),
-                                                        QStringLiteral("549.00")}
-                                         << kNoWarning << false << false;
-    QTest::newRow("zero width") << 0.0 << 3.0 << 1.0 << 80.0 << 45.0 << div
-                                << QStringList{QString(), QString(), QStringLiteral("554.30"), QStringLiteral("549.00")}
-                                << kBothWarning << true << true;
-    QTest::newRow("zero thickness") << 12.0 << 0.0 << 1.0 << 80.0 << 45.0 << div
-                                    << QStringList{QString(), QString(), QStringLiteral("554.30"),
-                                                   QStringLiteral("549.00")}
-                                    << kBothWarning << true << true;
     QTest::newRow("ambient 90") << 12.0 << 3.0 << 1.0 << 80.0 << 90.0 << invalid
                                 << QStringList{QStringLiteral("4.70"), QString(), QStringLiteral("554.30"),
                                                QStringLiteral("549.00")}
                                 << kAluminiumWarning << true << false;
-    QTest::newRow("negative section") << -12.0 << -3.0 << 1.0 << 80.0 << 45.0 << invalid
-                                      << QStringList{QString(), QString(), QStringLiteral("554.30"),
-                                                     QStringLiteral("549.00")}
-                                      << QStringLiteral("before") << false << false;
   }
   void faultsKeepWhatWasWrittenBeforeThem() {
     QFETCH(double, width);
@@ -330,6 +313,37 @@ class TestDissipation : public QObject {
     QCOMPARE(results(), QStringList({QStringLiteral("4.70"), QStringLiteral("3.10"), QStringLiteral("554.30"),
                                      QStringLiteral("549.00")}));
     QCOMPARE(s->errors.size(), 1);
+  }
+
+  // A size of 0 or less, or a negative current, is refused when set, as
+  // morvid-cli and Python refuse it: the field keeps its value and the
+  // results are those of the bar kept (12 mm x 3 mm, 1 m, 80 A).
+  void sizesOfZeroOrLessAreRefused_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<int>("refused");
+    QTest::newRow("zero length") << 12.0 << 3.0 << 0.0 << 80.0 << 1;
+    QTest::newRow("zero width") << 0.0 << 3.0 << 1.0 << 80.0 << 1;
+    QTest::newRow("zero thickness") << 12.0 << 0.0 << 1.0 << 80.0 << 1;
+    QTest::newRow("negative section") << -12.0 << -3.0 << 1.0 << 80.0 << 2;
+    QTest::newRow("negative current") << 12.0 << 3.0 << 1.0 << -80.0 << 1;
+  }
+  void sizesOfZeroOrLessAreRefused() {
+    QFETCH(double, width);
+    QFETCH(double, thickness);
+    QFETCH(double, length);
+    QFETCH(double, current);
+    QFETCH(int, refused);
+    setBar(12, 3, 1, 80, 45);
+    setBar(width, thickness, length, current, 45);
+    QCOMPARE(s->errors, QStringList(refused, QStringLiteral("Number out of range")));
+    QTest::keyClick(w->ddcurrent, Qt::Key_Return);
+    QCOMPARE(s->errors.size(), refused);
+    QCOMPARE(results(), QStringList({QStringLiteral("4.70"), QStringLiteral("3.10"), QStringLiteral("554.30"),
+                                     QStringLiteral("549.00")}));
+    QCOMPARE(double(w->ddcurrent->value()), 80.0);
   }
 
   void exitHidesTheWindow() {

@@ -83,7 +83,7 @@ class TestCabVoltDrop : public QObject {
     QTest::newRow("240 mm single cable") << 12 << 100.0 << 200.0 << 0 << "1,902.00";
     QTest::newRow("240 mm three phase") << 12 << 100.0 << 200.0 << 2 << "3,294.26";
     QTest::newRow("14 AWG single phase") << 13 << 50.0 << 16.0 << 1 << "15,200.00";
-    QTest::newRow("negative length") << 1 << -1.0 << 10.0 << 0 << "-39.00";
+    QTest::newRow("zero length") << 1 << 0.0 << 10.0 << 0 << "0.00";
   }
   void worked() {
     QFETCH(int, row);
@@ -99,6 +99,26 @@ class TestCabVoltDrop : public QObject {
     w->CalculateVoltDrop();
     QCOMPARE(w->VoltDrop->text(), shown);
     QVERIFY(s->errors.isEmpty());
+  }
+
+  // A negative length or current is refused when set, as morvid-cli and
+  // Python refuse it, and the field keeps its value (1 m, 10 A: 39.00 mV on
+  // 6 mm).
+  void negativeLengthOrCurrentIsRefused_data() {
+    QTest::addColumn<bool>("current");
+    QTest::newRow("length") << false;
+    QTest::newRow("current") << true;
+  }
+  void negativeLengthOrCurrentIsRefused() {
+    QFETCH(bool, current);
+    quietlySelect(1);
+    w->cablength->setValue(1);
+    w->cabCurrent->setValue(10);
+    QVERIFY(!(current ? w->cabCurrent : w->cablength)->setValue(-1));
+    QCOMPARE(s->errors, QStringList{QStringLiteral("Number out of range")});
+    w->SingleBar->setChecked(true);
+    w->CalculateVoltDrop();
+    QCOMPARE(w->VoltDrop->text(), QStringLiteral("39.00"));
   }
 
   void typingAloneDoesNotUpdate() {

@@ -345,8 +345,10 @@ class TestMotorEditors : public QObject {
     QTest::addColumn<int>("checkedPole");  // index, -1: none
     QTest::newRow("KW 8 pole") << "KW" << 8 << true << 3;
     QTest::newRow("lower case is HP") << "kw" << 4 << false << 1;
-    QTest::newRow("empty is HP, no pole kept") << "" << 0 << false << 0;
-    QTest::newRow("odd pole count kept") << "HP" << 7 << false << 0;
+    // No pole count chosen shows no button, not the last motor's: the
+    // torque is then the 2-pole value, as the plate computes it.
+    QTest::newRow("empty is HP, no pole chosen") << "" << 0 << false << -1;
+    QTest::newRow("odd pole count shows none") << "HP" << 7 << false << -1;
   }
   void powerUnitAndPolesFromTheRecord() {
     QFETCH(QString, unit);
@@ -499,22 +501,33 @@ class TestMotorEditors : public QObject {
     QCOMPARE(l->PrevLoadTorqueUnits, 1);
   }
 
-  // A value the record's seven characters cannot hold keeps the motor or
-  // load editor open on Exit, its close box or Escape alike, with the error
-  // once and the focus on that field; put right, it closes with every edit
-  // kept.
+  // A value the record's seven characters cannot hold, or that no start
+  // takes, keeps the motor or load editor open on Exit, its close box or
+  // Escape alike, with one error naming the field and the focus on it; put
+  // right, it closes with every edit kept.
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold_data() {
     QTest::addColumn<bool>("load");
     QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("how");
     for (const QString& how : {testing::kLeaveByExit, testing::kLeaveByCloseBox, testing::kLeaveByEscape}) {
-      QTest::newRow(qPrintable(QStringLiteral("motor torque, ") + how)) << false << 4 << how;
-      QTest::newRow(qPrintable(QStringLiteral("load torque, ") + how)) << true << 9 << how;
+      QTest::newRow(qPrintable(QStringLiteral("motor torque, ") + how))
+          << false << 4 << "-1E+1000"
+          << "Torque at 40 % speed: Floating point overflow" << how;
+      QTest::newRow(qPrintable(QStringLiteral("load torque, ") + how))
+          << true << 9 << "-1E+1000"
+          << "Torque at 90 % speed: Floating point overflow" << how;
+      QTest::newRow(qPrintable(QStringLiteral("motor torque beyond any start, ") + how))
+          << false << 2 << "1E+400"
+          << "Torque at 20 % speed: '1E+400' is beyond 1E+9, the largest value a start takes" << how;
     }
   }
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold() {
     QFETCH(bool, load);
     QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, error);
     QFETCH(QString, how);
     TFormBase* editor = load ? static_cast<TFormBase*>(l) : m;
     TNumberEdit* field = load ? l->LodTor[row] : m->MotTor[row];
@@ -526,7 +539,7 @@ class TestMotorEditors : public QObject {
       maker->setText(QStringLiteral("Edited"));
       field->setFocus();
       field->selectAll();
-      QTest::keyClicks(field, QStringLiteral("-1E+1000"));  // beyond any 7-character text
+      QTest::keyClicks(field, typed);
       testing::leaveEditor(*editor, *exit, how);
       stayedOpen = editor->isVisible();
       focused = editor->focusWidget();
@@ -539,14 +552,61 @@ class TestMotorEditors : public QObject {
       QCOMPARE(model.load.DemandTorque[row].str(), std::string("75"));
       QCOMPARE(model.load.Manufacturer.str(), std::string("Edited"));
     } else {
-      model.motor_values_from_record();
+      // The editor's design plate (10 kW, 50 Hz, 20 A): a motor to start.
       model.accept_motor(m->edit(model.motor_values, model.ratings).values);
       QCOMPARE(model.motor.StartTorque[row].str(), std::string("75"));
       QCOMPARE(model.motor.Manufacturer.str(), std::string("Edited"));
     }
     QVERIFY(stayedOpen);
     QCOMPARE(focused, static_cast<QWidget*>(field));
-    QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point overflow")});
+    QCOMPARE(s->errors, QStringList{error});
+  }
+
+  // The plate's texts are refused at Exit when the file would not open
+  // again, or would give no motor: saved work always opens.
+  void exitRefusesAPlateTheFileCannotGiveBack_data() {
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("capacity abc") << "Power"
+                                  << "abc"
+                                  << "Rated power: 'abc' is not a number";
+    QTest::newRow("frequency empty") << "freq"
+                                     << ""
+                                     << "Line frequency: '' is not a whole number of hertz";
+    QTest::newRow("frequency 0") << "freq"
+                                 << "0"
+                                 << "Line frequency: '0' gives no full-load torque";
+    QTest::newRow("frequency too long") << "freq"
+                                        << "500"
+                                        << "Line frequency: '500' is longer than the 2 characters the data file holds";
+  }
+  void exitRefusesAPlateTheFileCannotGiveBack() {
+    QFETCH(QString, fieldName);
+    QFETCH(QString, typed);
+    QFETCH(QString, error);
+    QLineEdit* field = m->findChild<QLineEdit*>(fieldName);
+    QVERIFY(field);
+    bool stayedOpen = false;
+    QWidget* focused = nullptr;
+    QString keptMaker;
+    s->modalScripts << [&](QDialog&) {
+      m->MotorMan->setText(QStringLiteral("Edited"));
+      field->setText(typed);
+      m->exitButton->click();
+      stayedOpen = m->isVisible();
+      focused = m->focusWidget();
+      keptMaker = m->MotorMan->text();
+      field->setText(fieldName == QStringLiteral("freq") ? QStringLiteral("60") : QStringLiteral("7.5"));
+      m->exitButton->click();
+      QVERIFY(!m->isVisible());
+    };
+    model.accept_motor(m->edit(model.motor_values, model.ratings).values);
+    QVERIFY(stayedOpen);
+    QCOMPARE(focused, static_cast<QWidget*>(field));
+    QCOMPARE(keptMaker, QStringLiteral("Edited"));
+    QCOMPARE(s->errors, QStringList{error});
+    QCOMPARE(model.motor.Manufacturer.str(), std::string("Edited"));
   }
 
   // A torque that cannot be derived shows as nothing, in the editor and

@@ -831,7 +831,8 @@ class TestStartCurrent : public QObject {
   // A motor whose full-load torque cannot be derived (line frequency 0):
   // the plate shows the record with no torque, the verdicts and the chart
   // are cleared rather than left from the motor before, the error is shown
-  // once, and the motor editor opens so the frequency can be put right.
+  // once naming the file and the field, and the motor editor opens so the
+  // frequency can be put right.
   void zeroFrequencyNeverLocksTheEditor() {
     TMotorData zero = motor600();
     zero.Frequency.assign("0");
@@ -843,7 +844,7 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->verdictSoftStarter->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
       s->openAnswers << zeroPath;
       trigger(w->openMotorItem);
-      QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point division by zero")});
+      QCOMPARE(s->errors, QStringList{zeroPath + QStringLiteral(": Line frequency: '0' gives no full-load torque")});
       // Read and shown: the path is the new file's.
       QCOMPARE(QString::fromStdString(w->model().motor_path), zeroPath);
       QCOMPARE(w->MotManDes->text(), QStringLiteral("Zero"));
@@ -883,18 +884,71 @@ class TestStartCurrent : public QObject {
     s->errors.clear();
     remember(zeroPath, QString());
     openFromMenu([&] {
-      QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point division by zero")});
+      QCOMPARE(s->errors, QStringList{zeroPath + QStringLiteral(": Line frequency: '0' gives no full-load torque")});
       QCOMPARE(w->MotTorqueDes->text(), QString());
       w->repaint();
       QCoreApplication::processEvents();
       QCOMPARE(s->errors.size(), 1);
-      // Each command that needs the torque says it once.
+      // Said once: a starter chosen finds the results cleared, without a
+      // word more.
       trigger(w->findChild<QAction*>(QStringLiteral("N3001")));
-      QCOMPARE(s->errors.size(), 2);
+      QCOMPARE(s->errors.size(), 1);
+      QCOMPARE(w->verdictSoftStarter->text(), QString());
       s->modalScripts << [&](QDialog&) { m->freq->setText(QStringLiteral("60")); };
       trigger(w->editMotorItem);
-      QCOMPARE(s->errors.size(), 2);
+      QCOMPARE(s->errors.size(), 1);
       QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("53.3333333333333 NM"));
+    });
+  }
+
+  // Motor files no one here wrote: the window says once which file and
+  // field and why, as morvid-cli and Python say it, and computes nothing
+  // with them; a current unit other than percent is amperes.
+  void aMotorFileThatGivesNoStartIsNamed_data() {
+    QTest::addColumn<int>("spoil");
+    QTest::addColumn<QString>("said");  // after the file's path
+    QTest::addColumn<bool>("opened");   // else refused as damaged, the motor before kept
+    QTest::newRow("poles 7") << 0 << " is damaged and was not read: Poles holds '7', which is not 2, 4, 6, 8, 10 or 12."
+                             << false;
+    QTest::newRow("torque 1E+400") << 1
+                                   << ": Torque at 30 % speed: '1E+400' is beyond 1E+9, the largest value a start takes"
+                                   << true;
+    QTest::newRow("0 A in current unit 7")
+        << 2 << ": Full load current: '0' leaves the currents in amperes without a percentage" << true;
+  }
+  void aMotorFileThatGivesNoStartIsNamed() {
+    QFETCH(int, spoil);
+    QFETCH(QString, said);
+    QFETCH(bool, opened);
+    TMotorData odd = motor600();
+    if (spoil == 0) odd.Poles = 7;
+    if (spoil == 1) odd.StartTorque[3].assign("1E+400");
+    if (spoil == 2) {
+      odd.CurrentUnits = 7;
+      odd.FullLoadCurrent.assign("0");
+    }
+    const QString oddPath = writeMotor(QStringLiteral("odd.mot"), odd);
+    remember(writeMotor(QStringLiteral("m.mot"), motor600()), writeLoad(QStringLiteral("l.lod"), loadOf("100")));
+    open([&] {
+      s->openAnswers << oddPath;
+      trigger(w->openMotorItem);
+      QCOMPARE(s->errors.size(), 1);
+      QVERIFY2(s->errors[0].contains(oddPath + said), qPrintable(s->errors[0]));
+      trigger(w->findChild<QAction*>(QStringLiteral("N3001")));
+      QCOMPARE(s->errors.size(), 1);
+      QCOMPARE(w->verdictSoftStarter->text().isEmpty(), opened);
+      QCOMPARE(QString::fromStdString(w->model().motor_path) == oddPath, opened);
+    });
+  }
+
+  // 600 A of 20 A in a current unit outside the list is 3000 %, not 600 %.
+  void aCurrentUnitOutsideTheListIsAmperes() {
+    TMotorData odd = motor600();
+    odd.CurrentUnits = 7;
+    remember(writeMotor(QStringLiteral("odd.mot"), odd), writeLoad(QStringLiteral("l.lod"), loadOf("100")));
+    open([&] {
+      QVERIFY(s->errors.isEmpty());
+      QCOMPARE(w->model().start_table[0].Current, 3000.0);
     });
   }
 

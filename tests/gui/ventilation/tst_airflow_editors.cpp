@@ -235,15 +235,28 @@ class TestAirflowEditors : public QObject {
     QTest::addColumn<bool>("pressure");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("how");
     for (const QString& how : {testing::kLeaveByExit, testing::kLeaveByCloseBox, testing::kLeaveByEscape}) {
       const auto row = [&](const char* name) {
         return (QString::fromLatin1(name) + QStringLiteral(", ") + how).toUtf8();
       };
-      QTest::newRow(row("fan flow 1E+400").constData()) << false << false << 3 << "1E+400" << how;
-      QTest::newRow(row("fan pressure -1E+400").constData()) << false << true << 10 << "-1E+400" << how;
-      QTest::newRow(row("heatsink flow 1E+39").constData()) << true << false << 0 << "1E+39" << how;
-      QTest::newRow(row("heatsink pressure 1E+400").constData()) << true << true << 6 << "1E+400" << how;
+      QTest::newRow(row("fan flow 1E+400").constData()) << false << false << 3 << "1E+400"
+                                                        << "Air flow of point 3: Floating point overflow" << how;
+      QTest::newRow(row("fan pressure -1E+400").constData()) << false << true << 10 << "-1E+400"
+                                                             << "Pressure of point 10: Floating point overflow" << how;
+      QTest::newRow(row("heatsink flow 1E+39").constData()) << true << false << 0 << "1E+39"
+                                                            << "Air flow of point 0: Floating point overflow" << how;
+      QTest::newRow(row("heatsink pressure 1E+400").constData())
+          << true << true << 6 << "1E+400"
+          << "Pressure of point 6: Floating point overflow" << how;
+      // What the reader would refuse is refused here: saved work always opens.
+      QTest::newRow(row("fan pressure 1E+300").constData())
+          << false << true << 2 << "1E+300"
+          << "Pressure of point 2: '1E+300' is beyond any air flow or pressure (1E+9)" << how;
+      QTest::newRow(row("heatsink pressure 2E+9").constData())
+          << true << true << 4 << "2E+9"
+          << "Pressure of point 4: '2000000000' is beyond any air flow or pressure (1E+9)" << how;
     }
   }
   void exitKeepsTheEditorOpenOnAValueTheRecordCannotHold() {
@@ -251,6 +264,7 @@ class TestAirflowEditors : public QObject {
     QFETCH(bool, pressure);
     QFETCH(int, row);
     QFETCH(QString, typed);
+    QFETCH(QString, error);
     QFETCH(QString, how);
     TAirflowEditor* editor = heatsink ? static_cast<TAirflowEditor*>(hs) : fan;
     QLineEdit* maker = heatsink ? hs->HSManStr : fan->FanManStr;
@@ -267,7 +281,7 @@ class TestAirflowEditors : public QObject {
       testing::leaveEditor(*editor, *editor->exitButton, how);
       stayedOpen = editor->isVisible();
       focused = editor->focusWidget();
-      QCOMPARE(s->errors, QStringList{QStringLiteral("Floating point overflow")});
+      QCOMPARE(s->errors, QStringList{error});
       field->setValue(7);
       testing::leaveEditor(*editor, *editor->exitButton, how);
       QVERIFY(!editor->isVisible());
