@@ -869,12 +869,20 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("64 NM"));
       QCOMPARE(w->verdictSoftStarter->text(), QStringLiteral("Constant Current Soft Starter at 445%"));
 
-      // Left at 0, closing the editor says it once more, and only once.
-      s->modalScripts << [&](QDialog&) { m->freq->setText(QStringLiteral("0")); };
+      // Put back to 0, the editor is not left: the fault is said once, on
+      // the field, and the editor stays until the frequency is put right.
+      bool stayed = false;
+      s->modalScripts << [&](QDialog&) {
+        m->freq->setText(QStringLiteral("0"));
+        m->close();
+        stayed = m->isVisible();
+        m->freq->setText(QStringLiteral("60"));
+      };
       trigger(w->editMotorItem);
+      QVERIFY(stayed);
       QCOMPARE(s->errors.size(), 2);
-      QCOMPARE(w->MotTorqueDes->text(), QString());
-      QCOMPARE(w->verdictStarDelta->text(), QString());
+      QCOMPARE(s->errors.last(), QStringLiteral("Line frequency: '0' gives no full-load torque"));
+      QCOMPARE(w->MotTorqueDes->text(), QStringLiteral("53.3333333333333 NM"));
       w->repaint();
       QCoreApplication::processEvents();
       QCOMPARE(s->errors.size(), 2);
