@@ -93,6 +93,7 @@ TForm1::TForm1(QWidget* parent)
   introductionItem = addItem(helpMenu, "Introduction1", QStringLiteral("Introduction"));
   helpSeparator = addSeparator(helpMenu, "N2");
   aboutItem = addItem(helpMenu, "About1", QStringLiteral("&About"));
+  giveAccessKeys(bar);
 
   // Every command runs inside the guard, after setting its help file.
   for (const MenuCommand& command : menuCommands()) {

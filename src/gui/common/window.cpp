@@ -11,6 +11,7 @@
 
 #include "gui/common/accessibility.h"
 #include "gui/common/help.h"
+#include "gui/common/menus.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/services.h"
 
@@ -51,6 +52,12 @@ void TFormBase::buildControls(std::function<void()> build) {
     return;
   }
   build();
+  keyTheMenus();
+}
+
+void TFormBase::keyTheMenus() const {
+  // Every menu reachable from the keyboard, whatever its captions mark.
+  if (menuBar_) giveAccessKeys(menuBar_);
 }
 
 void TFormBase::ensureBuilt() const {
@@ -59,6 +66,7 @@ void TFormBase::ensureBuilt() const {
   const std::function<void()> build = std::move(build_);
   build_ = nullptr;
   build();
+  keyTheMenus();
 }
 
 namespace {

@@ -90,6 +90,7 @@ class TFormBase : public QDialog {
 
  private:
   void applySize();
+  void keyTheMenus() const;
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   int clientWidth_ = 0, clientHeight_ = 0;
