@@ -175,15 +175,37 @@ class TestForm1 : public QObject {
     m->motorStartingMenu->close();
   }
 
+  // Every title has room on the bar; the window keeps its designed width
+  // unless a larger menu font needs more, and then widens just so far.
+  void theWholeMenuBarFitsTheWindow_data() {
+    QTest::addColumn<int>("menuFontPixels");  // 0: the program's own font
+    QTest::newRow("program's font") << 0;
+    QTest::newRow("larger menu font") << 22;
+  }
   void theWholeMenuBarFitsTheWindow() {
+    QFETCH(int, menuFontPixels);
     TForm1* m = f->w.Form1;
+    QMenuBar* bar = m->menuBar();
+    if (menuFontPixels) {
+      QFont big = bar->font();
+      big.setPixelSize(menuFontPixels);
+      bar->setFont(big);
+    }
     m->show();
     QVERIFY(QTest::qWaitForWindowExposed(m));
-    QMenuBar* bar = m->menuBar();
+    int right = 0;
     for (QAction* a : bar->actions()) {
       const QRect r = bar->actionGeometry(a);
       QVERIFY2(!r.isEmpty() && r.right() < bar->width(), qPrintable(a->text()));
+      right = std::max(right, r.right());
     }
+    if (!menuFontPixels) {
+      QCOMPARE(m->centralWidget()->width(), 479);
+    } else {
+      QVERIFY(m->centralWidget()->width() > 479);
+      QVERIFY2(bar->width() - right < 40, qPrintable(QString::number(bar->width() - right)));  // no more than needed
+    }
+    QCOMPARE(m->width(), m->centralWidget()->width());
   }
 
   void busbarRatingIsSeededEachTime() {
