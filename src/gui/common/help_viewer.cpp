@@ -47,6 +47,9 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   close->setContext(Qt::WindowShortcut);
   connect(close, &QShortcut::activated, this, &QWidget::close);
+  auto* closeKey = new QShortcut(QKeySequence::Close, this);
+  closeKey->setContext(Qt::WindowShortcut);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
   resize(kHelpSize);
 }
 

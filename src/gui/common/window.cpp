@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -37,6 +38,11 @@ TFormBase::TFormBase(QWidget* parent)
   setSizeGripEnabled(false);
 
   installHelpKey(this);
+  // The desktop's close shortcut closes the window as its close box does,
+  // so a window without an Exit button can be left from the keyboard too.
+  auto* closeKey = new QShortcut(QKeySequence::Close, this);
+  closeKey->setContext(Qt::WindowShortcut);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 TFormBase::~TFormBase() {

@@ -175,6 +175,27 @@ class TestForm1 : public QObject {
     m->motorStartingMenu->close();
   }
 
+  // Every window but the main one closes with the desktop's close shortcut;
+  // Escape leaves a modeless one open, as before.
+  void ctrlWClosesEveryWindow() {
+    for (QWidget* widget : f->app->windows()) {
+      auto* window = qobject_cast<TFormBase*>(widget);
+      if (!window) continue;
+      const QString name = window->objectName();
+      window->showModeless();
+      QVERIFY(QTest::qWaitForWindowActive(window));
+      QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+      // The about box is left with Escape as with its button.
+      if (window != f->w.AboutBox) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY2(window->isVisible(), qPrintable(name));
+      }
+      QTest::keyClick(target, Qt::Key_W, Qt::ControlModifier);
+      QVERIFY2(!window->isVisible(), qPrintable(name));
+    }
+    QVERIFY(f->services.errors.isEmpty());
+  }
+
   // Every title has room on the bar; the window keeps its designed width
   // unless a larger menu font needs more, and then widens just so far.
   void theWholeMenuBarFitsTheWindow_data() {
