@@ -12,6 +12,7 @@
 
 #include "gui/common/accessibility.h"
 #include "gui/common/help.h"
+#include "gui/common/help_reading.h"
 
 namespace morvid {
 
@@ -24,6 +25,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser
   setWindowTitle(QStringLiteral("Morvid Calculations Help"));
   makeAccessibleFrame(this);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  makeHelpDocumentReadable(browser_);
   setAccessibleCaption(browser_, QStringLiteral("Help topic"));
   browser_->setOpenExternalLinks(false);
   browser_->setSearchPaths({QStringLiteral(":/help")});
