@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/app/menu_commands.h"
 #include "gui/common/accessibility.h"
@@ -38,6 +41,53 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false) {
   f.setPixelSize(pixels);
   f.setBold(bold);
   return f;
+}
+
+constexpr int kPanelWidth = 479;
+constexpr int kPanelHeight = 243;
+constexpr int kAddressWidth = 279;
+
+// The width the menu bar needs to show every title on one line, worked out
+// as the bar lays its items out.
+int menuBarWidth(const QMenuBar& bar) {
+  const QStyle* style = bar.style();
+  const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, &bar);
+  const int margins = 2 * (style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &bar) +
+                           style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &bar)) +
+                      bar.contentsMargins().left() + bar.contentsMargins().right();
+  // The bar leaves the spacing before its first title and after each one.
+  int width = margins + spacing;
+  for (const QAction* action : bar.actions()) {
+    if (!action->isVisible()) continue;
+    QStyleOptionMenuItem option;
+    option.initFrom(&bar);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.checkType = QStyleOptionMenuItem::NotCheckable;
+    option.text = action->text();
+    option.fontMetrics = bar.fontMetrics();
+    const QSize text = bar.fontMetrics().size(Qt::TextShowMnemonic, action->text());
+    width += style->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, &bar).width() + spacing;
+  }
+  return width;
+}
+
+// The title panel keeps the design's width, and widens only when a larger
+// menu font or a roomier style would otherwise fold the last titles away
+// behind the bar's extension button, where a user would not look for them.
+void fitPanelToMenuBar(QMainWindow& window) {
+  const int width = std::max(kPanelWidth, menuBarWidth(*window.menuBar()));
+  QWidget* central = window.centralWidget();
+  if (central->width() == width && central->minimumWidth() == width) return;
+  central->setFixedSize(width, kPanelHeight);
+  for (QWidget* across : central->findChildren<QWidget*>()) {
+    const QString name = across->objectName();
+    if (name == QLatin1String("Panel1") || name == QLatin1String("Label1") || name == QLatin1String("Label2") ||
+        name == QLatin1String("WebAddress"))
+      across->setGeometry(across->x(), across->y(), width, across->height());
+    if (name == QLatin1String("Bevel1")) across->move((width - kAddressWidth) / 2, across->y());
+  }
+  // The window takes its new size before it is placed.
+  window.layout()->activate();
 }
 
 }  // namespace
@@ -93,6 +143,7 @@ TForm1::TForm1(QWidget* parent)
   introductionItem = addItem(helpMenu, "Introduction1", QStringLiteral("Introduction"));
   helpSeparator = addSeparator(helpMenu, "N2");
   aboutItem = addItem(helpMenu, "About1", QStringLiteral("&About"));
+  giveAccessKeys(bar);
 
   // Every command runs inside the guard, after setting its help file.
   for (const MenuCommand& command : menuCommands()) {
@@ -106,9 +157,9 @@ TForm1::TForm1(QWidget* parent)
   // The title panel.
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("ClientArea"));
-  central->setFixedSize(479, 243);
+  central->setFixedSize(kPanelWidth, kPanelHeight);
   setCentralWidget(central);
-  QFrame* panel = makePanel(central, QStringLiteral("Panel1"), QRect(0, 0, 479, 243), QFrame::Raised);
+  QFrame* panel = makePanel(central, QStringLiteral("Panel1"), QRect(0, 0, kPanelWidth, kPanelHeight), QFrame::Raised);
   centredLabel(panel, QStringLiteral("Label1"), QStringLiteral("Electrical"), QRect(0, 8, 479, 40),
                pixelFont(QStringLiteral("Arial"), 32, true), fixed_colour::black);
   centredLabel(panel, QStringLiteral("Label2"), QStringLiteral("Calculations"), QRect(0, 50, 479, 40),
@@ -130,6 +181,8 @@ TForm1::TForm1(QWidget* parent)
 }
 
 void TForm1::showEvent(QShowEvent* event) {
+  // The fonts and style are final only now, a platform theme's included.
+  fitPanelToMenuBar(*this);
   // Centred on the screen when it first appears.
   if (!placed_) {
     placed_ = true;

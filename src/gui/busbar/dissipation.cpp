@@ -11,6 +11,7 @@
 #include "gui/busbar/bar_fields.h"
 #include "gui/busbar/bar_inputs.h"
 #include "gui/busbar/units.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/colours.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
@@ -88,6 +89,12 @@ void TDissipation::makeControls() {
       .into(copperTimeCaption, CuTimeConst);
   // clang-format on
   for (TNumberEdit* f : {AlDissipation, CuDissipation, AlTimeConst, CuTimeConst}) makeResultField(f);
+  // Their captions say only which metal; the panel headings, which a screen
+  // reader does not join to the fields, say what is shown.
+  setAccessibleCaption(AlDissipation, QStringLiteral("Aluminium power dissipation (Watts)"));
+  setAccessibleCaption(CuDissipation, QStringLiteral("Copper power dissipation (Watts)"));
+  setAccessibleCaption(AlTimeConst, QStringLiteral("Aluminium thermal time constant (seconds)"));
+  setAccessibleCaption(CuTimeConst, QStringLiteral("Copper thermal time constant (seconds)"));
   inputs->setResults({AlDissipation, CuDissipation});
 
   exitButton = makeButton(panel, QStringLiteral("Button1"), QStringLiteral("E&xit"), QRect(294, 430, 90, 28));

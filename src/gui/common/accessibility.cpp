@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace morvid {
@@ -23,7 +24,76 @@ class WindowFrame : public QAccessibleWidget {
   }
 };
 
+// A label showing a result: its caption and unit stand beside it as other
+// labels, which a reader does not join to it.
+class ResultLabel : public QAccessibleWidget {
+ public:
+  explicit ResultLabel(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const QString value = static_cast<const QLabel*>(widget())->text().trimmed();
+    const QString name = widget()->property("accessibleResultName").toString();
+    if (value.isEmpty()) return name + QStringLiteral(": none");
+    const QString unit = widget()->property("accessibleResultUnit").toString();
+    return name + QStringLiteral(": ") + value + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+  }
+};
+
+// A line edit showing a result: the text and caret Qt's line edit reading
+// gives, but not editable.
+class ReadOnlyField : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ReadOnlyField(QWidget* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+  QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = false;
+    s.readOnly = true;
+    s.selectableText = true;
+    return s;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return field()->text();
+    return QAccessibleWidget::text(t);
+  }
+
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index == 0 && field()->hasSelectedText()) {
+      *start = field()->selectionStart();
+      *end = *start + static_cast<int>(field()->selectedText().size());
+    }
+  }
+  int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override { field()->deselect(); }
+  void setSelection(int, int start, int end) override { field()->setSelection(start, end - start); }
+  int cursorPosition() const override { return field()->cursorPosition(); }
+  void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+  QString text(int start, int end) const override { return field()->text().mid(start, end < 0 ? -1 : end - start); }
+  int characterCount() const override { return static_cast<int>(field()->text().size()); }
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+};
+
 constexpr char kFrame[] = "accessibleFrame";
+constexpr char kReadOnly[] = "accessibleReadOnly";
+constexpr char kResult[] = "accessibleResult";
 constexpr char kChart[] = "accessibleChart";
 constexpr char kUnit[] = "accessibleUnit";
 
@@ -40,6 +110,8 @@ QAccessibleInterface* programInterface(const QString&, QObject* object) {
   if (!widget) return nullptr;
   if (widget->property(kFrame).toBool()) return new WindowFrame(widget);
   if (widget->property(kChart).toBool()) return new QAccessibleWidget(widget, QAccessible::Chart);
+  if (widget->property(kReadOnly).toBool() && qobject_cast<QLineEdit*>(widget)) return new ReadOnlyField(widget);
+  if (widget->property(kResult).toBool() && qobject_cast<QLabel*>(widget)) return new ResultLabel(widget);
   return nullptr;
 }
 
@@ -97,6 +169,25 @@ void describeDrawing(QWidget* drawing, const QString& name, const QString& descr
   }
   drawing->setAccessibleName(name);
   drawing->setAccessibleDescription(description);
+}
+
+void makeAccessibleResult(QLabel* result, const QString& name, const QString& unit) {
+  if (!result) return;
+  installFactory();
+  result->setProperty(kResult, true);
+  result->setProperty("accessibleResultName", name);
+  result->setProperty("accessibleResultUnit", unit);
+  result->setFocusPolicy(Qt::TabFocus);
+}
+
+void makeAccessibleReadOnly(QWidget* field) {
+  if (!field) return;
+  installFactory();
+  field->setProperty(kReadOnly, true);
+  // Naming the field or making it read-only has already made Qt's reading
+  // of it (Qt makes one for every change it reports): it is made again.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(field))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void makeAccessibleFrame(QWidget* window) {

@@ -29,6 +29,15 @@ void setCaptionText(QLabel& caption, const QString& text);
 // Names a control that has no caption label of its own.
 void setAccessibleCaption(QWidget* control, const QString& caption);
 
+// Makes a label that shows a result read as "<name>: <value> <unit>", its
+// value as it stands when asked ("<name>: none" while empty), and lets the
+// keyboard reach it with Tab.
+void makeAccessibleResult(QLabel* result, const QString& name, const QString& unit);
+
+// Makes a line edit that only shows a result read as a read-only text,
+// which Qt's own reading announces as editable too.
+void makeAccessibleReadOnly(QWidget* field);
+
 // Gives a chart or drawing its name and a description of what it shows, and
 // makes it read as a chart; callers update the description whenever the data
 // drawn change.

@@ -12,6 +12,7 @@
 
 #include "gui/common/accessibility.h"
 #include "gui/common/help.h"
+#include "gui/common/help_reading.h"
 
 namespace morvid {
 
@@ -24,6 +25,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser
   setWindowTitle(QStringLiteral("Morvid Calculations Help"));
   makeAccessibleFrame(this);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  makeHelpDocumentReadable(browser_);
   setAccessibleCaption(browser_, QStringLiteral("Help topic"));
   browser_->setOpenExternalLinks(false);
   browser_->setSearchPaths({QStringLiteral(":/help")});
@@ -47,6 +49,9 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   close->setContext(Qt::WindowShortcut);
   connect(close, &QShortcut::activated, this, &QWidget::close);
+  auto* closeKey = new QShortcut(QKeySequence::Close, this);
+  closeKey->setContext(Qt::WindowShortcut);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
   resize(kHelpSize);
 }
 

@@ -18,6 +18,12 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title);
 QMenu* addSubmenu(QMenu* menu, const char* name, const QString& title);
 QAction* addItem(QMenu* menu, const char* name, const QString& title);
 QAction* addSeparator(QMenu* menu, const char* name);
+// Gives every title and item of the bar's menus, down through submenus, an
+// access key unique within its menu: a key the caption already marks stays
+// (unless an earlier one in the same menu has it), the others take the first
+// free letter that starts a word of the caption, else any free letter or
+// digit of it.  The captions read as before; only the underline is new.
+void giveAccessKeys(QMenuBar* bar);
 // A menu shown greyed with its items (name, caption), which do nothing.
 QMenu* addDisabledMenu(QMenuBar* bar, const char* name, const QString& title,
                        std::initializer_list<std::pair<const char*, const char*>> items);

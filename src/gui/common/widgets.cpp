@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/colours.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/radio_group.h"
@@ -65,12 +66,14 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 
 void makeResultField(TNumberEdit* field) {
   field->setReadOnly(true);
+  makeAccessibleReadOnly(field);
   field->setFocusPolicy(Qt::ClickFocus);
   setFieldBackground(field, false);
 }
 
 void makeDisplayField(TNumberEdit* field) {
   field->setReadOnly(true);
+  makeAccessibleReadOnly(field);
   field->setFocusPolicy(Qt::NoFocus);
 }
 

@@ -6,11 +6,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "gui/common/accessibility.h"
 #include "gui/common/help.h"
+#include "gui/common/menus.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/services.h"
 
@@ -36,6 +38,11 @@ TFormBase::TFormBase(QWidget* parent)
   setSizeGripEnabled(false);
 
   installHelpKey(this);
+  // The desktop's close shortcut closes the window as its close box does,
+  // so a window without an Exit button can be left from the keyboard too.
+  auto* closeKey = new QShortcut(QKeySequence::Close, this);
+  closeKey->setContext(Qt::WindowShortcut);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 TFormBase::~TFormBase() {
@@ -51,6 +58,12 @@ void TFormBase::buildControls(std::function<void()> build) {
     return;
   }
   build();
+  keyTheMenus();
+}
+
+void TFormBase::keyTheMenus() const {
+  // Every menu reachable from the keyboard, whatever its captions mark.
+  if (menuBar_) giveAccessKeys(menuBar_);
 }
 
 void TFormBase::ensureBuilt() const {
@@ -59,6 +72,7 @@ void TFormBase::ensureBuilt() const {
   const std::function<void()> build = std::move(build_);
   build_ = nullptr;
   build();
+  keyTheMenus();
 }
 
 namespace {

@@ -18,7 +18,7 @@ enum class Showing { Modeless, Modal };
 // modeless (shown and brought to the front) or modal (through the services,
 // with a nested event loop).  F1 opens the help context of the focused
 // control or of its nearest parent that has one.  Enter presses the focused
-// push button; Escape closes a modal window as its close box does.
+// push button; Escape closes a modal window, Ctrl+W any, as its close box does.
 class TFormBase : public QDialog {
   Q_OBJECT
 
@@ -90,6 +90,7 @@ class TFormBase : public QDialog {
 
  private:
   void applySize();
+  void keyTheMenus() const;
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   int clientWidth_ = 0, clientHeight_ = 0;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"
@@ -110,6 +111,15 @@ void TBulkPowerFactor::makeControls() {
   for (TNumberEdit* f : {PFCorrection, CorrCurrent, CorrPF, CorrLineAmp, capacitorCorrectedLoad, AnnSaving, PayBack})
     makeResultField(f);
   for (TNumberEdit* f : {CorrLoad, LoadPwr}) f->setFocusPolicy(Qt::ClickFocus);
+  // Two columns of results share their captions; a screen reader, which
+  // does not see the columns, hears which case each belongs to.
+  setAccessibleCaption(PFCorrection, QStringLiteral("Correction Required (KVAR)"));
+  setAccessibleCaption(CorrCurrent, QStringLiteral("Corrected Line Current at the target power factor (Amp)"));
+  setAccessibleCaption(CorrLoad, QStringLiteral("Corrected Load at the target power factor (KVA)"));
+  setAccessibleCaption(LoadPwr, QStringLiteral("Load Power at the target power factor (kW)"));
+  setAccessibleCaption(CorrPF, QStringLiteral("Corrected Power Factor with the capacitor used"));
+  setAccessibleCaption(CorrLineAmp, QStringLiteral("Corrected Line Current with the capacitor used (Amp)"));
+  setAccessibleCaption(capacitorCorrectedLoad, QStringLiteral("Corrected Load with the capacitor used (KVA)"));
   PayBack->setVisible(false);
 
   Print = makeButton(c, QStringLiteral("Print"), QStringLiteral("Print"), QRect(404, 316, 90, 28));

@@ -9,6 +9,7 @@
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
 #include "core/powerfactor/static_correction.h"
+#include "gui/common/accessibility.h"
 #include "gui/common/colours.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
@@ -112,6 +113,14 @@ void TPowerFactor::makeControls() {
   // clang-format on
   MotorPole->setAllowNegative(false);
   MotorPole->setMaxDecimals(0);
+  // Methods 2 and 3 both ask for the rating, and each method has its own
+  // result: a screen reader hears which method a control belongs to.
+  setAccessibleCaption(motor_rate, QStringLiteral("Motor Rating, method 2 (KW)"));
+  setAccessibleCaption(tableMotorRating, QStringLiteral("Motor Rating, method 3 table (KW)"));
+  makeAccessibleResult(methodOneKvar, QStringLiteral("Power Factor Correction, method 1"), QStringLiteral("KVAR"));
+  makeAccessibleResult(methodTwoKvar, QStringLiteral("Power Factor Correction, method 2"), QStringLiteral("KVAR"));
+  makeAccessibleResult(methodThreeKvar, QStringLiteral("Power Factor Correction, method 3 table"),
+                       QStringLiteral("KVAR"));
 
   for (TNumberEdit* f : {magcurrent, suppvolt, motor_rate, motor_eff, motor_pf}) {
     f->setActOnEnter(true);

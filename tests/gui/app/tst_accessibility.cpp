@@ -2,11 +2,14 @@
 // reach named as the caption a sighted user reads beside it, hints as
 // descriptions, results with their values, windows as frames with their
 // captions.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMap>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "gui/app/application.h"
 #include "gui/busbar/bb_rating.h"
@@ -110,7 +113,24 @@ class TestAccessibility : public QObject {
                             << "Aluminium (A)";
     QTest::newRow("unit label beside") << "Dissipation"
                                        << "AlDissipation"
-                                       << "Aluminium (Watts)";
+                                       << "Aluminium power dissipation (Watts)";
+    // The panel heading says what; the name says it too, with the unit the
+    // window leaves out.
+    QTest::newRow("time constant") << "Dissipation"
+                                   << "CuTimeConst"
+                                   << "Copper thermal time constant (seconds)";
+    QTest::newRow("rating of method 2") << "PowerFactor"
+                                        << "motor_rate"
+                                        << "Motor Rating, method 2 (KW)";
+    QTest::newRow("rating of method 3") << "PowerFactor"
+                                        << "MotorRate1"
+                                        << "Motor Rating, method 3 table (KW)";
+    QTest::newRow("required correction's current") << "BulkPowerFactor"
+                                                   << "CorrCurrent"
+                                                   << "Corrected Line Current at the target power factor (Amp)";
+    QTest::newRow("capacitor's load") << "BulkPowerFactor"
+                                      << "CorrLoad1"
+                                      << "Corrected Load with the capacitor used (KVA)";
     // Fields in a group box are named by their own caption, not the box's.
     QTest::newRow("grouped field") << "PowerFactor"
                                    << "magcurrent"
@@ -179,6 +199,103 @@ class TestAccessibility : public QObject {
     rating->calc_rating();
     QVERIFY(!rating->AlRating->text().isEmpty());
     QCOMPARE(accessibleText(rating->AlRating, QAccessible::Value), rating->AlRating->text());
+  }
+
+  // No two controls of a window that a reader reaches share a name, so each
+  // result says which case it is of.
+  void namesAreUniqueInEachWindow() {
+    AppFixture f;
+    QStringList shared;
+    for (QWidget* w : builtWindows(f)) {
+      QMap<QString, QString> seen;
+      for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->focusPolicy() == Qt::NoFocus || qobject_cast<QAbstractButton*>(c)) continue;
+        const QString name = nameOf(c);
+        if (seen.contains(name))
+          shared << w->objectName() + QStringLiteral(": ") + seen[name] + QStringLiteral(" and ") + c->objectName() +
+                        QStringLiteral(" [") + name + QLatin1Char(']');
+        seen[name] = c->objectName();
+      }
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+  }
+
+  // A result field is read only and not editable, and reads its number.
+  void resultsAreReadOnlyNotEditable() {
+    AppFixture f;
+    int results = 0;
+    for (QWidget* w : builtWindows(f)) {
+      for (TNumberEdit* field : w->findChildren<TNumberEdit*>()) {
+        if (!field->isReadOnly()) continue;
+        ++results;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(i);
+        const QString where = w->objectName() + QLatin1Char('.') + field->objectName();
+        QVERIFY2(i->state().readOnly && !i->state().editable, qPrintable(where));
+        QAccessibleTextInterface* text = i->textInterface();
+        QVERIFY2(text, qPrintable(where));
+        QCOMPARE(text->text(0, text->characterCount()), field->text());
+      }
+    }
+    QVERIFY(results > 10);
+  }
+
+  // Static correction's three results are reached with Tab and read their
+  // method and value.
+  void staticCorrectionResultsAreReachedAndRead() {
+    AppFixture f;
+    auto* result = qobject_cast<QLabel*>(control(f, QStringLiteral("PowerFactor"), QStringLiteral("KVAR_2")));
+    QVERIFY(result);
+    QVERIFY(result->focusPolicy() & Qt::TabFocus);
+    result->setText(QStringLiteral("12.5"));
+    QCOMPARE(nameOf(result), QStringLiteral("Power Factor Correction, method 2: 12.5 KVAR"));
+    result->setText(QString());
+    QCOMPARE(nameOf(result), QStringLiteral("Power Factor Correction, method 2: none"));
+  }
+
+  // The help topic reads as a document named by its title, its text without
+  // the marks of its tables, its links listed by their text; pressing one
+  // shows its topic, and Tab onto a link makes it the focused child.
+  void helpTopicIsADocumentWithLinks() {
+    THelpViewer help;
+    help.showContents();
+    QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(help.browser());
+    QVERIFY(doc);
+    QCOMPARE(doc->role(), QAccessible::Document);
+    QVERIFY2(doc->text(QAccessible::Name).startsWith(QStringLiteral("Help topic: ")),
+             qPrintable(doc->text(QAccessible::Name)));
+    QAccessibleTextInterface* text = doc->textInterface();
+    QVERIFY(text);
+    const QString all = text->text(0, text->characterCount());
+    QVERIFY(!all.contains(QChar(0xfdd0)) && !all.contains(QChar(0xfdd1)));
+    QVERIFY(doc->childCount() > 3);
+    QStringList names;
+    for (int i = 0; i < doc->childCount(); ++i) {
+      QAccessibleInterface* link = doc->child(i);
+      QVERIFY(link);
+      QCOMPARE(link->role(), QAccessible::Link);
+      QCOMPARE(link->parent(), doc);
+      QCOMPARE(doc->indexOfChild(link), i);
+      QVERIFY(!link->text(QAccessible::Name).trimmed().isEmpty());
+      names << link->text(QAccessible::Name);
+    }
+    QVERIFY2(names.contains(QStringLiteral("2 Busbar width")), qPrintable(names.join(QStringLiteral(", "))));
+
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    help.browser()->setFocus();
+    QTest::keyClick(help.browser(), Qt::Key_Tab);
+    QAccessibleInterface* focused = doc->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->role(), QAccessible::Link);
+    QVERIFY(focused->state().focused);
+
+    QAccessibleInterface* rating = doc->child(static_cast<int>(names.indexOf(QStringLiteral("2 Busbar width"))));
+    const QString before = doc->text(QAccessible::Name);
+    QVERIFY(rating->actionInterface());
+    rating->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(doc->text(QAccessible::Name) != before);
+    QVERIFY(help.browser()->source().toString().contains(QStringLiteral("topic")));
   }
 
   // A unit toggle renames the fields with their captions.

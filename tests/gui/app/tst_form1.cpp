@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -103,42 +104,129 @@ class TestForm1 : public QObject {
     QStringList bar;
     for (const QAction* a : m->menuBar()->actions()) bar << a->menu()->objectName() + QLatin1Char(':') + a->text();
     QCOMPARE(bar, QStringList({QStringLiteral("Calculate1:&Busbar"), QStringLiteral("Cable1:&Cable"),
-                               QStringLiteral("PowerFactor1:PowerFactor"),
-                               QStringLiteral("MotorStarting1:Motor Starting"), QStringLiteral("Fan1:Ventilation"),
-                               QStringLiteral("Conversion:Conversions"), QStringLiteral("Help1:&Help")}));
+                               QStringLiteral("PowerFactor1:&PowerFactor"),
+                               QStringLiteral("MotorStarting1:&Motor Starting"), QStringLiteral("Fan1:&Ventilation"),
+                               QStringLiteral("Conversion:C&onversions"), QStringLiteral("Help1:&Help")}));
     QCOMPARE(itemsOf(m->busbarMenu),
              QStringList({QStringLiteral("Rating1:&Rating"), QStringLiteral("Dissipation1:&Dissipation/Time Constant"),
                           QStringLiteral("VoltageDrop1:&Voltage Drop"), QStringLiteral("N1:-"),
                           QStringLiteral("Exit1:&Exit")}));
     QCOMPARE(itemsOf(m->cableMenu),
-             QStringList({QStringLiteral("Cable_Rating:Rating"), QStringLiteral("VoltageDrop2:Voltage Drop")}));
+             QStringList({QStringLiteral("Cable_Rating:&Rating"), QStringLiteral("VoltageDrop2:&Voltage Drop")}));
     QCOMPARE(itemsOf(m->powerFactorMenu),
              QStringList({QStringLiteral("Calculate2:Calculate &Static correction"),
                           QStringLiteral("CalculateBulkCorrection1Action:Calculate &Bulk Correction"),
                           QStringLiteral("About2:About &pf correction")}));
-    QCOMPARE(itemsOf(m->bulkCorrectionMenu),
-             QStringList({QStringLiteral("PFKnown1:PF Known"), QStringLiteral("KWKVAKnown1:KW/KVA Known [disabled]")}));
-    QCOMPARE(itemsOf(m->motorStartingMenu), QStringList({QStringLiteral("Old1:Start Current")}));
-    QCOMPARE(itemsOf(m->fanMenu),
-             QStringList({QStringLiteral("CoolingFan1:Cooling Fan"), QStringLiteral("Enclosure1:Enclosure [hidden]")}));
-    QCOMPARE(itemsOf(m->conversionMenu),
-             QStringList({QStringLiteral("Area:Area"), QStringLiteral("Flow1:Flow"), QStringLiteral("Linear1:Length"),
-                          QStringLiteral("Mass1:Mass"), QStringLiteral("Pressure1:Pressure"),
-                          QStringLiteral("Torque1:Torque"), QStringLiteral("Volume:Volume")}));
+    QCOMPARE(itemsOf(m->bulkCorrectionMenu), QStringList({QStringLiteral("PFKnown1:&PF Known"),
+                                                          QStringLiteral("KWKVAKnown1:&KW/KVA Known [disabled]")}));
+    QCOMPARE(itemsOf(m->motorStartingMenu), QStringList({QStringLiteral("Old1:&Start Current")}));
+    QCOMPARE(itemsOf(m->fanMenu), QStringList({QStringLiteral("CoolingFan1:&Cooling Fan"),
+                                               QStringLiteral("Enclosure1:&Enclosure [hidden]")}));
+    QCOMPARE(
+        itemsOf(m->conversionMenu),
+        QStringList({QStringLiteral("Area:&Area"), QStringLiteral("Flow1:&Flow"), QStringLiteral("Linear1:&Length"),
+                     QStringLiteral("Mass1:&Mass"), QStringLiteral("Pressure1:&Pressure"),
+                     QStringLiteral("Torque1:&Torque"), QStringLiteral("Volume:&Volume")}));
     QCOMPARE(itemsOf(m->helpMenu),
-             QStringList({QStringLiteral("Contents1:Contents"), QStringLiteral("Introduction1:Introduction"),
+             QStringList({QStringLiteral("Contents1:&Contents"), QStringLiteral("Introduction1:&Introduction"),
                           QStringLiteral("N2:-"), QStringLiteral("About1:&About")}));
   }
 
-  void theWholeMenuBarFitsTheWindow() {
+  // Every menu title and item of every window has an access key of its own
+  // within its menu, so the keyboard reaches every command; only a caption
+  // whose every letter and digit is another item's key has none (the soft
+  // starter's nine percentages share six digits).
+  void everyMenuHasUniqueAccessKeys() {
+    const std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& actions,
+                                                                                  const QString& where) {
+      QStringList keys, unmarked;
+      for (const QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        const QString caption = a->text();
+        const qsizetype mark = caption.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (mark < 0) {
+          unmarked << caption;
+          continue;
+        }
+        const QString key = caption.mid(mark + 1, 1).toUpper();
+        QVERIFY2(!keys.contains(key), qPrintable(where + QStringLiteral(": ") + caption));
+        keys << key;
+        if (a->menu()) check(a->menu()->actions(), where + QStringLiteral(" > ") + caption);
+      }
+      for (const QString& caption : unmarked)
+        for (const QChar c : caption)
+          if (c.isLetterOrNumber())
+            QVERIFY2(keys.contains(QString(c.toUpper())), qPrintable(where + QStringLiteral(": ") + caption));
+    };
+    for (QWidget* window : f->app->windows()) {
+      if (auto* form = qobject_cast<TFormBase*>(window)) form->ensureBuilt();
+      for (QMenuBar* bar : window->findChildren<QMenuBar*>()) check(bar->actions(), window->objectName());
+    }
+  }
+
+  // Alt and a title's key opens that menu.
+  void altAndTheKeyOpensTheMenu() {
     TForm1* m = f->w.Form1;
     m->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m));
+    m->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    QTest::keyClick(m, Qt::Key_M, Qt::AltModifier);
+    QVERIFY(m->motorStartingMenu->isVisible());
+    m->motorStartingMenu->close();
+  }
+
+  // Every window but the main one closes with the desktop's close shortcut;
+  // Escape leaves a modeless one open, as before.
+  void ctrlWClosesEveryWindow() {
+    for (QWidget* widget : f->app->windows()) {
+      auto* window = qobject_cast<TFormBase*>(widget);
+      if (!window) continue;
+      const QString name = window->objectName();
+      window->showModeless();
+      QVERIFY(QTest::qWaitForWindowActive(window));
+      QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+      // The about box is left with Escape as with its button.
+      if (window != f->w.AboutBox) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY2(window->isVisible(), qPrintable(name));
+      }
+      QTest::keyClick(target, Qt::Key_W, Qt::ControlModifier);
+      QVERIFY2(!window->isVisible(), qPrintable(name));
+    }
+    QVERIFY(f->services.errors.isEmpty());
+  }
+
+  // Every title has room on the bar; the window keeps its designed width
+  // unless a larger menu font needs more, and then widens just so far.
+  void theWholeMenuBarFitsTheWindow_data() {
+    QTest::addColumn<int>("menuFontPixels");  // 0: the program's own font
+    QTest::newRow("program's font") << 0;
+    QTest::newRow("larger menu font") << 22;
+  }
+  void theWholeMenuBarFitsTheWindow() {
+    QFETCH(int, menuFontPixels);
+    TForm1* m = f->w.Form1;
     QMenuBar* bar = m->menuBar();
+    if (menuFontPixels) {
+      QFont big = bar->font();
+      big.setPixelSize(menuFontPixels);
+      bar->setFont(big);
+    }
+    m->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    int right = 0;
     for (QAction* a : bar->actions()) {
       const QRect r = bar->actionGeometry(a);
       QVERIFY2(!r.isEmpty() && r.right() < bar->width(), qPrintable(a->text()));
+      right = std::max(right, r.right());
     }
+    if (!menuFontPixels) {
+      QCOMPARE(m->centralWidget()->width(), 479);
+    } else {
+      QVERIFY(m->centralWidget()->width() > 479);
+      QVERIFY2(bar->width() - right < 40, qPrintable(QString::number(bar->width() - right)));  // no more than needed
+    }
+    QCOMPARE(m->width(), m->centralWidget()->width());
   }
 
   void busbarRatingIsSeededEachTime() {

@@ -81,7 +81,7 @@ class TestBBRating : public QObject {
   void printPrintsNothing() {
     QAction* print = nullptr;
     for (QAction* a : w->findChildren<QAction*>())
-      if (a->text() == QLatin1String("Print")) print = a;
+      if (a->text() == QLatin1String("&Print")) print = a;
     QVERIFY(print);
     QVERIFY(print->isEnabled() && print->isVisible());
     print->trigger();

@@ -36,6 +36,27 @@ class TestWindow : public QObject {
   Q_OBJECT
 
  private slots:
+  // The help window closes with Escape, as before, and with the desktop's
+  // close shortcut like every other window.
+  void helpViewerClosesByKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+  }
+  void helpViewerClosesByKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    THelpViewer viewer;
+    viewer.showTopic(2, QString());
+    viewer.show();
+    viewer.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QWidget* target = viewer.focusWidget() ? viewer.focusWidget() : &viewer;
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!viewer.isVisible());
+  }
+
   void f1WalksUpToTheNearestHelpContext() {
     ScriptedServices s;
     TFormBase form;

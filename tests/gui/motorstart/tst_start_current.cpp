@@ -242,32 +242,33 @@ class TestStartCurrent : public QObject {
     };
     QStringList bar;
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
-    QCOMPARE(bar, QStringList({QStringLiteral("File"), QStringLiteral("Motor"), QStringLiteral("Load"),
-                               QStringLiteral("Starter"), QStringLiteral("Help")}));
+    QCOMPARE(bar, QStringList({QStringLiteral("&File"), QStringLiteral("&Motor"), QStringLiteral("&Load"),
+                               QStringLiteral("&Starter"), QStringLiteral("&Help")}));
     QCOMPARE(itemsOf(w->fileMenu),
-             QStringList({QStringLiteral("OpenLoad1:Open Load"), QStringLiteral("OpenMotor1:Open Motor"),
-                          QStringLiteral("SaveLoadData1:Save Load"), QStringLiteral("SaveMotorData1:Save Motor"),
-                          QStringLiteral("Print1:Print"), QStringLiteral("N1:-"), QStringLiteral("Exit1:Exit")}));
-    QCOMPARE(itemsOf(w->motorMenu),
+             QStringList({QStringLiteral("OpenLoad1:&Open Load"), QStringLiteral("OpenMotor1:Open &Motor"),
+                          QStringLiteral("SaveLoadData1:&Save Load"), QStringLiteral("SaveMotorData1:S&ave Motor"),
+                          QStringLiteral("Print1:&Print"), QStringLiteral("N1:-"), QStringLiteral("Exit1:&Exit")}));
+    QCOMPARE(itemsOf(w->motorMenu), QStringList({QStringLiteral("NewMotorData1:&New Motor Data"),
+                                                 QStringLiteral("OpenMotorData1:&Open MotorData"),
+                                                 QStringLiteral("EditMotorData1:&Edit Motor Data"),
+                                                 QStringLiteral("SaveMotorData2:&Save Motor Data")}));
+    QCOMPARE(itemsOf(w->loadMenu),
              QStringList(
-                 {QStringLiteral("NewMotorData1:New Motor Data"), QStringLiteral("OpenMotorData1:Open MotorData"),
-                  QStringLiteral("EditMotorData1:Edit Motor Data"), QStringLiteral("SaveMotorData2:Save Motor Data")}));
-    QCOMPARE(
-        itemsOf(w->loadMenu),
-        QStringList({QStringLiteral("NewLoadData1:New Load Data"), QStringLiteral("OpenLoadData1:Open Load Data"),
-                     QStringLiteral("EditLoadData1:Edit Load Data"), QStringLiteral("SaveLoadData2:Save Load Data")}));
-    QCOMPARE(itemsOf(w->starterMenu), QStringList({QStringLiteral("MinimumStartCurrent1:Direct On Line"),
-                                                   QStringLiteral("SoftStarter1Action:Soft Starter"),
-                                                   QStringLiteral("Autotransformer1Action:Autotransformer"),
-                                                   QStringLiteral("StarDelta1:Star / Delta")}));
+                 {QStringLiteral("NewLoadData1:&New Load Data"), QStringLiteral("OpenLoadData1:&Open Load Data"),
+                  QStringLiteral("EditLoadData1:&Edit Load Data"), QStringLiteral("SaveLoadData2:&Save Load Data")}));
+    QCOMPARE(itemsOf(w->starterMenu), QStringList({QStringLiteral("MinimumStartCurrent1:&Direct On Line"),
+                                                   QStringLiteral("SoftStarter1Action:&Soft Starter"),
+                                                   QStringLiteral("Autotransformer1Action:&Autotransformer"),
+                                                   QStringLiteral("StarDelta1:S&tar / Delta")}));
+    // Nine percentages share six digits: three go without a key.
     QCOMPARE(itemsOf(w->softStarterMenu),
-             QStringList({QStringLiteral("N2001:200%"), QStringLiteral("N2501:250%"), QStringLiteral("N3001:300%"),
-                          QStringLiteral("N3501:350%"), QStringLiteral("N4001:400%"), QStringLiteral("N4501:450%"),
-                          QStringLiteral("N5001:500%"), QStringLiteral("N5501:550%"), QStringLiteral("N6001:600%")}));
+             QStringList({QStringLiteral("N2001:&200%"), QStringLiteral("N2501:2&50%"), QStringLiteral("N3001:&300%"),
+                          QStringLiteral("N3501:35&0%"), QStringLiteral("N4001:&400%"), QStringLiteral("N4501:450%"),
+                          QStringLiteral("N5001:500%"), QStringLiteral("N5501:550%"), QStringLiteral("N6001:&600%")}));
     QCOMPARE(itemsOf(w->autotransformerMenu),
-             QStringList({QStringLiteral("N501:50%"), QStringLiteral("N661:66%"), QStringLiteral("N801:80%")}));
+             QStringList({QStringLiteral("N501:&50%"), QStringLiteral("N661:&66%"), QStringLiteral("N801:&80%")}));
     QCOMPARE(itemsOf(w->helpMenu),
-             QStringList({QStringLiteral("Contents1:Contents"), QStringLiteral("Introduction1:Introduction")}));
+             QStringList({QStringLiteral("Contents1:&Contents"), QStringLiteral("Introduction1:&Introduction")}));
   }
 
   void starters_data() {

@@ -110,25 +110,26 @@ class TestCoolingFan : public QObject {
     QStringList bar;
     for (const QAction* a : w->menuBar()->actions())
       bar << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" [disabled]"));
-    QCOMPARE(bar, QStringList({QStringLiteral("File"), QStringLiteral("Fan"), QStringLiteral("Inlet [disabled]"),
-                               QStringLiteral("Filter [disabled]"), QStringLiteral("Exhaust [disabled]"),
-                               QStringLiteral("Heatsink")}));
+    QCOMPARE(bar, QStringList({QStringLiteral("&File"), QStringLiteral("F&an"), QStringLiteral("&Inlet [disabled]"),
+                               QStringLiteral("Fi&lter [disabled]"), QStringLiteral("&Exhaust [disabled]"),
+                               QStringLiteral("&Heatsink")}));
     QCOMPARE(itemsOf(w->fileMenu),
-             QStringList({QStringLiteral("Print2:Print"), QStringLiteral("N2:-"), QStringLiteral("Exit2:Exit")}));
-    QCOMPARE(itemsOf(w->fanMenu),
-             QStringList({QStringLiteral("NewFanData1:New Fan Data"), QStringLiteral("LoadFanData1:Load Fan Data"),
-                          QStringLiteral("SaveFanData1:Save Fan Data"), QStringLiteral("EdiitFanData1:Ediit Fan Data"),
-                          QStringLiteral("N1:-"), QStringLiteral("Exit1:Exit")}));
+             QStringList({QStringLiteral("Print2:&Print"), QStringLiteral("N2:-"), QStringLiteral("Exit2:&Exit")}));
     QCOMPARE(
-        itemsOf(w->inletMenu),
-        QStringList({QStringLiteral("NewFanInlet1:New Fan Inlet"), QStringLiteral("LoadFanInlet1:Load Fan Inlet"),
-                     QStringLiteral("SaveFanInlet1:Save Fan Inlet"), QStringLiteral("EditFanInlet1:Edit Fan Inlet")}));
+        itemsOf(w->fanMenu),
+        QStringList({QStringLiteral("NewFanData1:&New Fan Data"), QStringLiteral("LoadFanData1:&Load Fan Data"),
+                     QStringLiteral("SaveFanData1:&Save Fan Data"), QStringLiteral("EdiitFanData1:&Ediit Fan Data"),
+                     QStringLiteral("N1:-"), QStringLiteral("Exit1:E&xit")}));
+    QCOMPARE(itemsOf(w->inletMenu),
+             QStringList(
+                 {QStringLiteral("NewFanInlet1:&New Fan Inlet"), QStringLiteral("LoadFanInlet1:&Load Fan Inlet"),
+                  QStringLiteral("SaveFanInlet1:&Save Fan Inlet"), QStringLiteral("EditFanInlet1:&Edit Fan Inlet")}));
     QCOMPARE(itemsOf(w->filterMenu).size(), 4);
-    QCOMPARE(itemsOf(w->exhaustMenu)[3], QStringLiteral("EditFanExhaust1:Edit Fan Exhaust"));
+    QCOMPARE(itemsOf(w->exhaustMenu)[3], QStringLiteral("EditFanExhaust1:&Edit Fan Exhaust"));
     QCOMPARE(
         itemsOf(w->heatsinkMenu),
-        QStringList({QStringLiteral("NewHeatsink1:New Heatsink"), QStringLiteral("LoadHeatsink1:Load Heatsink"),
-                     QStringLiteral("SaveHeatsink1:Save Heatsink"), QStringLiteral("EditHeatsink1:Edit Heatsink")}));
+        QStringList({QStringLiteral("NewHeatsink1:&New Heatsink"), QStringLiteral("LoadHeatsink1:&Load Heatsink"),
+                     QStringLiteral("SaveHeatsink1:&Save Heatsink"), QStringLiteral("EditHeatsink1:&Edit Heatsink")}));
   }
 
   void firstRunWithAnEmptySettingsFile() {
