@@ -127,7 +127,12 @@ Starter parse_starter(const std::string& text) {
 }
 
 std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter) {
-  return motor_start_tables(read_data_file<TMotorData>(motor_path), read_data_file<TLoadData>(load_path), starter);
+  MotorStartModel model =
+      model_of_records(read_data_file<TMotorData>(motor_path), read_data_file<TLoadData>(load_path), starter);
+  // A file whose numbers give no start is named with the field.
+  model.motor_path = motor_path;
+  model.load_path = load_path;
+  return motor_start_tables(model.analyse(), model.ratings, starter);
 }
 
 std::vector<Table> motor_start_tables(const TMotorData& m, const TLoadData& l, Starter starter) {

@@ -25,12 +25,19 @@ struct Exceptions {
   pybind11::object input;        // morvid.InputError, also a ValueError
   pybind11::object calculation;  // morvid.CalculationError, also an ArithmeticError
   pybind11::object file;         // morvid.FileError, also an OSError
+  // FileErrors that are also the OSError a script catches for the reason.
+  pybind11::object no_such_file;  // FileNotFoundError
+  pybind11::object permission;    // PermissionError
+  pybind11::object directory;     // IsADirectoryError
+  pybind11::object data;          // morvid.DataError: a record that gives no start
 };
 
-// Raises the Python exception for the C++ one being handled, with the
-// program's message; a file error gets the path it was about.  A file
-// refused for a damaged field has no code: nothing failed to read.
-[[noreturn]] void raise_file_error(std::optional<int> code, const std::string& message, const std::string& path);
+// Raises the FileError for a data file, of the OSError subclass its reason
+// is (a file not found is a FileNotFoundError), with `filename` and the
+// program's `code`.  A file refused for a damaged field has no code (nothing
+// failed to read) and names the `field`.
+[[noreturn]] void raise_file_error(std::optional<int> code, const std::string& message, const std::string& path,
+                                   int system_errno = 0, const std::string& field = {});
 
 // The tables as dicts and lists, exactly as cli::json_document reads them.
 pybind11::object to_python(const std::vector<cli::Table>& tables);

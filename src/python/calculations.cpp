@@ -74,7 +74,8 @@ struct MotorStart {
   Starter starter = kDefaultStarter;
 };
 
-MotorStart start_motor(const TMotorData& motor, const TLoadData& load, const std::string& starter) {
+MotorStart start_motor(const TMotorData& motor, const TLoadData& load, const std::string& starter,
+                       const std::string& motor_path, const std::string& load_path) {
   MotorStart out;
   out.starter = cli::parse_starter(starter);
   // The records are copied while the lock is held: another thread may
@@ -83,6 +84,9 @@ MotorStart start_motor(const TMotorData& motor, const TLoadData& load, const std
   model.motor = motor;
   model.load = load;
   model.starter = out.starter;
+  // Data that give no start are named by the file they came from.
+  model.motor_path = motor_path;
+  model.load_path = load_path;
   {
     py::gil_scoped_release unlocked;
     // The motor and load as the window loads them from their records.
@@ -149,8 +153,10 @@ void bind_calculations(py::module_& m) {
           "document",
           [](const MotorStart& r) { return to_python(cli::motor_start_tables(r.analysis, r.ratings, r.starter)); },
           "The document `morvid-cli motor start --format json` prints, as dicts and lists.");
-  m.def("motor_start", &start_motor, py::arg("motor"), py::arg("load"), py::arg("starter"),
-        "The start of the motor against the load with the starter (\"dol\", \"soft:300\", ...).");
+  m.def("motor_start", &start_motor, py::arg("motor"), py::arg("load"), py::arg("starter"), py::arg("motor_path") = "",
+        py::arg("load_path") = "",
+        "The start of the motor against the load with the starter (\"dol\", \"soft:300\", ...); the paths name "
+        "the files the records came from in a DataError.");
   m.def(
       "operating_point",
       [](TFanData fan, THSData heatsink) {

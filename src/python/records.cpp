@@ -11,6 +11,7 @@
 #include "core/common/damaged_field.h"
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
+#include "core/motorstart/units.h"
 #include "python/bindings.h"
 
 namespace py = pybind11;
@@ -86,6 +87,19 @@ void number_list_property(py::class_<R>& cls, const char* name, std::array<Value
       doc);
 }
 
+// A torque unit outside the list would make the file damaged: refused.
+template <class R>
+void torque_unit_property(py::class_<R>& cls, std::int32_t R::*member, const char* doc) {
+  cls.def_property(
+      "torque_units", [member](const R& r) { return r.*member; },
+      [member](R& r, std::int32_t unit) {
+        if (!is_listed_torque_unit(unit))
+          throw cli::InputError("torque_units", "'" + std::to_string(unit) + "' is not a torque unit: 0, 1 or 2");
+        r.*member = unit;
+      },
+      doc);
+}
+
 template <class R>
 R read_file(const std::filesystem::path& path) {
   R record;
@@ -93,12 +107,12 @@ R read_file(const std::filesystem::path& path) {
     py::gil_scoped_release unlocked;
     read_checked_record_file(path.string(), record);
   } catch (const InOutError& e) {
-    raise_file_error(e.code(), e.what(), path.string());
+    raise_file_error(e.code(), e.what(), path.string(), e.system_errno());
   } catch (const DamagedFileError& e) {
     // A field that holds no number would pass garbage on to every
     // calculation, so the file is refused as the program refuses it.
     const DamagedField& d = e.field();
-    raise_file_error(std::nullopt, d.field + ": '" + d.text + "' " + d.fault, path.string());
+    raise_file_error(std::nullopt, d.field + ": '" + d.text + "' " + d.fault, path.string(), 0, d.field);
   }
   return record;
 }
@@ -113,7 +127,7 @@ void write_file(const R& record, const std::filesystem::path& path) {
     py::gil_scoped_release unlocked;
     write_record_file(path.string(), copy);
   } catch (const InOutError& e) {
-    raise_file_error(e.code(), e.what(), path.string());
+    raise_file_error(e.code(), e.what(), path.string(), e.system_errno());
   }
 }
 
@@ -165,14 +179,22 @@ void bind_motor(py::module_& m) {
   text_property(cls, "model", &TMotorData::Model, "Model (at most 12 characters)");
   text_property(cls, "rated_power", &TMotorData::RatedPower, "Rated power as text, in power_unit (at most 7)");
   text_property(cls, "power_unit", &TMotorData::PowerUnit, "\"KW\" for kilowatts, anything else horsepower");
-  cls.def_readwrite("poles", &TMotorData::Poles, "Poles: 2, 4, 6, 8, 10 or 12 (0: never chosen)");
+  cls.def_property(
+      "poles", [](const TMotorData& r) { return r.Poles; },
+      [](TMotorData& r, std::int32_t poles) {
+        if (poles != 0 && pole_button_count(poles) == 0)
+          throw cli::InputError("poles", "'" + std::to_string(poles) + "' is not 2, 4, 6, 8, 10 or 12");
+        r.Poles = poles;
+      },
+      "Poles: 2, 4, 6, 8, 10 or 12 (0: never chosen)");
   text_property(cls, "frequency", &TMotorData::Frequency, "Line frequency in Hz as text (at most 2 characters)");
   text_property(cls, "full_load_current", &TMotorData::FullLoadCurrent,
                 "Full-load current in A as text (at most 7 characters)");
-  cls.def_readwrite("current_units", &TMotorData::CurrentUnits,
-                    "Unit of start_current: 0 percent of full-load current, 1 amperes");
-  cls.def_readwrite("torque_units", &TMotorData::TorqueUnits,
-                    "Unit of start_torque: 0 percent of full-load torque, 1 N m, 2 ft lbs");
+  cls.def_readwrite(
+      "current_units", &TMotorData::CurrentUnits,
+      "Unit of start_current: 0 percent of full-load current, any other amperes (1 as the editor writes it)");
+  torque_unit_property(cls, &TMotorData::TorqueUnits,
+                       "Unit of start_torque: 0 percent of full-load torque, 1 N m, 2 ft lbs");
   text_list_property(cls, "start_current", &TMotorData::StartCurrent,
                      "The ten starting currents at 0, 10, ..., 90 % of speed, as number texts of at most 7 "
                      "characters (assign a whole list)");
@@ -189,8 +211,8 @@ void bind_load(py::module_& m) {
   text_property(cls, "model", &TLoadData::Model, "Model (at most 12 characters)");
   text_property(cls, "load_type", &TLoadData::LoadType, "Load type (at most 20 characters)");
   text_property(cls, "load_rating", &TLoadData::LoadRating, "Load rating (at most 12 characters)");
-  cls.def_readwrite("torque_units", &TLoadData::DemandTorqueUnits,
-                    "Unit of torque: 0 percent of the motor's full-load torque, 1 N m, 2 ft lb");
+  torque_unit_property(cls, &TLoadData::DemandTorqueUnits,
+                       "Unit of torque: 0 percent of the motor's full-load torque, 1 N m, 2 ft lb");
   text_list_property(cls, "torque", &TLoadData::DemandTorque,
                      "The ten demanded torques at 0, 10, ..., 90 % of speed, as number texts of at most 7 "
                      "characters (assign a whole list)");
