@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/table.h"
+#include "api/result_table.h"
 
 namespace morvid::python {
 
@@ -39,8 +39,8 @@ struct Exceptions {
 [[noreturn]] void raise_file_error(std::optional<int> code, const std::string& message, const std::string& path,
                                    int system_errno = 0, const std::string& field = {});
 
-// The tables as dicts and lists, exactly as cli::json_document reads them.
-pybind11::object to_python(const std::vector<cli::Table>& tables);
+// The tables as dicts and lists, exactly as api::json_document reads them.
+pybind11::object to_python(const std::vector<api::Table>& tables);
 
 void bind_exceptions(pybind11::module_& m);
 void bind_calculations(pybind11::module_& m);

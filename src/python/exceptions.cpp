@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "cli/calculators.h"
+#include "api/calculators.h"
 #include "core/common/errors.h"
 #include "core/motorstart/start_faults.h"
 #include "python/bindings.h"
@@ -116,7 +116,7 @@ void bind_exceptions(py::module_& m) {
   py::register_exception_translator([](std::exception_ptr p) {
     try {
       std::rethrow_exception(p);
-    } catch (const cli::InputError& e) {
+    } catch (const api::InputError& e) {
       // A floating-point fault the tool names after the input that caused it
       // (a width of 0 dividing by zero) is still a fault of the calculation.
       // The message names the argument as the tool names the option.

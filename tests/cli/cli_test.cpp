@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "api/calculators.h"
 #include "cli/app.h"
 #include "cli/batch.h"
-#include "cli/calculators.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motordata.h"
@@ -1294,6 +1294,38 @@ TEST(Program, AFullDiskIsAnErrorAndTheVersionIsPrinted) {
     const int status = pclose(p);
     EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
     EXPECT_EQ(out, c.out) << c.args;
+  }
+}
+
+}  // namespace
+}  // namespace morvid
+
+// --- one verdict per input, as the windows and Python give it --------------
+
+namespace morvid {
+namespace {
+
+TEST(InputVerdicts, TheOptionsGiveTheSharedVerdicts) {
+  std::ifstream verdicts(MORVID_INPUT_VERDICTS);
+  ASSERT_TRUE(verdicts.is_open());
+  for (std::string line; std::getline(verdicts, line);) {
+    if (line.empty() || line[0] == '#' || line.rfind("input,", 0) == 0) continue;
+    const std::vector<std::string> f = cli::split_csv_line(line);
+    ASSERT_EQ(f.size(), 3u) << line;
+    const std::string group = f[0].substr(0, f[0].find('.'));
+    const std::string option = "--" + f[0].substr(f[0].find('.') + 1);
+    std::vector<std::string> args = group == "busbar"
+                                        ? std::vector<std::string>{"busbar", "voltage-drop"}
+                                        : std::vector<std::string>{"cable", "voltage-drop", "--size", "4 mm"};
+    args.push_back(option);
+    args.push_back(f[1]);
+    const Outcome r = cli(args);
+    if (f[2] == "accepted") {
+      EXPECT_EQ(r.code, 0) << line << "\n" << r.err;
+    } else {
+      EXPECT_EQ(r.code, 2) << line;
+      EXPECT_NE(r.err.find(option + ": Number out of range"), std::string::npos) << line << "\n" << r.err;
+    }
   }
 }
 

@@ -1,6 +1,6 @@
-#include "cli/text.h"
+#include "api/utf8_text.h"
 
-namespace morvid::cli {
+namespace morvid::api {
 
 namespace {
 
@@ -129,4 +129,4 @@ void append_json_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
-}  // namespace morvid::cli
+}  // namespace morvid::api

@@ -1,10 +1,10 @@
-#include "cli/records.h"
+#include "api/record_tables.h"
 
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
-#include "cli/calculators.h"
+#include "api/calculators.h"
 #include "core/common/codepage.h"
 #include "core/common/damaged_field.h"
 #include "core/common/errors.h"
@@ -17,7 +17,7 @@
 #include "core/ventilation/airflow_records.h"
 #include "core/ventilation/ventilation_model.h"
 
-namespace morvid::cli {
+namespace morvid::api {
 
 namespace {
 
@@ -313,4 +313,4 @@ std::string oversize_warning(const std::string& path, DataFile kind) {
          std::to_string(record) + " bytes); only its first " + std::to_string(record) + " bytes are read";
 }
 
-}  // namespace morvid::cli
+}  // namespace morvid::api
