@@ -2,10 +2,10 @@
 
 // The compiled part of the morvid Python package (morvid._core).  It holds
 // no calculation of its own: the motor start is the motor-starting model's
-// analysis, the other results the calculators the command-line tool runs;
-// each reaches Python as the document the tool prints with --format json,
-// built by the same code (cli/), as plain dicts and lists (the motor start
-// only once a script reads it).  The package's Python side wraps them for
+// analysis, the other results the calculators of the shared layer (api/)
+// that morvid-cli runs too; each reaches Python as the document the tool
+// prints with --format json, from the same tables, as plain dicts and lists
+// (the motor start only once a script reads it).  The package's Python side wraps them for
 // attribute access.
 
 #include <pybind11/pybind11.h>
@@ -39,7 +39,7 @@ struct Exceptions {
 [[noreturn]] void raise_file_error(std::optional<int> code, const std::string& message, const std::string& path,
                                    int system_errno = 0, const std::string& field = {});
 
-// The tables as dicts and lists, exactly as api::json_document reads them.
+// The tables as dicts and lists, exactly as morvid-cli's JSON writes them.
 pybind11::object to_python(const std::vector<api::Table>& tables);
 
 void bind_exceptions(pybind11::module_& m);

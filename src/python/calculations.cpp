@@ -129,7 +129,7 @@ py::object calculate(std::size_t index, const std::vector<std::string>& texts) {
 }  // namespace
 
 py::object to_python(const std::vector<api::Table>& tables) {
-  // As api::json_document: one table as it is, several by name.
+  // As morvid-cli's JSON: one table as it is, several by name.
   if (tables.size() == 1) return table_value(tables[0]);
   py::dict doc;
   for (const api::Table& t : tables) doc[py::str(t.name)] = table_value(t);
