@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "cli/records.h"
+#include "api/record_tables.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motor_start.h"
@@ -35,7 +35,7 @@ void MotorStartCpp(benchmark::State& state) {
   morvid::TLoadData load;
   morvid::read_record_file(kMotor, motor);
   morvid::read_record_file(kLoad, load);
-  const auto starter = morvid::cli::parse_starter("soft:300");
+  const auto starter = morvid::api::parse_starter("soft:300");
   for (auto _ : state) {
     morvid::MotorStartModel model;
     model.motor = motor;
@@ -65,8 +65,8 @@ void MotorStartDocumentCpp(benchmark::State& state) {
   morvid::TLoadData load;
   morvid::read_record_file(kMotor, motor);
   morvid::read_record_file(kLoad, load);
-  const auto starter = morvid::cli::parse_starter("soft:300");
-  for (auto _ : state) benchmark::DoNotOptimize(morvid::cli::motor_start_tables(motor, load, starter));
+  const auto starter = morvid::api::parse_starter("soft:300");
+  for (auto _ : state) benchmark::DoNotOptimize(morvid::api::motor_start_tables(motor, load, starter));
 }
 BENCHMARK(MotorStartDocumentCpp);
 

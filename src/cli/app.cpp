@@ -15,29 +15,21 @@
 #include <string>
 #include <vector>
 
+#include "api/calculators.h"
+#include "api/record_tables.h"
+#include "api/unit_tables.h"
+#include "api/utf8_text.h"
 #include "cli/batch.h"
-#include "cli/calculators.h"
-#include "cli/convert.h"
-#include "cli/records.h"
 #include "cli/table.h"
-#include "cli/text.h"
 #include "core/common/errors.h"
 #include "core/common/inifile.h"
 #include "core/common/numtext.h"
+#include "core/common/settings_path.h"
 #include "core/powerfactor/bulk_defaults.h"
 
 namespace morvid::cli {
 
 namespace {
-
-// The settings file the program uses: $XDG_CONFIG_HOME/morvid/MORVID.INI,
-// else ~/.config/morvid/MORVID.INI.
-std::string default_settings_path() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && *config != '\0') return std::string(config) + "/morvid/MORVID.INI";
-  const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : ".") + "/.config/morvid/MORVID.INI";
-}
 
 Format format_of(const std::string& name) {
   if (name == "csv") return Format::Csv;
@@ -112,7 +104,7 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
   if (calc.group == "pf" && calc.name == "bulk") {
     const std::string from_settings_help = "Take the inputs not given from the remembered inputs of the settings file";
     from_settings = cmd->add_flag("--from-settings", from_settings_help);
-    settings = &ctx.text(default_settings_path());
+    settings = &ctx.text(settings_file_path());
     settings_option = cmd->add_option("--settings", *settings, "The settings file read by --from-settings")
                           ->capture_default_str()
                           ->needs(from_settings);

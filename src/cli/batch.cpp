@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "cli/text.h"
+#include "api/utf8_text.h"
 #include "core/common/numtext.h"
 
 namespace morvid::cli {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/calculators.h"
+#include "api/calculators.h"
 #include "cli/table.h"
 
 namespace morvid::cli {

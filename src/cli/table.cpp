@@ -8,8 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "cli/calculators.h"
-#include "cli/text.h"
+#include "api/utf8_text.h"
 #include "core/common/numtext.h"
 
 namespace morvid::cli {
@@ -346,16 +345,6 @@ void TableWriter::finish() {
     }
   }
   if (write_rows(held_)) out_.write(block.data(), static_cast<std::streamsize>(block.size()));
-}
-
-std::vector<Table> select_table(std::vector<Table> tables, const std::string& name) {
-  if (name.empty()) return tables;
-  std::string names;
-  for (Table& t : tables) {
-    if (t.name == name) return {std::move(t)};
-    names += (names.empty() ? "" : ", ") + t.name;
-  }
-  throw InputError("table", "no table '" + name + "' in this output: " + names);
 }
 
 nlohmann::ordered_json json_document(const std::vector<Table>& tables) {

@@ -2,10 +2,10 @@
 
 // The compiled part of the morvid Python package (morvid._core).  It holds
 // no calculation of its own: the motor start is the motor-starting model's
-// analysis, the other results the calculators the command-line tool runs;
-// each reaches Python as the document the tool prints with --format json,
-// built by the same code (cli/), as plain dicts and lists (the motor start
-// only once a script reads it).  The package's Python side wraps them for
+// analysis, the other results the calculators of the shared layer (api/)
+// that morvid-cli runs too; each reaches Python as the document the tool
+// prints with --format json, from the same tables, as plain dicts and lists
+// (the motor start only once a script reads it).  The package's Python side wraps them for
 // attribute access.
 
 #include <pybind11/pybind11.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/table.h"
+#include "api/result_table.h"
 
 namespace morvid::python {
 
@@ -25,15 +25,22 @@ struct Exceptions {
   pybind11::object input;        // morvid.InputError, also a ValueError
   pybind11::object calculation;  // morvid.CalculationError, also an ArithmeticError
   pybind11::object file;         // morvid.FileError, also an OSError
+  // FileErrors that are also the OSError a script catches for the reason.
+  pybind11::object no_such_file;  // FileNotFoundError
+  pybind11::object permission;    // PermissionError
+  pybind11::object directory;     // IsADirectoryError
+  pybind11::object data;          // morvid.DataError: a record that gives no start
 };
 
-// Raises the Python exception for the C++ one being handled, with the
-// program's message; a file error gets the path it was about.  A file
-// refused for a damaged field has no code: nothing failed to read.
-[[noreturn]] void raise_file_error(std::optional<int> code, const std::string& message, const std::string& path);
+// Raises the FileError for a data file, of the OSError subclass its reason
+// is (a file not found is a FileNotFoundError), with `filename` and the
+// program's `code`.  A file refused for a damaged field has no code (nothing
+// failed to read) and names the `field`.
+[[noreturn]] void raise_file_error(std::optional<int> code, const std::string& message, const std::string& path,
+                                   int system_errno = 0, const std::string& field = {});
 
-// The tables as dicts and lists, exactly as cli::json_document reads them.
-pybind11::object to_python(const std::vector<cli::Table>& tables);
+// The tables as dicts and lists, exactly as morvid-cli's JSON writes them.
+pybind11::object to_python(const std::vector<api::Table>& tables);
 
 void bind_exceptions(pybind11::module_& m);
 void bind_calculations(pybind11::module_& m);

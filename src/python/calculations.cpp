@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "cli/calculators.h"
-#include "cli/convert.h"
-#include "cli/records.h"
-#include "cli/text.h"
+#include "api/calculators.h"
+#include "api/record_tables.h"
+#include "api/unit_tables.h"
+#include "api/utf8_text.h"
 #include "core/motorstart/motor_start.h"
 #include "python/bindings.h"
 
@@ -17,17 +17,17 @@ namespace {
 
 // A cell as the JSON document has it: an empty cell or a number JSON
 // cannot hold (infinity, NaN) is None.
-py::object cell_value(const cli::Cell& cell) {
+py::object cell_value(const api::Cell& cell) {
   switch (cell.kind) {
-    case cli::Cell::Kind::Empty:
+    case api::Cell::Kind::Empty:
       break;
-    case cli::Cell::Kind::Text:
-      return py::str(cli::valid_utf8(cell.text));
-    case cli::Cell::Kind::Flag:
+    case api::Cell::Kind::Text:
+      return py::str(api::valid_utf8(cell.text));
+    case api::Cell::Kind::Flag:
       return py::bool_(cell.number != 0);
-    case cli::Cell::Kind::Integer:
+    case api::Cell::Kind::Integer:
       return py::int_(static_cast<long>(cell.number));
-    case cli::Cell::Kind::Number:
+    case api::Cell::Kind::Number:
       if (std::isfinite(cell.number)) return py::float_(cell.number);
       break;
   }
@@ -36,16 +36,16 @@ py::object cell_value(const cli::Cell& cell) {
 
 // One row as a dict of the columns' keys, which are made once per table:
 // the curves have ninety rows of the same four keys.
-py::dict row_dict(const std::vector<py::str>& keys, const cli::Row& row) {
+py::dict row_dict(const std::vector<py::str>& keys, const api::Row& row) {
   py::dict out;
   for (std::size_t i = 0; i < keys.size(); ++i) out[keys[i]] = i < row.size() ? cell_value(row[i]) : py::none();
   return out;
 }
 
-py::object table_value(const cli::Table& t) {
+py::object table_value(const api::Table& t) {
   std::vector<py::str> keys;
   keys.reserve(t.columns.size());
-  for (const cli::Column& c : t.columns) keys.emplace_back(c.key);
+  for (const api::Column& c : t.columns) keys.emplace_back(c.key);
   if (t.record && t.rows.size() == 1) return row_dict(keys, t.rows[0]);
   py::list rows(t.rows.size());
   for (std::size_t i = 0; i < t.rows.size(); ++i) rows[i] = row_dict(keys, t.rows[i]);
@@ -56,7 +56,7 @@ py::object table_value(const cli::Table& t) {
 // hands the document to Python.
 template <class Make>
 py::object document(Make make) {
-  std::vector<cli::Table> tables;
+  std::vector<api::Table> tables;
   {
     py::gil_scoped_release unlocked;
     tables = make();
@@ -74,15 +74,19 @@ struct MotorStart {
   Starter starter = kDefaultStarter;
 };
 
-MotorStart start_motor(const TMotorData& motor, const TLoadData& load, const std::string& starter) {
+MotorStart start_motor(const TMotorData& motor, const TLoadData& load, const std::string& starter,
+                       const std::string& motor_path, const std::string& load_path) {
   MotorStart out;
-  out.starter = cli::parse_starter(starter);
+  out.starter = api::parse_starter(starter);
   // The records are copied while the lock is held: another thread may
   // change them during the calculation.
   MotorStartModel model;
   model.motor = motor;
   model.load = load;
   model.starter = out.starter;
+  // Data that give no start are named by the file they came from.
+  model.motor_path = motor_path;
+  model.load_path = load_path;
   {
     py::gil_scoped_release unlocked;
     // The motor and load as the window loads them from their records.
@@ -94,22 +98,22 @@ MotorStart start_motor(const TMotorData& motor, const TLoadData& load, const std
   return out;
 }
 
-const cli::Calculator& calculator_at(std::size_t index) {
-  const std::vector<cli::Calculator>& all = cli::calculators();
+const api::Calculator& calculator_at(std::size_t index) {
+  const std::vector<api::Calculator>& all = api::calculators();
   if (index >= all.size()) throw py::index_error("no calculator " + std::to_string(index));
   return all[index];
 }
 
 py::list describe_calculators() {
   py::list out;
-  for (const cli::Calculator& c : cli::calculators()) {
+  for (const api::Calculator& c : api::calculators()) {
     py::list params;
-    for (const cli::Param& p : c.params)
+    for (const api::Param& p : c.params)
       params.append(py::dict(py::arg("name") = p.name, py::arg("unit") = p.unit, py::arg("help") = p.help,
                              py::arg("default") = p.fallback, py::arg("choices") = p.choices,
                              py::arg("limits") = p.limits));
     py::list columns;
-    for (const cli::Column& col : c.columns) columns.append(py::make_tuple(col.key, col.heading));
+    for (const api::Column& col : c.columns) columns.append(py::make_tuple(col.key, col.heading));
     out.append(py::dict(py::arg("group") = c.group, py::arg("name") = c.name, py::arg("summary") = c.summary,
                         py::arg("params") = params, py::arg("columns") = columns));
   }
@@ -117,18 +121,18 @@ py::list describe_calculators() {
 }
 
 py::object calculate(std::size_t index, const std::vector<std::string>& texts) {
-  const cli::Calculator& calc = calculator_at(index);
+  const api::Calculator& calc = calculator_at(index);
   if (texts.size() != calc.params.size()) throw py::value_error("wrong number of inputs for " + calc.name);
-  return document([&] { return std::vector<cli::Table>{cli::result_table(calc, texts)}; });
+  return document([&] { return std::vector<api::Table>{api::result_table(calc, texts)}; });
 }
 
 }  // namespace
 
-py::object to_python(const std::vector<cli::Table>& tables) {
-  // As cli::json_document: one table as it is, several by name.
+py::object to_python(const std::vector<api::Table>& tables) {
+  // As morvid-cli's JSON: one table as it is, several by name.
   if (tables.size() == 1) return table_value(tables[0]);
   py::dict doc;
-  for (const cli::Table& t : tables) doc[py::str(t.name)] = table_value(t);
+  for (const api::Table& t : tables) doc[py::str(t.name)] = table_value(t);
   return doc;
 }
 
@@ -140,21 +144,23 @@ void bind_calculations(py::module_& m) {
   m.def(
       "convert",
       [](const std::string& value, const std::string& from, const std::string& to) {
-        return document([&] { return std::vector<cli::Table>{cli::convert_value(value, from, to)}; });
+        return document([&] { return std::vector<api::Table>{api::convert_value(value, from, to)}; });
       },
       py::arg("value"), py::arg("from_unit"), py::arg("to_unit"));
-  m.def("units", [] { return document([] { return std::vector<cli::Table>{cli::unit_list()}; }); });
+  m.def("units", [] { return document([] { return std::vector<api::Table>{api::unit_list()}; }); });
   py::class_<MotorStart>(m, "MotorStart", "One motor start as the motor-starting model analysed it.")
       .def(
           "document",
-          [](const MotorStart& r) { return to_python(cli::motor_start_tables(r.analysis, r.ratings, r.starter)); },
+          [](const MotorStart& r) { return to_python(api::motor_start_tables(r.analysis, r.ratings, r.starter)); },
           "The document `morvid-cli motor start --format json` prints, as dicts and lists.");
-  m.def("motor_start", &start_motor, py::arg("motor"), py::arg("load"), py::arg("starter"),
-        "The start of the motor against the load with the starter (\"dol\", \"soft:300\", ...).");
+  m.def("motor_start", &start_motor, py::arg("motor"), py::arg("load"), py::arg("starter"), py::arg("motor_path") = "",
+        py::arg("load_path") = "",
+        "The start of the motor against the load with the starter (\"dol\", \"soft:300\", ...); the paths name "
+        "the files the records came from in a DataError.");
   m.def(
       "operating_point",
       [](TFanData fan, THSData heatsink) {
-        return document([&] { return cli::operating_point_tables(fan, heatsink); });
+        return document([&] { return api::operating_point_tables(fan, heatsink); });
       },
       py::arg("fan"), py::arg("heatsink"));
 }

@@ -1,16 +1,16 @@
-#include "cli/records.h"
-
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
 #include <filesystem>
 #include <optional>
 
-#include "cli/calculators.h"
+#include "api/calculators.h"
+#include "api/record_tables.h"
 #include "core/common/codepage.h"
 #include "core/common/damaged_field.h"
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
+#include "core/motorstart/units.h"
 #include "python/bindings.h"
 
 namespace py = pybind11;
@@ -31,9 +31,9 @@ template <std::size_t N>
 void store_text(ShortString<N>& s, const std::string& text, const char* field) {
   const std::string bytes = cp1252_from_utf8(text);
   if (utf8_from_cp1252(bytes) != text)
-    throw cli::InputError(field, "'" + text + "' has characters the data files cannot hold (Windows-1252)");
+    throw api::InputError(field, "'" + text + "' has characters the data files cannot hold (Windows-1252)");
   if (bytes.size() > N)
-    throw cli::InputError(
+    throw api::InputError(
         field, "'" + text + "' is longer than the " + std::to_string(N) + " characters the " + field + " field holds");
   s.assign(bytes);
 }
@@ -57,7 +57,7 @@ void text_list_property(py::class_<R>& cls, const char* name, std::array<ShortSt
       },
       [member, name](R& r, const std::vector<std::string>& texts) {
         if (texts.size() != Count)
-          throw cli::InputError(name, std::string(name) + " takes " + std::to_string(Count) + " texts, not " +
+          throw api::InputError(name, std::string(name) + " takes " + std::to_string(Count) + " texts, not " +
                                           std::to_string(texts.size()));
         std::array<ShortString<N>, Count> next = r.*member;
         for (std::size_t i = 0; i < Count; ++i) store_text(next[i], texts[i], name);
@@ -72,7 +72,7 @@ void number_list_property(py::class_<R>& cls, const char* name, std::array<Value
       name, [member](const R& r) { return std::vector<double>((r.*member).begin(), (r.*member).end()); },
       [member, name](R& r, const std::vector<double>& values) {
         if (values.size() != Count)
-          throw cli::InputError(name, std::string(name) + " takes " + std::to_string(Count) + " numbers, not " +
+          throw api::InputError(name, std::string(name) + " takes " + std::to_string(Count) + " numbers, not " +
                                           std::to_string(values.size()));
         std::array<Value, Count> next{};
         for (std::size_t i = 0; i < Count; ++i) {
@@ -86,6 +86,19 @@ void number_list_property(py::class_<R>& cls, const char* name, std::array<Value
       doc);
 }
 
+// A torque unit outside the list would make the file damaged: refused.
+template <class R>
+void torque_unit_property(py::class_<R>& cls, std::int32_t R::*member, const char* doc) {
+  cls.def_property(
+      "torque_units", [member](const R& r) { return r.*member; },
+      [member](R& r, std::int32_t unit) {
+        if (!is_listed_torque_unit(unit))
+          throw api::InputError("torque_units", "'" + std::to_string(unit) + "' is not a torque unit: 0, 1 or 2");
+        r.*member = unit;
+      },
+      doc);
+}
+
 template <class R>
 R read_file(const std::filesystem::path& path) {
   R record;
@@ -93,12 +106,12 @@ R read_file(const std::filesystem::path& path) {
     py::gil_scoped_release unlocked;
     read_checked_record_file(path.string(), record);
   } catch (const InOutError& e) {
-    raise_file_error(e.code(), e.what(), path.string());
+    raise_file_error(e.code(), e.what(), path.string(), e.system_errno());
   } catch (const DamagedFileError& e) {
     // A field that holds no number would pass garbage on to every
     // calculation, so the file is refused as the program refuses it.
     const DamagedField& d = e.field();
-    raise_file_error(std::nullopt, d.field + ": '" + d.text + "' " + d.fault, path.string());
+    raise_file_error(std::nullopt, d.field + ": '" + d.text + "' " + d.fault, path.string(), 0, d.field);
   }
   return record;
 }
@@ -108,12 +121,12 @@ void write_file(const R& record, const std::filesystem::path& path) {
   const R copy = record;
   // A file the program would refuse to open is not written.
   if (const std::optional<DamagedField> d = damaged_field(copy))
-    throw cli::InputError({}, d->field + ": '" + d->text + "' " + d->fault);
+    throw api::InputError({}, d->field + ": '" + d->text + "' " + d->fault);
   try {
     py::gil_scoped_release unlocked;
     write_record_file(path.string(), copy);
   } catch (const InOutError& e) {
-    raise_file_error(e.code(), e.what(), path.string());
+    raise_file_error(e.code(), e.what(), path.string(), e.system_errno());
   }
 }
 
@@ -121,7 +134,7 @@ void write_file(const R& record, const std::filesystem::path& path) {
 // its file, its bytes, and the document `morvid-cli <kind> show` prints.
 template <class R>
 py::class_<R> record_class(py::module_& m, const char* name, const char* doc,
-                           std::vector<cli::Table> (*tables)(const R&)) {
+                           std::vector<api::Table> (*tables)(const R&)) {
   py::class_<R> cls(m, name, doc);
   cls.def(py::init<>(), "A new record: every text empty, every number and unit 0.")
       .def_static("read", &read_file<R>, py::arg("path"),
@@ -160,19 +173,27 @@ void bind_motor(py::module_& m) {
   auto cls = record_class<TMotorData>(m, "Motor",
                                       "A motor data file (.mot): name plate and direct-on-line starting "
                                       "current and torque at 0, 10, ..., 90 % of speed.",
-                                      &cli::motor_tables);
+                                      &api::motor_tables);
   text_property(cls, "manufacturer", &TMotorData::Manufacturer, "Manufacturer (at most 10 characters)");
   text_property(cls, "model", &TMotorData::Model, "Model (at most 12 characters)");
   text_property(cls, "rated_power", &TMotorData::RatedPower, "Rated power as text, in power_unit (at most 7)");
   text_property(cls, "power_unit", &TMotorData::PowerUnit, "\"KW\" for kilowatts, anything else horsepower");
-  cls.def_readwrite("poles", &TMotorData::Poles, "Poles: 2, 4, 6, 8, 10 or 12 (0: never chosen)");
+  cls.def_property(
+      "poles", [](const TMotorData& r) { return r.Poles; },
+      [](TMotorData& r, std::int32_t poles) {
+        if (poles != 0 && pole_button_count(poles) == 0)
+          throw api::InputError("poles", "'" + std::to_string(poles) + "' is not 2, 4, 6, 8, 10 or 12");
+        r.Poles = poles;
+      },
+      "Poles: 2, 4, 6, 8, 10 or 12 (0: never chosen)");
   text_property(cls, "frequency", &TMotorData::Frequency, "Line frequency in Hz as text (at most 2 characters)");
   text_property(cls, "full_load_current", &TMotorData::FullLoadCurrent,
                 "Full-load current in A as text (at most 7 characters)");
-  cls.def_readwrite("current_units", &TMotorData::CurrentUnits,
-                    "Unit of start_current: 0 percent of full-load current, 1 amperes");
-  cls.def_readwrite("torque_units", &TMotorData::TorqueUnits,
-                    "Unit of start_torque: 0 percent of full-load torque, 1 N m, 2 ft lbs");
+  cls.def_readwrite(
+      "current_units", &TMotorData::CurrentUnits,
+      "Unit of start_current: 0 percent of full-load current, any other amperes (1 as the editor writes it)");
+  torque_unit_property(cls, &TMotorData::TorqueUnits,
+                       "Unit of start_torque: 0 percent of full-load torque, 1 N m, 2 ft lbs");
   text_list_property(cls, "start_current", &TMotorData::StartCurrent,
                      "The ten starting currents at 0, 10, ..., 90 % of speed, as number texts of at most 7 "
                      "characters (assign a whole list)");
@@ -184,13 +205,13 @@ void bind_motor(py::module_& m) {
 void bind_load(py::module_& m) {
   auto cls = record_class<TLoadData>(
       m, "Load", "A load data file (.lod): the torque the driven machine demands at 0, 10, ..., 90 % of speed.",
-      &cli::load_tables);
+      &api::load_tables);
   text_property(cls, "manufacturer", &TLoadData::Manufacturer, "Manufacturer (at most 10 characters)");
   text_property(cls, "model", &TLoadData::Model, "Model (at most 12 characters)");
   text_property(cls, "load_type", &TLoadData::LoadType, "Load type (at most 20 characters)");
   text_property(cls, "load_rating", &TLoadData::LoadRating, "Load rating (at most 12 characters)");
-  cls.def_readwrite("torque_units", &TLoadData::DemandTorqueUnits,
-                    "Unit of torque: 0 percent of the motor's full-load torque, 1 N m, 2 ft lb");
+  torque_unit_property(cls, &TLoadData::DemandTorqueUnits,
+                       "Unit of torque: 0 percent of the motor's full-load torque, 1 N m, 2 ft lb");
   text_list_property(cls, "torque", &TLoadData::DemandTorque,
                      "The ten demanded torques at 0, 10, ..., 90 % of speed, as number texts of at most 7 "
                      "characters (assign a whole list)");
@@ -199,7 +220,7 @@ void bind_load(py::module_& m) {
 void bind_fan(py::module_& m) {
   auto cls = record_class<TFanData>(
       m, "Fan", "A cooling fan data file (.fan): eleven points of air flow (m3/h) and pressure (Pa).",
-      &cli::fan_tables);
+      &api::fan_tables);
   text_property(cls, "manufacturer", &TFanData::FanMan, "Fan manufacturer (at most 24 characters)");
   text_property(cls, "model", &TFanData::FanType, "Fan model (at most 12 characters)");
   text_property(cls, "size", &TFanData::FanSize, "Fan size (at most 12 characters)");
@@ -212,7 +233,7 @@ void bind_heatsink(py::module_& m) {
   auto cls = record_class<THSData>(m, "Heatsink",
                                    "A heatsink data file (.hs): eleven points of air flow (m3/h) and pressure "
                                    "drop (Pa), kept in single precision.",
-                                   &cli::heatsink_tables);
+                                   &api::heatsink_tables);
   text_property(cls, "manufacturer", &THSData::HSMan, "Heatsink manufacturer (at most 24 characters)");
   text_property(cls, "model", &THSData::HSType, "Heatsink model (at most 12 characters)");
   text_property(cls, "length", &THSData::HSSize, "Heatsink length (at most 12 characters)");

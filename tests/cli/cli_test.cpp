@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "api/calculators.h"
 #include "cli/app.h"
 #include "cli/batch.h"
-#include "cli/calculators.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/loaddata.h"
 #include "core/motorstart/motordata.h"
@@ -761,14 +761,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {"busbar", "rating", "--temperature", "F", "--ambient", "193"},
                   2,
                   "Number out of range"},
-        ErrorCase{"DivisionByZero",
+        // A size of 0 only divides: refused before any calculation, as the
+        // windows refuse it.
+        ErrorCase{"ZeroWidth",
                   {"busbar", "voltage-drop", "--width", "0"},
-                  1,
-                  "morvid-cli: --width: Floating point division by zero"},
-        ErrorCase{"DivisionByZeroThickness",
+                  2,
+                  "morvid-cli: --width: Number out of range (more than 0)"},
+        ErrorCase{"ZeroThickness",
                   {"busbar", "dissipation", "--thickness", "0"},
-                  1,
-                  "morvid-cli: --thickness: Floating point division by zero"},
+                  2,
+                  "morvid-cli: --thickness: Number out of range (more than 0)"},
+        ErrorCase{"ZeroLength",
+                  {"busbar", "dissipation", "--length", "0"},
+                  2,
+                  "morvid-cli: --length: Number out of range (more than 0)"},
+        ErrorCase{"NegativeBarCurrent",
+                  {"busbar", "voltage-drop", "--current", "-80"},
+                  2,
+                  "morvid-cli: --current: Number out of range (0 or more)"},
         ErrorCase{
             "NegativeThickness", {"busbar", "rating", "--thickness", "-3"}, 2, "--thickness: Number out of range"},
         ErrorCase{"NegativeCableLength",
@@ -931,7 +941,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadColumnCase{"NegativeWidth",
                                     {"busbar", "rating"},
                                     "width\n12\n-12\n12\n",
-                                    "morvid-cli: -:3: width: Number out of range (0 or more)"},
+                                    "morvid-cli: -:3: width: Number out of range (more than 0)"},
                       BadColumnCase{
                           "CableInstallation",
                           {"cable", "rating"},
@@ -1175,6 +1185,53 @@ TEST(DataFiles, AFieldThatIsNoNumberIsRefusedNamingFileAndField) {
   }
 }
 
+// Motor files that read well but give no start, or hold a code outside its
+// list: said once as "FILE: field: message", exit 1, as the windows and
+// Python say it.
+TEST(DataFiles, AFileThatGivesNoStartIsNamedWithItsField) {
+  Files f;
+  const struct {
+    const char* name;
+    void (*spoil)(TMotorData&);
+    const char* said;  // after "morvid-cli: FILE: "
+  } cases[] = {
+      {"FrequencyZero", [](TMotorData& m) { m.Frequency = "0"; }, "Line frequency: '0' gives no full-load torque"},
+      {"PolesSeven", [](TMotorData& m) { m.Poles = 7; }, "Poles: '7' is not 2, 4, 6, 8, 10 or 12"},
+      {"TorqueBeyondRange", [](TMotorData& m) { m.StartTorque[3] = "1E+400"; },
+       "Torque at 30 % speed: '1E+400' is beyond 1E+9, the largest value a start takes"},
+      {"NoAmperesInCurrentUnitSeven",
+       [](TMotorData& m) {
+         m.CurrentUnits = 7;
+         m.FullLoadCurrent = "0";
+       },
+       "Full load current: '0' leaves the currents in amperes without a percentage"},
+  };
+  for (const auto& c : cases) {
+    TMotorData m;
+    read_record_file(f.motor, m);
+    c.spoil(m);
+    const std::string odd = f.dir.file(std::string(c.name) + ".mot");
+    write_record_file(odd, m);
+    const Outcome r = cli({"motor", "start", "--motor", odd, "--load", f.load});
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_EQ(r.err, "morvid-cli: " + odd + ": " + c.said + "\n") << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+  }
+}
+
+// Any current unit but percent is amperes: 650 A of 20 A is 3250 %.
+TEST(DataFiles, ACurrentUnitOutsideTheListIsAmperes) {
+  Files f;
+  TMotorData m;
+  read_record_file(f.motor, m);
+  m.CurrentUnits = 7;
+  write_record_file(f.motor, m);
+  const Outcome r =
+      cli({"motor", "start", "--motor", f.motor, "--load", f.load, "--table", "start_table", "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_DOUBLE_EQ(json::parse(r.out)[0]["current"].get<double>(), 3250);
+}
+
 TEST(DataFiles, RandomBytesAreNeverShownAsARecord) {
   testing::TempDir dir;
   const std::string noise = dir.file("noise.bin");
@@ -1244,7 +1301,7 @@ TEST(Program, ExitCodesAndStreams) {
   } cases[] = {
       {"busbar rating --width 100 --thickness 10", 0, "1,445.0"},
       {"busbar rating --help", 0, "[limits: 0 to 90 C, 0 to 192 F]"},
-      {"busbar voltage-drop --width 0", 1, ""},
+      {"busbar voltage-drop --width 0", 2, ""},
       {"busbar rating --width", 2, ""},
       {"convert --list", 0, "pound-force foot"},
       {"fan operating-point --fan /nonexistent/a.fan --heatsink /nonexistent/b.hs", 1, ""},
@@ -1298,6 +1355,38 @@ TEST(Program, AFullDiskIsAnErrorAndTheVersionIsPrinted) {
     const int status = pclose(p);
     EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
     EXPECT_EQ(out, c.out) << c.args;
+  }
+}
+
+}  // namespace
+}  // namespace morvid
+
+// --- one verdict per input, as the windows and Python give it --------------
+
+namespace morvid {
+namespace {
+
+TEST(InputVerdicts, TheOptionsGiveTheSharedVerdicts) {
+  std::ifstream verdicts(MORVID_INPUT_VERDICTS);
+  ASSERT_TRUE(verdicts.is_open());
+  for (std::string line; std::getline(verdicts, line);) {
+    if (line.empty() || line[0] == '#' || line.rfind("input,", 0) == 0) continue;
+    const std::vector<std::string> f = cli::split_csv_line(line);
+    ASSERT_EQ(f.size(), 3u) << line;
+    const std::string group = f[0].substr(0, f[0].find('.'));
+    const std::string option = "--" + f[0].substr(f[0].find('.') + 1);
+    std::vector<std::string> args = group == "busbar"
+                                        ? std::vector<std::string>{"busbar", "voltage-drop"}
+                                        : std::vector<std::string>{"cable", "voltage-drop", "--size", "4 mm"};
+    args.push_back(option);
+    args.push_back(f[1]);
+    const Outcome r = cli(args);
+    if (f[2] == "accepted") {
+      EXPECT_EQ(r.code, 0) << line << "\n" << r.err;
+    } else {
+      EXPECT_EQ(r.code, 2) << line;
+      EXPECT_NE(r.err.find(option + ": Number out of range"), std::string::npos) << line << "\n" << r.err;
+    }
   }
 }
 

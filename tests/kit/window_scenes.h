@@ -41,7 +41,7 @@ inline QList<QWidget*> stageExampleScenes(AppFixture& f) {
   }
 
   w.BBRating->prepareFromMenu();
-  // A negative number, which the field takes and shows on red.
+  // A negative width is refused: the field keeps the bar it had.
   w.BBRating->bwidth->setValue(-5);
   // A current over both ratings: both results on red under the warning line.
   w.Dissipation->prepareFromMenu();

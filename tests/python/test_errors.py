@@ -19,9 +19,11 @@ def test_exception_kinds():
 @pytest.mark.parametrize("kind", ["motor", "load", "fan", "heatsink"])
 def test_missing_file(kind, tmp_path):
     path = tmp_path / "none"
-    with pytest.raises(morvid.FileError) as raised:
+    # Caught as Python's own reason too, the file named as morvid-cli names it.
+    with pytest.raises(FileNotFoundError) as raised:
         getattr(morvid, kind).read(path)
-    assert str(raised.value) == "File not found"
+    assert isinstance(raised.value, morvid.FileError)
+    assert str(raised.value) == f"{path}: File not found"
     assert raised.value.filename == str(path)
     message, code = cli_failure(kind, "show", path)
     assert message == f"morvid-cli: {path}: File not found" and code == 1
@@ -30,7 +32,7 @@ def test_missing_file(kind, tmp_path):
 def test_short_file_and_unwritable_folder(tmp_path):
     short = tmp_path / "short.mot"
     short.write_bytes(example("motor-7.5kw-4-pole.mot").read_bytes()[:100])
-    with pytest.raises(morvid.FileError, match="^Read beyond end of file$"):
+    with pytest.raises(morvid.FileError, match="^" + re.escape(f"{short}: Read beyond end of file") + "$"):
         morvid.motor.start(motor=short, load=example("centrifugal-pump.lod"))
     with pytest.raises(morvid.FileError, match="^Read beyond end of file$"):
         morvid.motor.Motor.from_bytes(b"\0" * 100)
@@ -73,7 +75,8 @@ def test_damaged_field_is_neither_written_nor_read(kind, name, index, value, sai
     path.write_bytes(record.to_bytes())
     with pytest.raises(morvid.FileError) as raised:
         module.read(path)
-    assert str(raised.value) == said and raised.value.filename == str(path) and raised.value.code is None
+    assert str(raised.value) == f"{path}: {said}" and raised.value.filename == str(path) and raised.value.code is None
+    assert raised.value.field == said.split(":")[0]
     assert cli_failure(kind, "show", path) == (f"morvid-cli: {path}: {said}", 1)
 
 
@@ -111,11 +114,66 @@ def test_wrong_argument_types():
         morvid.busbar.rating(widht=10)
 
 
+def test_a_folder_is_an_is_a_directory_error(tmp_path):
+    with pytest.raises(IsADirectoryError) as raised:
+        morvid.motor.read(tmp_path)
+    assert isinstance(raised.value, morvid.FileError) and raised.value.filename == str(tmp_path)
+
+
+# Motor files that read well but give no start, or hold a code outside its
+# list: the file and field in the message and as attributes, as morvid-cli
+# says them.  (spoil, exception, field, message after "FILE: field: ")
+NO_START = [
+    ("frequency 0", lambda m: setattr(m, "frequency", "0"), morvid.DataError, "Line frequency",
+     "'0' gives no full-load torque"),
+    ("torque 1E+400", lambda m: setattr(m, "start_torque", [*m.start_torque[:3], "1E+400", *m.start_torque[4:]]),
+     morvid.DataError, "Torque at 30 % speed", "'1E+400' is beyond 1E+9, the largest value a start takes"),
+    ("poles 7", None, morvid.FileError, "Poles", "'7' is not 2, 4, 6, 8, 10 or 12"),
+]
+
+
+@pytest.mark.parametrize("name,spoil,kind,field,said", NO_START, ids=[c[0] for c in NO_START])
+def test_a_file_that_gives_no_start_is_named(name, spoil, kind, field, said, tmp_path):
+    motor = morvid.motor.read(example("motor-7.5kw-4-pole.mot"))
+    data = bytearray(motor.to_bytes())
+    if spoil:
+        spoil(motor)
+        data = bytearray(motor.to_bytes())
+    else:
+        data[12:16] = (7).to_bytes(4, "little")  # the pole count, which no script can set
+    path = tmp_path / "odd.mot"
+    path.write_bytes(data)
+    with pytest.raises(kind) as raised:
+        morvid.motor.start(motor=path, load=example("centrifugal-pump.lod"))
+    assert str(raised.value) == f"{path}: {field}: {said}"
+    assert raised.value.filename == str(path) and raised.value.field == field
+    assert cli_failure("motor", "start", "--motor", path, "--load", example("centrifugal-pump.lod")) == (
+        f"morvid-cli: {path}: {field}: {said}",
+        1,
+    )
+
+
+def test_codes_outside_their_lists_are_refused_as_attributes():
+    motor = morvid.motor.Motor()
+    with pytest.raises(morvid.InputError, match=r"^poles: '7' is not 2, 4, 6, 8, 10 or 12$"):
+        motor.poles = 7
+    with pytest.raises(morvid.InputError, match=r"^torque_units: '3' is not a torque unit"):
+        motor.torque_units = 3
+    motor.current_units = 7  # any unit but percent is amperes
+    assert motor.poles == 0 and motor.torque_units == 0 and motor.current_units == 7
+
+
+def test_an_input_error_names_the_argument():
+    with pytest.raises(morvid.InputError, match=r"^width: Number out of range \(more than 0\)$") as raised:
+        morvid.busbar.rating(width=-12)
+    assert raised.value.field == "width"
+
+
 def test_calculation_fault_is_an_arithmetic_error():
-    with pytest.raises(morvid.CalculationError, match="^Floating point division by zero$") as raised:
-        morvid.busbar.dissipation(width=0, thickness=0)
+    with pytest.raises(morvid.CalculationError, match="^voltage: Floating point division by zero$") as raised:
+        morvid.pf.bulk(voltage=0, capacitor=10)
     assert isinstance(raised.value, ArithmeticError)
-    assert raised.value.field in ("width", "thickness")
+    assert raised.value.field == "voltage"
 
 
 def test_nothing_is_printed(capfd):

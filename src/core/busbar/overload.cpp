@@ -10,4 +10,10 @@ BusbarOverload check_overload(double w, double t, double T, double I) {
   return o;
 }
 
+const char* overload_warning(const BusbarOverload& o) {
+  if (o.copper) return "Current Too high for Alum. or Copper";
+  if (o.aluminium) return "Current Too High for Aluminium";
+  return "";
+}
+
 }  // namespace morvid

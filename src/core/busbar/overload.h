@@ -16,4 +16,8 @@ struct BusbarOverload {
 // A.  Throws FloatError where rate_busbar does.
 BusbarOverload check_overload(double w, double t, double T, double I);
 
+// The warning line naming the worse case: "Current Too high for Alum. or
+// Copper", "Current Too High for Aluminium", or "" within both ratings.
+const char* overload_warning(const BusbarOverload& overload);
+
 }  // namespace morvid

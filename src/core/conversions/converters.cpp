@@ -20,63 +20,63 @@ constexpr long double kCubicMetrePerHour = kCubicFeetPerCubicMetre / 60.0L;
 
 // clang-format off
 constexpr ConversionUnit kLength[] = {
-    {"Millimeter", 1.0L, 1, 0, "mm", "mm"},
-    {"Meter", 1000.0L, 1, 0, "M ", "M"},
-    {"Inch", 25.4L, 1, 0, "\"", "\""},
-    {"Foot", 304.8L, 1, 0, "ft", "ft"},
+    {"Millimeter", 1.0L, 1, 0, "mm", "mm", {"mm"}},
+    {"Meter", 1000.0L, 1, 0, "M ", "M", {"m"}},
+    {"Inch", 25.4L, 1, 0, "\"", "\"", {"in", "inch"}},
+    {"Foot", 304.8L, 1, 0, "ft", "ft", {"ft", "foot"}},
 };
 
 constexpr ConversionUnit kArea[] = {
-    {"Square Millimeter", 1.0L, 2},
-    {"Square Meter", 1000.0L, 2},
-    {"Square Inch", 25.4L, 2},
-    {"Square Foot", 304.8L, 2},
+    {"Square Millimeter", 1.0L, 2, 0, "", "", {"mm2", "sq mm"}},
+    {"Square Meter", 1000.0L, 2, 0, "", "", {"m2", "sq m"}},
+    {"Square Inch", 25.4L, 2, 0, "", "", {"in2", "sq in"}},
+    {"Square Foot", 304.8L, 2, 0, "", "", {"ft2", "sq ft"}},
 };
 
 constexpr ConversionUnit kVolume[] = {
-    {"Cubic Millimeter", 1.0L, 3},
-    {"Cubic Centimeter", 10.0L, 3},
-    {"Cubic Meter", 1000.0L, 3},
-    {"Cubic Inch", 25.4L, 3},
-    {"Cubic Foot", 304.8L, 3},
+    {"Cubic Millimeter", 1.0L, 3, 0, "", "", {"mm3", "cu mm"}},
+    {"Cubic Centimeter", 10.0L, 3, 0, "", "", {"cm3", "cc", "cu cm"}},
+    {"Cubic Meter", 1000.0L, 3, 0, "", "", {"m3", "cu m"}},
+    {"Cubic Inch", 25.4L, 3, 0, "", "", {"in3", "cu in"}},
+    {"Cubic Foot", 304.8L, 3, 0, "", "", {"ft3", "cu ft"}},
 };
 
 constexpr ConversionUnit kMass[] = {
-    {"Gram", 1.0L},
-    {"Kilogram", 1000.0L},
-    {"Ounce (oz)", 28.34952L},
-    {"Pound (lb)", 453.592L},
+    {"Gram", 1.0L, 1, 0, "", "", {"g"}},
+    {"Kilogram", 1000.0L, 1, 0, "", "", {"kg"}},
+    {"Ounce (oz)", 28.34952L, 1, 0, "", "", {"oz"}},
+    {"Pound (lb)", 453.592L, 1, 0, "", "", {"lb", "lbs"}},
 };
 
 constexpr ConversionUnit kTorque[] = {
-    {"dyne centimeter", 1e-07L, 1, 10000000.0L},
-    {"Kilogram-force meter", 9.80665L, 1, 0.1019716L},
-    {"Newton Meter", 1.0L, 1, 1.0L},
-    {"ounce-force inch", 0.007061552L, 1, 141.6119L},
-    {"pound-force inch", 0.1129848L, 1, 8.850746L},
-    {"pound-force foot", 1.355818L, 1, 0.7375621L},
+    {"dyne centimeter", 1e-07L, 1, 10000000.0L, "", "", {"dyn cm"}},
+    {"Kilogram-force meter", 9.80665L, 1, 0.1019716L, "", "", {"kgf m"}},
+    {"Newton Meter", 1.0L, 1, 1.0L, "", "", {"Nm", "N m"}},
+    {"ounce-force inch", 0.007061552L, 1, 141.6119L, "", "", {"ozf in", "oz in"}},
+    {"pound-force inch", 0.1129848L, 1, 8.850746L, "", "", {"lbf in", "in lbs", "in lb"}},
+    {"pound-force foot", 1.355818L, 1, 0.7375621L, "", "", {"lbf ft", "ft lbs", "ft lb"}},
 };
 
 constexpr ConversionUnit kPressure[] = {
-    {"bar", 1.0L},
-    {"inch mercury", 0.033863879L},
-    {"mm mercury", 0.0013332237L},
-    {"kPA", 0.01L},
-    {"PSI", 0.068947829L},
-    {"mm water", 9.8060366e-05L},
-    {"inch water", 0.00249082L},
+    {"bar", 1.0L, 1, 0, "", "", {}},
+    {"inch mercury", 0.033863879L, 1, 0, "", "", {"inHg"}},
+    {"mm mercury", 0.0013332237L, 1, 0, "", "", {"mmHg"}},
+    {"kPA", 0.01L, 1, 0, "", "", {"kPa"}},
+    {"PSI", 0.068947829L, 1, 0, "", "", {"psi"}},
+    {"mm water", 9.8060366e-05L, 1, 0, "", "", {"mmH2O"}},
+    {"inch water", 0.00249082L, 1, 0, "", "", {"inH2O"}},
 };
 
 constexpr ConversionUnit kFlow[] = {
-    {"Cubic Ft/Sec", 60.0L},
-    {"Cubic Ft/Min", 1.0L},
-    {"Cubic Ft/Hr", kFlowPerHour},
-    {"Cubic Metre/Sec", kCubicMetrePerSec},
-    {"Cubic Metre/Min", kCubicFeetPerCubicMetre},
-    {"Cubic Metre/Hr", kCubicMetrePerHour},
-    {"Litre/Sec", 2.11888062L},
-    {"Litre/Min", 0.035314677L},
-    {"Litre/Hr", 0.00058857795L},
+    {"Cubic Ft/Sec", 60.0L, 1, 0, "", "", {"cfs", "ft3/s"}},
+    {"Cubic Ft/Min", 1.0L, 1, 0, "", "", {"cfm", "ft3/min"}},
+    {"Cubic Ft/Hr", kFlowPerHour, 1, 0, "", "", {"cfh", "ft3/h"}},
+    {"Cubic Metre/Sec", kCubicMetrePerSec, 1, 0, "", "", {"m3/s"}},
+    {"Cubic Metre/Min", kCubicFeetPerCubicMetre, 1, 0, "", "", {"m3/min"}},
+    {"Cubic Metre/Hr", kCubicMetrePerHour, 1, 0, "", "", {"m3/h"}},
+    {"Litre/Sec", 2.11888062L, 1, 0, "", "", {"l/s"}},
+    {"Litre/Min", 0.035314677L, 1, 0, "", "", {"l/min"}},
+    {"Litre/Hr", 0.00058857795L, 1, 0, "", "", {"l/h"}},
 };
 
 // In the order of the Converter enumeration.

@@ -5,6 +5,7 @@
 // value in that unit to the converter's base unit.  One function converts for
 // all of them.
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -27,6 +28,10 @@ struct ConversionUnit {
   // Length only: the marks shown beside the input and the output fields.
   const char* input_mark = "";
   const char* output_mark = "";
+  // The symbols morvid-cli and Python also take for the unit ("mm", "ft
+  // lbs"): the windows name units in words only, engineers type symbols.
+  // Unused entries are null.
+  std::array<const char*, 3> short_names{};
 };
 
 struct ConverterInfo {

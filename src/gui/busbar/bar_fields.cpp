@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/busbar/overload.h"
+#include "core/busbar/units.h"
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
 #include "gui/busbar/units.h"
@@ -17,14 +18,13 @@ QString padded(const char* text, int width) { return QString::fromLatin1(text).l
 }  // namespace
 
 BarSize sectionInMetric(const TNumberEdit& width, const TNumberEdit& thickness, bool metric) {
-  const long double scale = metric ? 1.0L : kMmPerInch;
-  return BarSize{to_double(width.value() * scale), to_double(thickness.value() * scale), 0.0};
+  const BarSizeMetric bar = bar_in_metric(width.value(), thickness.value(), 0, metric);
+  return BarSize{bar.width, bar.thickness, 0.0};
 }
 
 BarSize barInMetric(const TNumberEdit& width, const TNumberEdit& thickness, const TNumberEdit& length, bool metric) {
-  BarSize bar = sectionInMetric(width, thickness, metric);
-  bar.length = to_double(metric ? length.value() : length.value() / kFeetPerMetre);
-  return bar;
+  const BarSizeMetric bar = bar_in_metric(width.value(), thickness.value(), length.value(), metric);
+  return BarSize{bar.width, bar.thickness, bar.length};
 }
 
 void toggleSectionUnits(bool metric, int labelWidth, QLabel& widthLabel, TNumberEdit& width, QLabel& thicknessLabel,
@@ -63,10 +63,9 @@ void toggleBarUnits(bool metric, QLabel& widthLabel, TNumberEdit& width, QLabel&
 
 void showOverload(const BusbarOverload& overload, TNumberEdit& aluminium, TNumberEdit& copper, QLabel& warning) {
   setFieldBackground(&aluminium, overload.aluminium);
-  warning.setText(overload.aluminium ? QStringLiteral("Current Too High for Aluminium")
-                                     : QString(40, QLatin1Char(' ')));
   setFieldBackground(&copper, overload.copper);
-  if (overload.copper) warning.setText(QStringLiteral("Current Too high for Alum. or Copper"));
+  const char* text = overload_warning(overload);
+  warning.setText(*text != '\0' ? QString::fromLatin1(text) : QString(40, QLatin1Char(' ')));
 }
 
 void writeResult(TNumberEdit& field, double value, int decimals) {

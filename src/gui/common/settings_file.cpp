@@ -1,14 +1,12 @@
 #include "gui/common/settings_file.h"
 
 #include <QDir>
-#include <QStandardPaths>
+
+#include "core/common/settings_path.h"
 
 namespace morvid {
 
-QString settingsFilePath() {
-  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return QDir(base).filePath(QStringLiteral("morvid/MORVID.INI"));
-}
+QString settingsFilePath() { return QString::fromStdString(settings_file_path()); }
 
 IniFile settingsFile() { return IniFile(QDir::toNativeSeparators(settingsFilePath()).toStdString(), "MORVID.INI"); }
 

@@ -13,15 +13,28 @@ and every result's to_dict() is the command's ``--format json`` output.
 Motor, load, fan and heatsink data files are read and written as records
 (morvid.motor.Motor.read(path), record.write(path)), unchanged byte for byte.
 
-Errors are raised with the program's messages: FileError (an OSError) for
-a data file, InputError (a ValueError) for an input that cannot be used,
-CalculationError (an ArithmeticError) for a floating-point fault; all three
-are morvid.Error.
+Errors are raised with the program's messages: FileError (an OSError, with
+`filename`; NoSuchFileError is also a FileNotFoundError, FilePermissionError
+a PermissionError, DirectoryError an IsADirectoryError) for a data file,
+InputError (a ValueError, naming the argument) for an input that cannot be
+used, DataError (a ValueError, with `filename` and `field`) for motor or load
+data that give no start, CalculationError (an ArithmeticError) for a
+floating-point fault; all are morvid.Error.
 """
 
 from . import _core
 from ._commands import argument_text as _argument_text
-from ._core import CalculationError, Error, FileError, InputError, __version__
+from ._core import (
+    CalculationError,
+    DataError,
+    DirectoryError,
+    Error,
+    FileError,
+    FilePermissionError,
+    InputError,
+    NoSuchFileError,
+    __version__,
+)
 from .results import Result, Table
 
 from . import busbar, cable, fan, heatsink, load, motor, pf  # noqa: E402  (they import the above)
@@ -42,6 +55,10 @@ __all__ = [
     "InputError",
     "CalculationError",
     "FileError",
+    "NoSuchFileError",
+    "FilePermissionError",
+    "DirectoryError",
+    "DataError",
     "__version__",
 ]
 

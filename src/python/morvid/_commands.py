@@ -4,6 +4,7 @@ from the calculators' own description (the same one morvid-cli builds its
 options from), so names, defaults and limits cannot drift apart."""
 
 import numbers
+import os
 
 from . import _core
 from .results import Result
@@ -97,6 +98,13 @@ def record_of(value, kind):
     if isinstance(value, kind):
         return value
     return kind.read(value)
+
+
+def path_of(value, kind):
+    """The path a record argument names, "" for a record object."""
+    if isinstance(value, kind):
+        return ""
+    return os.fspath(value)
 
 
 def show(record):

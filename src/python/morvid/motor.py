@@ -2,7 +2,7 @@
 """Motor data files and motor starting (morvid-cli motor)."""
 
 from . import _core
-from ._commands import record_of
+from ._commands import path_of, record_of
 from ._core import Load, Motor
 from .results import Result
 
@@ -50,8 +50,14 @@ def start(*, motor, load, starter="star-delta"):
             of the autotransformer (% of line voltage); None for star/delta
             and for a starter that does not suit
 
-    Raises FileError for a file that cannot be read, InputError for an
-    unknown starter or a number text that is none, CalculationError for a
-    floating-point fault.
+    Raises FileError for a file that cannot be read (NoSuchFileError, a
+    FileNotFoundError, for one that is not there), DataError naming the
+    file and field for data that give no start (a line frequency of 0, a
+    value beyond 1E+9, ...), InputError for an unknown starter,
+    CalculationError for a floating-point fault.
     """
-    return Result._later(_core.motor_start(record_of(motor, Motor), record_of(load, Load), starter).document)
+    return Result._later(
+        _core.motor_start(
+            record_of(motor, Motor), record_of(load, Load), starter, path_of(motor, Motor), path_of(load, Load)
+        ).document
+    )

@@ -82,10 +82,14 @@ class TestBarInputs : public QObject {
       QVERIFY(reader);
       QCOMPARE(reader->text(QAccessible::Name), name);
     }
-    for (TNumberEdit* f : {p->ddwidth, p->ddthickness, p->ddlength, p->ddcurrent}) {
-      QCOMPARE(f->minimum(), 0.0L);
-      QCOMPARE(f->maximum(), 0.0L);
+    // Sizes more than 0, a current of 0 or more, as everywhere they are given.
+    for (TNumberEdit* f : {p->ddwidth, p->ddthickness, p->ddlength}) {
+      QVERIFY(!f->inRange(0));
+      QVERIFY(f->inRange(1e-9L));
+      QVERIFY(f->inRange(1e9L));
     }
+    QVERIFY(p->ddcurrent->inRange(0));
+    QVERIFY(!p->ddcurrent->inRange(-1e-9L));
     QCOMPARE(p->ddAmbTemp->minimum(), 0.0L);
     QCOMPARE(p->ddAmbTemp->maximum(), 90.0L);
     QCOMPARE(p->metricSection->objectName(), QStringLiteral("MetricCheckBox1"));

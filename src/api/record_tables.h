@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/table.h"
+#include "api/result_table.h"
 #include "core/motorstart/motor_start.h"
 #include "core/ventilation/airflow_records.h"
 
-namespace morvid::cli {
+namespace morvid::api {
 
 enum class DataFile { Motor, Load, Fan, Heatsink };
 
@@ -70,4 +70,4 @@ std::vector<Table> motor_start_tables(const TMotorData& motor, const TLoadData& 
 // starter chosen and the motor's full-load values it was made from.
 std::vector<Table> motor_start_tables(const StartAnalysis& analysis, const MotorRatings& ratings, Starter starter);
 
-}  // namespace morvid::cli
+}  // namespace morvid::api

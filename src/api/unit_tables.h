@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/table.h"
+#include "api/result_table.h"
 
-namespace morvid::cli {
+namespace morvid::api {
 
 // Every unit of the seven converters: converter, the unit's name as the
 // window shows it, and the short names the command also accepts.
@@ -19,4 +19,4 @@ Table unit_list();
 // converters; FloatError when the value does not fit.
 Table convert_value(const std::string& value, const std::string& from, const std::string& to);
 
-}  // namespace morvid::cli
+}  // namespace morvid::api

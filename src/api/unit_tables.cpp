@@ -1,38 +1,22 @@
-#include "cli/convert.h"
+#include "api/unit_tables.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
 
-#include "cli/calculators.h"
+#include "api/calculators.h"
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
 #include "core/conversions/converters.h"
 
-namespace morvid::cli {
+namespace morvid::api {
 
 namespace {
 
 constexpr Converter kAll[] = {Converter::Length, Converter::Area,     Converter::Volume, Converter::Mass,
                               Converter::Torque, Converter::Pressure, Converter::Flow};
 constexpr const char* kConverterNames[] = {"length", "area", "volume", "mass", "torque", "pressure", "flow"};
-
-// Short names, in the order of each converter's units.  The windows name
-// their units in words only; engineers type symbols.
-// clang-format off
-const std::vector<std::vector<std::vector<const char*>>> kShortNames = {
-    {{"mm"}, {"m"}, {"in", "inch"}, {"ft", "foot"}},
-    {{"mm2", "sq mm"}, {"m2", "sq m"}, {"in2", "sq in"}, {"ft2", "sq ft"}},
-    {{"mm3", "cu mm"}, {"cm3", "cc", "cu cm"}, {"m3", "cu m"}, {"in3", "cu in"}, {"ft3", "cu ft"}},
-    {{"g"}, {"kg"}, {"oz"}, {"lb", "lbs"}},
-    {{"dyn cm"}, {"kgf m"}, {"Nm", "N m"}, {"ozf in", "oz in"}, {"lbf in", "in lbs", "in lb"},
-     {"lbf ft", "ft lbs", "ft lb"}},
-    {{}, {"inHg"}, {"mmHg"}, {"kPa"}, {"psi"}, {"mmH2O"}, {"inH2O"}},
-    {{"cfs", "ft3/s"}, {"cfm", "ft3/min"}, {"cfh", "ft3/h"}, {"m3/s"}, {"m3/min"}, {"m3/h"}, {"l/s"}, {"l/min"},
-     {"l/h"}},
-};
-// clang-format on
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -43,8 +27,8 @@ bool names_unit(const std::string& wanted, std::size_t converter, std::size_t un
   const std::string w = lower(wanted);
   const ConverterInfo& info = converter_info(kAll[converter]);
   if (lower(info.units[unit].caption) == w) return true;
-  for (const char* s : kShortNames[converter][unit])
-    if (lower(s) == w) return true;
+  for (const char* s : info.units[unit].short_names)
+    if (s != nullptr && lower(s) == w) return true;
   return false;
 }
 
@@ -57,7 +41,8 @@ std::optional<int> find_unit(const std::string& wanted, std::size_t converter) {
 
 std::string short_names(std::size_t converter, std::size_t unit) {
   std::string s;
-  for (const char* n : kShortNames[converter][unit]) s += (s.empty() ? "" : ", ") + std::string(n);
+  for (const char* n : converter_info(kAll[converter]).units[unit].short_names)
+    if (n != nullptr) s += (s.empty() ? "" : ", ") + std::string(n);
   return s;
 }
 
@@ -127,4 +112,4 @@ Table convert_value(const std::string& value, const std::string& from, const std
   throw InputError("TO", "'" + from + "' and '" + to + "' belong to different converters");
 }
 
-}  // namespace morvid::cli
+}  // namespace morvid::api

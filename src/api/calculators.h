@@ -8,30 +8,14 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "api/input_error.h"
 #include "api/input_limits.h"
-#include "cli/table.h"
+#include "api/result_table.h"
 
-namespace morvid::cli {
-
-// A value the user gave that cannot be used: a usage error (exit code 2), or
-// a failed row of a batch.  `field` names the input.  A value that can be
-// read but on which the calculation fails (a width of 0 divides by zero) is
-// no usage error: `usage` is false and the exit code is 1.
-class InputError : public std::runtime_error {
- public:
-  InputError(std::string field, const std::string& message, bool usage = true)
-      : std::runtime_error(message), field_(std::move(field)), usage_(usage) {}
-  const std::string& field() const { return field_; }
-  bool usage() const { return usage_; }
-
- private:
-  std::string field_;
-  bool usage_;
-};
+namespace morvid::api {
 
 struct Param {
   std::string name{};                  // --name on the command line, column name in a batch
@@ -96,4 +80,4 @@ Table result_table(const Calculator& calc, const std::vector<std::string>& texts
 // The cable sizes as the tables name them, without their aligning blanks.
 std::vector<std::string> cable_size_names();
 
-}  // namespace morvid::cli
+}  // namespace morvid::api

@@ -1,9 +1,10 @@
-#include "cli/calculators.h"
+#include "api/calculators.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 #include "core/busbar/dissipation.h"
+#include "core/busbar/overload.h"
 #include "core/busbar/rating.h"
 #include "core/busbar/units.h"
 #include "core/busbar/volt_drop.h"
@@ -16,7 +17,7 @@
 #include "core/powerfactor/bulk_model.h"
 #include "core/powerfactor/static_correction.h"
 
-namespace morvid::cli {
+namespace morvid::api {
 
 std::size_t Inputs::index(const std::string& name) const {
   for (std::size_t i = 0; i < calc_.params.size(); ++i)
@@ -122,11 +123,12 @@ struct BarInputs {
 BarInputs bar_inputs(const Inputs& in, bool with_length) {
   const bool metric = in.text("units") == "metric";
   const bool celsius = in.text("temperature") == "C";
-  const long double scale = metric ? 1.0L : kMmPerInch;
+  const BarSizeMetric size =
+      bar_in_metric(in.number("width"), in.number("thickness"), with_length ? in.number("length") : 0, metric);
   BarInputs b;
-  b.width = to_double(in.number("width") * scale);
-  b.thickness = to_double(in.number("thickness") * scale);
-  if (with_length) b.length = to_double(metric ? in.number("length") : in.number("length") / kFeetPerMetre);
+  b.width = size.width;
+  b.thickness = size.thickness;
+  b.length = size.length;
   b.ambient =
       to_double(ambient_celsius(in.number_within("ambient", kAmbientMinimum, ambient_maximum(celsius)), celsius));
   return b;
@@ -142,12 +144,6 @@ BarInputs bar_inputs(const Inputs& in, bool with_length) {
 }
 
 const Column kAmbientUsed{.key = "ambient_used", .heading = "Ambient used (C)", .display = fixed(15, 1)};
-
-std::string overload_warning(const BusbarOverload& o) {
-  if (o.copper) return "Current Too high for Alum. or Copper";
-  if (o.aluminium) return "Current Too High for Aluminium";
-  return "";
-}
 
 const std::vector<Column> kOverloadColumns = {
     {.key = "aluminium_overload", .heading = "Aluminium overloaded", .display = {}},
@@ -512,4 +508,4 @@ const std::vector<Calculator>& calculators() {
   return all;
 }
 
-}  // namespace morvid::cli
+}  // namespace morvid::api

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace morvid::cli {
+namespace morvid::api {
 
 // `text` with every byte that is not part of a valid UTF-8 sequence replaced
 // by U+FFFD.
@@ -25,4 +25,4 @@ std::size_t char_count(std::string_view text);
 // `text` as a JSON string, quotes included; it must be valid UTF-8.
 void append_json_string(std::string& out, std::string_view text);
 
-}  // namespace morvid::cli
+}  // namespace morvid::api

@@ -1,8 +1,8 @@
-#include "cli/text.h"
+#include "api/utf8_text.h"
 
 #include <algorithm>
 
-namespace morvid::cli {
+namespace morvid::api {
 
 namespace {
 
@@ -128,4 +128,4 @@ void append_json_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
-}  // namespace morvid::cli
+}  // namespace morvid::api

@@ -1,10 +1,10 @@
-#include "cli/records.h"
+#include "api/record_tables.h"
 
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
-#include "cli/calculators.h"
+#include "api/calculators.h"
 #include "core/common/codepage.h"
 #include "core/common/damaged_field.h"
 #include "core/common/errors.h"
@@ -17,7 +17,7 @@
 #include "core/ventilation/airflow_records.h"
 #include "core/ventilation/ventilation_model.h"
 
-namespace morvid::cli {
+namespace morvid::api {
 
 namespace {
 
@@ -127,7 +127,12 @@ Starter parse_starter(const std::string& text) {
 }
 
 std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter) {
-  return motor_start_tables(read_data_file<TMotorData>(motor_path), read_data_file<TLoadData>(load_path), starter);
+  MotorStartModel model =
+      model_of_records(read_data_file<TMotorData>(motor_path), read_data_file<TLoadData>(load_path), starter);
+  // A file whose numbers give no start is named with the field.
+  model.motor_path = motor_path;
+  model.load_path = load_path;
+  return motor_start_tables(model.analyse(), model.ratings, starter);
 }
 
 std::vector<Table> motor_start_tables(const TMotorData& m, const TLoadData& l, Starter starter) {
@@ -308,4 +313,4 @@ std::string oversize_warning(const std::string& path, DataFile kind) {
          std::to_string(record) + " bytes); only its first " + std::to_string(record) + " bytes are read";
 }
 
-}  // namespace morvid::cli
+}  // namespace morvid::api
