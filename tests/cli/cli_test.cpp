@@ -1107,6 +1107,83 @@ TEST(Batch, InputsThatAreNoRowsAreRefusedAtOnce) {
   }
 }
 
+// A control byte in a batch field is said as its code wherever the field is
+// quoted: on standard error and in the Error column of text and CSV; JSON
+// keeps the byte itself, as its escape.  A NUL byte is one of them: the
+// message goes on past it.
+struct ControlByteCase {
+  const char* name;
+  std::vector<std::string> command;
+  std::string rows;     // the batch input, header first
+  std::string message;  // as standard error and the text table say it
+  std::string in_json;  // the error member of the JSON row, decoded
+};
+
+void PrintTo(const ControlByteCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchControlBytes : public ::testing::TestWithParam<ControlByteCase> {};
+
+TEST_P(BatchControlBytes, AreEscapedInTheMessageAndTheErrorColumn) {
+  const ControlByteCase& c = GetParam();
+  std::vector<std::string> args = c.command;
+  args.emplace_back("--batch");
+
+  const Outcome text = cli(args, c.rows);
+  EXPECT_EQ(text.code, 1);
+  EXPECT_EQ(text.err, "morvid-cli: -:2: " + c.message + "\nmorvid-cli: 1 row failed\n");
+  ASSERT_EQ(lines(text.out).size(), 2u) << text.out;
+  const std::string row = lines(text.out)[1];
+  const std::string said = c.message.substr(c.message.find(": ") + 2);
+  ASSERT_GE(row.size(), said.size()) << row;
+  EXPECT_EQ(row.substr(row.size() - said.size()), said) << row;
+
+  std::vector<std::string> csv_args = args;
+  csv_args.insert(csv_args.end(), {"--format", "csv"});
+  const Outcome csv = cli(csv_args, c.rows);
+  ASSERT_EQ(lines(csv.out).size(), 2u) << csv.out;
+  const std::string csv_row = lines(csv.out)[1];
+  EXPECT_EQ(csv_row.substr(csv_row.rfind(',') + 1), said) << csv_row;
+
+  std::vector<std::string> json_args = args;
+  json_args.insert(json_args.end(), {"--format", "json"});
+  const Outcome js = cli(json_args, c.rows);
+  const json j = json::parse(js.out);
+  ASSERT_EQ(j.size(), 1u);
+  EXPECT_EQ(j[0]["error"].get<std::string>(), c.in_json);
+}
+
+using namespace std::string_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Batch, BatchControlBytes,
+    ::testing::Values(
+        ControlByteCase{
+            "NulInAChoice",
+            {"cable", "rating"},
+            "size\n4 m\0m\n"s,
+            "size: '4 m\\x00m' is not a cable size of the tables (morvid-cli cable rating --help lists them)",
+            "'4 m\0m' is not a cable size of the tables (morvid-cli cable rating --help lists them)"s},
+        ControlByteCase{"NulAtTheEndOfANumber",
+                        {"busbar", "rating"},
+                        "width,thickness\n12\0,3\n"s,
+                        "width: '12\\x00' is not a valid floating point value",
+                        "'12\0' is not a valid floating point value"s},
+        ControlByteCase{
+            "NulsAndTheBytesThatCouldStandInForThem",
+            {"cable", "rating"},
+            "size\n\xFF\0\xFE\0\n"s,
+            "size: '\\xFF\\x00\\xFE\\x00' is not a cable size of the tables (morvid-cli cable rating --help "
+            "lists them)",
+            // JSON is UTF-8: a byte of no character is the replacement character there.
+            "'\xEF\xBF\xBD\0\xEF\xBF\xBD\0' is not a cable size of the tables (morvid-cli cable rating "
+            "--help lists them)"s},
+        ControlByteCase{
+            "AnotherControlByte",
+            {"cable", "rating"},
+            "size\n4 m\x01m\n",
+            "size: '4 m\\x01m' is not a cable size of the tables (morvid-cli cable rating --help lists them)",
+            "'4 m\x01m' is not a cable size of the tables (morvid-cli cable rating --help lists them)"}),
+    [](const ::testing::TestParamInfo<ControlByteCase>& param) { return std::string(param.param.name); });
+
 // A settings file named on the command line is read only when it is a file
 // of settings: a FIFO or a huge file is refused at once, naming it as given,
 // and a damaged value is reported under that name too.
