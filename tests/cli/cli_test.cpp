@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -1183,6 +1184,38 @@ INSTANTIATE_TEST_SUITE_P(
             "size: '4 m\\x01m' is not a cable size of the tables (morvid-cli cable rating --help lists them)",
             "'4 m\x01m' is not a cable size of the tables (morvid-cli cable rating --help lists them)"}),
     [](const ::testing::TestParamInfo<ControlByteCase>& param) { return std::string(param.param.name); });
+
+// The text table's rows, spooled to a temporary file once there are many,
+// go where TMPDIR says; a TMPDIR that cannot take them is named.
+TEST(Batch, TheTextTableSpoolsWhereTmpdirSays) {
+  testing::TempDir dir;
+  std::string rows = "width,thickness\n";
+  for (int i = 0; i < 20000; ++i) rows += "100,10\n";
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before != nullptr ? before : "";
+  const std::string missing = dir.file("no such folder");
+
+  ASSERT_EQ(::setenv("TMPDIR", missing.c_str(), 1), 0);
+  const Outcome refused = cli({"busbar", "rating", "--batch"}, rows);
+  ASSERT_EQ(::setenv("TMPDIR", dir.file("").c_str(), 1), 0);
+  const Outcome spooled = cli({"busbar", "rating", "--batch"}, rows);
+  if (before != nullptr)
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.err, "morvid-cli: cannot keep the rows of the text table in a temporary file in " + missing +
+                             ": No such file or directory\n");
+  EXPECT_EQ(spooled.code, 0) << spooled.err;
+  const std::vector<std::string> out = lines(spooled.out);
+  ASSERT_EQ(out.size(), 20001u);
+  // The last row read back from the file as the first was kept: the same
+  // but for its line number.
+  EXPECT_EQ(out[20000].substr(0, 5), "20001");
+  EXPECT_EQ(out[20000].substr(5), out[1].substr(5));
+  EXPECT_EQ(out[1].substr(0, 5), "    2");
+}
 
 // A settings file named on the command line is read only when it is a file
 // of settings: a FIFO or a huge file is refused at once, naming it as given,
