@@ -372,6 +372,39 @@ TEST(Help, NamesEveryInputWithUnitDefaultAndLimits) {
   EXPECT_NE(bus.out.find("[unit: C, or F] [limits: 0 to 90 C, 0 to 192 F]"), std::string::npos) << bus.out;
 }
 
+// The settings file's option names its value FILE and says its default in
+// its description, not beside its name, where a whole path would push the
+// description off its column.
+TEST(Help, TheSettingsOptionSaysItsDefaultInItsDescription) {
+  testing::TempDir dir;
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = before != nullptr ? before : "";
+  ASSERT_EQ(::setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1), 0);
+  const Outcome r = cli({"pf", "bulk", "--help"});
+  if (before != nullptr)
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
+  ASSERT_EQ(r.code, 0);
+  const auto at = r.out.find("\n  --settings ");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  const std::string entry = r.out.substr(at + 1, r.out.find("\n  --", at + 1) - at - 1);
+  EXPECT_EQ(entry, "  --settings FILE Needs: --from-settings\n" + std::string(30, ' ') +
+                       "The settings file read by --from-settings [default: " + dir.file("config") +
+                       "/morvid/MORVID.INI]")
+      << r.out;
+}
+
+// fan operating-point --help says of a point that is no number what the
+// command does (the FanNaN case of the damaged data files below): the file
+// is refused, naming the field.
+TEST(Help, AFanPointThatIsNoNumberIsSaidToBeRefused) {
+  const Outcome help = cli({"fan", "operating-point", "--help"});
+  EXPECT_NE(help.out.find("A file with a point that is not a number is\nrefused, naming the field."), std::string::npos)
+      << help.out;
+  EXPECT_EQ(help.out.find("ends its curve"), std::string::npos) << help.out;
+}
+
 // --- data files -----------------------------------------------------------------
 
 // A cage motor of 10 kW, 4 poles, 50 Hz, 20 A full load, all curves in
@@ -418,6 +451,9 @@ TEST(MotorShow, EveryFieldOfTheFile) {
   EXPECT_EQ(j["plate"]["poles"], 4);
   EXPECT_EQ(j["plate"]["frequency"], "50");
   EXPECT_EQ(j["plate"]["current_unit"], "%");
+  // Derived as motor start derives it: 10 x 9600 / 50 / 60 = 32 N m for 2
+  // poles, 64 for 4.
+  EXPECT_DOUBLE_EQ(j["plate"]["full_load_torque"].get<double>(), 64);
   ASSERT_EQ(j["points"].size(), 10u);
   EXPECT_EQ(j["points"][3]["speed"], 30);
   EXPECT_EQ(j["points"][3]["current"], "615");
@@ -426,6 +462,22 @@ TEST(MotorShow, EveryFieldOfTheFile) {
 
   const Outcome text = cli({"motor", "show", f.motor});
   EXPECT_EQ(text_value(text.out, "Rated power"), "10");
+  EXPECT_EQ(text_value(text.out, "Full load torque (NM)"), "64");
+}
+
+// A plate that gives no full-load torque (no line frequency) is shown all
+// the same, without one.
+TEST(MotorShow, APlateWithoutAFullLoadTorque) {
+  Files f;
+  TMotorData m;
+  read_record_file(f.motor, m);
+  m.Frequency = "0";
+  write_record_file(f.motor, m);
+  const Outcome r = cli({"motor", "show", f.motor, "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json j = json::parse(r.out);
+  EXPECT_TRUE(j["plate"]["full_load_torque"].is_null()) << r.out;
+  EXPECT_EQ(j["plate"]["frequency"], "0");
 }
 
 TEST(LoadShow, EveryFieldOfTheFile) {
