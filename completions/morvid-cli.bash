@@ -21,7 +21,7 @@ _morvid_cli_commands() {
 # quotes, each kept as typed (quotes and backslashes in).  The last is the
 # word at the cursor, empty after a blank.  Sets words and cword.
 _morvid_cli_split() {
-    local line=$1 word= quote= c i
+    local line=$1 word='' quote='' c i
     local -i begun=0
     words=()
     for ((i = 0; i < ${#line}; i++)); do
@@ -29,14 +29,14 @@ _morvid_cli_split() {
         if [[ -n $quote ]]; then
             word+=$c
             [[ $c == "$quote" ]] && quote=
-        elif [[ $c == '\' ]]; then
+        elif [[ $c == "\\" ]]; then
             word+=$c${line:i+1:1}
             ((i++, begun = 1))
         elif [[ $c == [\"\'] ]]; then
             quote=$c word+=$c begun=1
         elif [[ $c == [[:blank:]] ]]; then
             ((begun)) && words+=("$word")
-            word= begun=0
+            word='' begun=0
         else
             word+=$c begun=1
         fi
@@ -54,7 +54,7 @@ _morvid_cli_dequote() {
         c=${raw:i:1}
         if [[ $quote == "'" ]]; then
             [[ $c == "'" ]] && quote= || REPLY+=$c
-        elif [[ $c == '\' && ( -z $quote || ${raw:i+1:1} == [\"\\\$\`] ) ]]; then
+        elif [[ $c == "\\" && ( -z $quote || ${raw:i+1:1} == [\"\\\$\`] ) ]]; then
             REPLY+=${raw:i+1:1}
             ((i++))
         elif [[ $c == "$quote" ]]; then
@@ -74,7 +74,7 @@ _morvid_cli_list() {
     local text=$1 from to step prefix
     while [[ $text =~ ([a-z-]+:)([0-9]+)\ to\ ([a-z-]+:)([0-9]+)\ \(([^\)]*steps\ of\ ([0-9]+)[^\)]*)\) ]]; do
         prefix=${BASH_REMATCH[1]} from=${BASH_REMATCH[2]} to=${BASH_REMATCH[4]} step=${BASH_REMATCH[6]}
-        local spelt= n
+        local spelt='' n
         for ((n = from; n <= to; n += step)); do
             spelt+="${spelt:+, }$prefix$n"
         done
@@ -94,7 +94,7 @@ _morvid_cli_units() {
     local program=$1 unit=${2-} list
     list=$("$program" convert --list 2>/dev/null | tail -n +2 |
         sed -E 's/^([^ ]+) {2,}(.*[^ ]) {2,}(.*)$/\1\t\2, \3/; s/^([^ ]+) {2,}(.*[^ ])$/\1\t\2/')
-    local converter= line name
+    local converter='' line name
     local -a lines
     mapfile -t lines <<<"$list"
     if [[ -n $unit ]]; then
@@ -170,7 +170,7 @@ _morvid_cli() {
     done
 
     # The value of an option, given after it or after its '='.
-    local option= value=$raw
+    local option='' value=$raw
     if [[ $raw == --*=* ]]; then
         option=${raw%%=*}
         value=${raw#*=}
@@ -190,7 +190,7 @@ _morvid_cli() {
             # The kind of file a default names (the pattern is kept in a
             # variable: written in the test itself, bash reads its \. as
             # any character).
-            local ext= default_kind='\[default: [^]]*\.([A-Za-z0-9]+)\]'
+            local ext='' default_kind='\[default: [^]]*\.([A-Za-z0-9]+)\]'
             if [[ $entry =~ :\{([^}]*)\} ]]; then
                 _morvid_cli_choose "$value" "${BASH_REMATCH[1]//,/$'\n'}"
             elif [[ $entry =~ \[limits:\ ([^]]*[A-Za-z][^]]*)\] && $entry != *NUMBER* ]]; then

@@ -111,6 +111,7 @@ done
 root="$out/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+# shellcheck disable=SC2086
 dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless -i "$gui" "$cli" "$data" $py >"$out/dpkg.log" 2>&1 || {
   cat "$out/dpkg.log"
   fail "dpkg -i"
@@ -192,4 +193,4 @@ if [ "$release" = release ]; then
   ! grep -q "hardening-" "$out/lintian.log" || fail "lintian finds hardening missing"
 fi
 
-echo "packaged and checked $(cd "$out" && ls -- *.deb | tr '\n' ' ')"
+echo "packaged and checked $(cd "$out" && echo *.deb)"
