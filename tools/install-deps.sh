@@ -7,7 +7,9 @@
 # and numpy test the Python package, at-spi2-core, python3-pyatspi and
 # dbus-daemon's dbus-run-session let the screen reader test read the program
 # over a private accessibility bus, qt6ct is the platform theme the menu font
-# test runs the program under); with "package", also what building the
+# test runs the program under, weston and qt6-wayland run it natively under a
+# headless Wayland compositor, bash-completion completes as a desktop's shell
+# does); with "package", also what building the
 # .debs needs; with "screenshots", what tools/screenshots.sh needs
 # (adwaita-qt6 gives the dark style of the dark screenshot).  Safe to run
 # again: packages
@@ -24,7 +26,7 @@ fi
 if [ "${1:-}" = test ]; then
   packages="$packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format clang libclang-rt-14-dev \
     xvfb xauth xdotool poppler-utils desktop-file-utils appstream dpkg-dev lintian man-db python3-pytest \
-    python3-numpy at-spi2-core python3-pyatspi dbus-daemon qt6ct"
+    python3-numpy at-spi2-core python3-pyatspi dbus-daemon qt6ct weston qt6-wayland bash-completion"
 fi
 missing=""
 for p in $packages; do

@@ -56,28 +56,45 @@ const char* unit_name(std::int32_t index, bool current, bool load) {
   return load ? kLoadTorqueUnitNames[static_cast<std::size_t>(i)] : kMotorTorqueUnitNames[static_cast<std::size_t>(i)];
 }
 
+// The full-load torque the start calculation derives from the plate, as
+// `motor start` prints it; none when the plate gives none (a zero line
+// frequency, a rated power that is no number).
+Cell full_load_torque_cell(const TMotorData& m) {
+  try {
+    MotorStartModel model;
+    model.motor = m;
+    model.motor_values_from_record();
+    if (!model.ratings_fault) return Cell::of(model.ratings.FullLoadTorque);
+  } catch (const std::exception&) {
+    // a current that is no number: no torque either
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<Table> motor_tables(const std::string& path) { return motor_tables(read_data_file<TMotorData>(path)); }
 
 std::vector<Table> motor_tables(const TMotorData& m) {
-  Table plate{.name = "plate",
-              .columns = {text_column("manufacturer", "Manufacturer"),
-                          text_column("model", "Model"),
-                          text_column("rated_power", "Rated power"),
-                          text_column("power_unit", "Power unit"),
-                          {.key = "poles", .heading = "Poles", .display = kGeneral},
-                          text_column("frequency", "Frequency (Hz)"),
-                          text_column("full_load_current", "Full load current (A)"),
-                          {.key = "current_units", .heading = "Current units code", .display = kGeneral},
-                          text_column("current_unit", "Current unit"),
-                          {.key = "torque_units", .heading = "Torque units code", .display = kGeneral},
-                          text_column("torque_unit", "Torque unit")},
-              .rows = {{text_cell(m.Manufacturer), text_cell(m.Model), text_cell(m.RatedPower), text_cell(m.PowerUnit),
-                        Cell::integer(m.Poles), text_cell(m.Frequency), text_cell(m.FullLoadCurrent),
-                        Cell::integer(m.CurrentUnits), Cell::of(unit_name(m.CurrentUnits, true, false)),
-                        Cell::integer(m.TorqueUnits), Cell::of(unit_name(m.TorqueUnits, false, false))}},
-              .record = true};
+  Table plate{
+      .name = "plate",
+      .columns = {text_column("manufacturer", "Manufacturer"),
+                  text_column("model", "Model"),
+                  text_column("rated_power", "Rated power"),
+                  text_column("power_unit", "Power unit"),
+                  {.key = "poles", .heading = "Poles", .display = kGeneral},
+                  text_column("frequency", "Frequency (Hz)"),
+                  text_column("full_load_current", "Full load current (A)"),
+                  {.key = "full_load_torque", .heading = "Full load torque (NM)", .display = kGeneral},
+                  {.key = "current_units", .heading = "Current units code", .display = kGeneral},
+                  text_column("current_unit", "Current unit"),
+                  {.key = "torque_units", .heading = "Torque units code", .display = kGeneral},
+                  text_column("torque_unit", "Torque unit")},
+      .rows = {{text_cell(m.Manufacturer), text_cell(m.Model), text_cell(m.RatedPower), text_cell(m.PowerUnit),
+                Cell::integer(m.Poles), text_cell(m.Frequency), text_cell(m.FullLoadCurrent), full_load_torque_cell(m),
+                Cell::integer(m.CurrentUnits), Cell::of(unit_name(m.CurrentUnits, true, false)),
+                Cell::integer(m.TorqueUnits), Cell::of(unit_name(m.TorqueUnits, false, false))}},
+      .record = true};
   Table points{.name = "points",
                .columns = {{.key = "speed", .heading = "Speed (%)", .display = kGeneral},
                            text_column("current", "Current"),

@@ -105,8 +105,11 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
     const std::string from_settings_help = "Take the inputs not given from the remembered inputs of the settings file";
     from_settings = cmd->add_flag("--from-settings", from_settings_help);
     settings = &ctx.text(settings_file_path());
-    settings_option = cmd->add_option("--settings", *settings, "The settings file read by --from-settings")
-                          ->capture_default_str()
+    // The default is said in the description: a whole path beside the
+    // option's name would push the description off its column.
+    settings_option = cmd->add_option("--settings", *settings,
+                                      "The settings file read by --from-settings [default: " + *settings + "]")
+                          ->type_name("FILE")
                           ->needs(from_settings);
   }
   std::vector<std::pair<std::string*, CLI::Option*>> values;
@@ -236,7 +239,8 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       "Example:\n  morvid-cli fan operating-point --fan blower.fan --heatsink extrusion.hs\n\n"
       "Both curves are taken as the cooling fan chart draws them, straight lines between their points:\n"
       "the fan joins its points 0 to 10 in order; the heatsink starts at its point 0 and joins only\n"
-      "the points 1 to 10 whose air flow is above 0. A point that is not a number ends its curve.\n\n"
+      "the points 1 to 10 whose air flow is above 0. A file with a point that is not a number is\n"
+      "refused, naming the field.\n\n"
       "Prints the points joined, the number of crossings and the first along the fan curve, which is\n"
       "the operating point (air flow in m3/h, pressure in Pa), then every crossing with the points of\n"
       "the two segments it lies on. Curves that do not cross within the points given are no error:\n"

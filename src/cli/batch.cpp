@@ -21,6 +21,22 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// An exception's message is a C string, so a NUL byte of a field quoted in a
+// message would end the message there.  The calculation gets the field with
+// a stand-in byte instead: one that is no part of any UTF-8 text and occurs
+// nowhere in the row, and that the message then gives back as the NUL it
+// was.  A NUL is no part of any valid input, so the outcome is the same.
+// Returns '\0' when the row holds no NUL (or, absurdly, every such byte).
+char nul_stand_in(const std::vector<std::string>& texts) {
+  const auto has = [&](char c) {
+    return std::any_of(texts.begin(), texts.end(), [c](const std::string& t) { return t.find(c) != t.npos; });
+  };
+  if (!has('\0')) return '\0';
+  for (int b = 0xFF; b >= 0xF8; --b)
+    if (!has(static_cast<char>(b))) return static_cast<char>(b);
+  return '\0';
+}
+
 }  // namespace
 
 // A line ends at LF, CRLF or a CR alone.  It is read only up to the limit of
@@ -189,8 +205,14 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
     }
     Row results;
     if (error.empty()) {
+      const char stand_in = nul_stand_in(texts);
+      std::vector<std::string> stood_in;
+      if (stand_in != '\0') {
+        stood_in = texts;
+        for (std::string& t : stood_in) std::replace(t.begin(), t.end(), '\0', stand_in);
+      }
       try {
-        const Inputs inputs(calc, texts);
+        const Inputs inputs(calc, stand_in == '\0' ? texts : stood_in);
         inputs.check_choices();
         results = calc.compute(inputs);
       } catch (const InputError& e) {
@@ -199,6 +221,7 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
       } catch (const std::exception& e) {
         error = e.what();
       }
+      if (stand_in != '\0') std::replace(error.begin(), error.end(), stand_in, '\0');
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
       long double v = 0;

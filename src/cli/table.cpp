@@ -1,8 +1,14 @@
 #include "cli/table.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
@@ -235,11 +241,44 @@ TableWriter::~TableWriter() {
   if (spill_ != nullptr) std::fclose(spill_);
 }
 
+namespace {
+
+// The folder for temporary files the user chose with TMPDIR, else /tmp.
+std::string temporary_folder() {
+  const char* dir = std::getenv("TMPDIR");
+  return dir != nullptr && *dir != '\0' ? dir : "/tmp";
+}
+
+// A temporary file in that folder, without a name from the moment it is
+// open, so that nothing is left behind however the program ends.
+std::FILE* open_temporary_file(const std::string& folder) {
+  std::string path = folder + "/morvid-cli.XXXXXX";
+  const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  ::unlink(path.c_str());
+  std::FILE* file = ::fdopen(fd, "w+b");
+  if (file == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return file;
+}
+
+}  // namespace
+
 void TableWriter::spool() {
   if (held_.size() < kHeldLimit) return;
-  if (spill_ == nullptr) spill_ = std::tmpfile();
-  if (spill_ == nullptr || std::fwrite(held_.data(), 1, held_.size(), spill_) != held_.size())
-    throw std::runtime_error("cannot keep the rows of the text table in a temporary file");
+  if (spill_ == nullptr) {
+    const std::string folder = temporary_folder();
+    spill_ = open_temporary_file(folder);
+    if (spill_ == nullptr)
+      throw std::runtime_error("cannot keep the rows of the text table in a temporary file in " + folder + ": " +
+                               std::strerror(errno));
+  }
+  if (std::fwrite(held_.data(), 1, held_.size(), spill_) != held_.size())
+    throw std::runtime_error("cannot keep the rows of the text table in a temporary file: " +
+                             std::string(std::strerror(errno)));
   held_.clear();
 }
 

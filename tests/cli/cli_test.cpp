@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -371,6 +372,39 @@ TEST(Help, NamesEveryInputWithUnitDefaultAndLimits) {
   EXPECT_NE(bus.out.find("[unit: C, or F] [limits: 0 to 90 C, 0 to 192 F]"), std::string::npos) << bus.out;
 }
 
+// The settings file's option names its value FILE and says its default in
+// its description, not beside its name, where a whole path would push the
+// description off its column.
+TEST(Help, TheSettingsOptionSaysItsDefaultInItsDescription) {
+  testing::TempDir dir;
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = before != nullptr ? before : "";
+  ASSERT_EQ(::setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1), 0);
+  const Outcome r = cli({"pf", "bulk", "--help"});
+  if (before != nullptr)
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
+  ASSERT_EQ(r.code, 0);
+  const auto at = r.out.find("\n  --settings ");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  const std::string entry = r.out.substr(at + 1, r.out.find("\n  --", at + 1) - at - 1);
+  EXPECT_EQ(entry, "  --settings FILE Needs: --from-settings\n" + std::string(30, ' ') +
+                       "The settings file read by --from-settings [default: " + dir.file("config") +
+                       "/morvid/MORVID.INI]")
+      << r.out;
+}
+
+// fan operating-point --help says of a point that is no number what the
+// command does (the FanNaN case of the damaged data files below): the file
+// is refused, naming the field.
+TEST(Help, AFanPointThatIsNoNumberIsSaidToBeRefused) {
+  const Outcome help = cli({"fan", "operating-point", "--help"});
+  EXPECT_NE(help.out.find("A file with a point that is not a number is\nrefused, naming the field."), std::string::npos)
+      << help.out;
+  EXPECT_EQ(help.out.find("ends its curve"), std::string::npos) << help.out;
+}
+
 // --- data files -----------------------------------------------------------------
 
 // A cage motor of 10 kW, 4 poles, 50 Hz, 20 A full load, all curves in
@@ -417,6 +451,9 @@ TEST(MotorShow, EveryFieldOfTheFile) {
   EXPECT_EQ(j["plate"]["poles"], 4);
   EXPECT_EQ(j["plate"]["frequency"], "50");
   EXPECT_EQ(j["plate"]["current_unit"], "%");
+  // Derived as motor start derives it: 10 x 9600 / 50 / 60 = 32 N m for 2
+  // poles, 64 for 4.
+  EXPECT_DOUBLE_EQ(j["plate"]["full_load_torque"].get<double>(), 64);
   ASSERT_EQ(j["points"].size(), 10u);
   EXPECT_EQ(j["points"][3]["speed"], 30);
   EXPECT_EQ(j["points"][3]["current"], "615");
@@ -425,6 +462,22 @@ TEST(MotorShow, EveryFieldOfTheFile) {
 
   const Outcome text = cli({"motor", "show", f.motor});
   EXPECT_EQ(text_value(text.out, "Rated power"), "10");
+  EXPECT_EQ(text_value(text.out, "Full load torque (NM)"), "64");
+}
+
+// A plate that gives no full-load torque (no line frequency) is shown all
+// the same, without one.
+TEST(MotorShow, APlateWithoutAFullLoadTorque) {
+  Files f;
+  TMotorData m;
+  read_record_file(f.motor, m);
+  m.Frequency = "0";
+  write_record_file(f.motor, m);
+  const Outcome r = cli({"motor", "show", f.motor, "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json j = json::parse(r.out);
+  EXPECT_TRUE(j["plate"]["full_load_torque"].is_null()) << r.out;
+  EXPECT_EQ(j["plate"]["frequency"], "0");
 }
 
 TEST(LoadShow, EveryFieldOfTheFile) {
@@ -1115,6 +1168,115 @@ TEST(Batch, InputsThatAreNoRowsAreRefusedAtOnce) {
     EXPECT_NE(r.code, 0) << c.name;
     EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << "\n" << r.err;
   }
+}
+
+// A control byte in a batch field is said as its code wherever the field is
+// quoted: on standard error and in the Error column of text and CSV; JSON
+// keeps the byte itself, as its escape.  A NUL byte is one of them: the
+// message goes on past it.
+struct ControlByteCase {
+  const char* name;
+  std::vector<std::string> command;
+  std::string rows;     // the batch input, header first
+  std::string message;  // as standard error and the text table say it
+  std::string in_json;  // the error member of the JSON row, decoded
+};
+
+void PrintTo(const ControlByteCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchControlBytes : public ::testing::TestWithParam<ControlByteCase> {};
+
+TEST_P(BatchControlBytes, AreEscapedInTheMessageAndTheErrorColumn) {
+  const ControlByteCase& c = GetParam();
+  std::vector<std::string> args = c.command;
+  args.emplace_back("--batch");
+
+  const Outcome text = cli(args, c.rows);
+  EXPECT_EQ(text.code, 1);
+  EXPECT_EQ(text.err, "morvid-cli: -:2: " + c.message + "\nmorvid-cli: 1 row failed\n");
+  ASSERT_EQ(lines(text.out).size(), 2u) << text.out;
+  const std::string row = lines(text.out)[1];
+  const std::string said = c.message.substr(c.message.find(": ") + 2);
+  ASSERT_GE(row.size(), said.size()) << row;
+  EXPECT_EQ(row.substr(row.size() - said.size()), said) << row;
+
+  std::vector<std::string> csv_args = args;
+  csv_args.insert(csv_args.end(), {"--format", "csv"});
+  const Outcome csv = cli(csv_args, c.rows);
+  ASSERT_EQ(lines(csv.out).size(), 2u) << csv.out;
+  const std::string csv_row = lines(csv.out)[1];
+  EXPECT_EQ(csv_row.substr(csv_row.rfind(',') + 1), said) << csv_row;
+
+  std::vector<std::string> json_args = args;
+  json_args.insert(json_args.end(), {"--format", "json"});
+  const Outcome js = cli(json_args, c.rows);
+  const json j = json::parse(js.out);
+  ASSERT_EQ(j.size(), 1u);
+  EXPECT_EQ(j[0]["error"].get<std::string>(), c.in_json);
+}
+
+using namespace std::string_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Batch, BatchControlBytes,
+    ::testing::Values(
+        ControlByteCase{
+            "NulInAChoice",
+            {"cable", "rating"},
+            "size\n4 m\0m\n"s,
+            "size: '4 m\\x00m' is not a cable size of the tables (morvid-cli cable rating --help lists them)",
+            "'4 m\0m' is not a cable size of the tables (morvid-cli cable rating --help lists them)"s},
+        ControlByteCase{"NulAtTheEndOfANumber",
+                        {"busbar", "rating"},
+                        "width,thickness\n12\0,3\n"s,
+                        "width: '12\\x00' is not a valid floating point value",
+                        "'12\0' is not a valid floating point value"s},
+        ControlByteCase{
+            "NulsAndTheBytesThatCouldStandInForThem",
+            {"cable", "rating"},
+            "size\n\xFF\0\xFE\0\n"s,
+            "size: '\\xFF\\x00\\xFE\\x00' is not a cable size of the tables (morvid-cli cable rating --help "
+            "lists them)",
+            // JSON is UTF-8: a byte of no character is the replacement character there.
+            "'\xEF\xBF\xBD\0\xEF\xBF\xBD\0' is not a cable size of the tables (morvid-cli cable rating "
+            "--help lists them)"s},
+        ControlByteCase{
+            "AnotherControlByte",
+            {"cable", "rating"},
+            "size\n4 m\x01m\n",
+            "size: '4 m\\x01m' is not a cable size of the tables (morvid-cli cable rating --help lists them)",
+            "'4 m\x01m' is not a cable size of the tables (morvid-cli cable rating --help lists them)"}),
+    [](const ::testing::TestParamInfo<ControlByteCase>& param) { return std::string(param.param.name); });
+
+// The text table's rows, spooled to a temporary file once there are many,
+// go where TMPDIR says; a TMPDIR that cannot take them is named.
+TEST(Batch, TheTextTableSpoolsWhereTmpdirSays) {
+  testing::TempDir dir;
+  std::string rows = "width,thickness\n";
+  for (int i = 0; i < 20000; ++i) rows += "100,10\n";
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before != nullptr ? before : "";
+  const std::string missing = dir.file("no such folder");
+
+  ASSERT_EQ(::setenv("TMPDIR", missing.c_str(), 1), 0);
+  const Outcome refused = cli({"busbar", "rating", "--batch"}, rows);
+  ASSERT_EQ(::setenv("TMPDIR", dir.file("").c_str(), 1), 0);
+  const Outcome spooled = cli({"busbar", "rating", "--batch"}, rows);
+  if (before != nullptr)
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.err, "morvid-cli: cannot keep the rows of the text table in a temporary file in " + missing +
+                             ": No such file or directory\n");
+  EXPECT_EQ(spooled.code, 0) << spooled.err;
+  const std::vector<std::string> out = lines(spooled.out);
+  ASSERT_EQ(out.size(), 20001u);
+  // The last row read back from the file as the first was kept: the same
+  // but for its line number.
+  EXPECT_EQ(out[20000].substr(0, 5), "20001");
+  EXPECT_EQ(out[20000].substr(5), out[1].substr(5));
+  EXPECT_EQ(out[1].substr(0, 5), "    2");
 }
 
 // A settings file named on the command line is read only when it is a file

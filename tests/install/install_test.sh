@@ -23,6 +23,7 @@ for f in \
   "share/icons/hicolor/scalable/apps/$id.svg" \
   share/doc/morvid/copyright share/doc/morvid/changelog.gz \
   share/doc/morvid-cli/copyright share/doc/morvid-cli/changelog.gz \
+  share/doc/morvid-data/copyright share/doc/morvid-data/changelog.gz \
   share/man/man1/morvid.1.gz share/man/man1/morvid-cli.1.gz \
   share/bash-completion/completions/morvid-cli \
   share/morvid/examples/motor-7.5kw-4-pole.mot \
@@ -44,7 +45,7 @@ done
 
 # The copyright file is Debian's machine-readable format and names the
 # licence; the changelog's newest entry is this version.
-for pkg in morvid morvid-cli; do
+for pkg in morvid morvid-cli morvid-data; do
   doc="$usr/share/doc/$pkg"
   head -1 "$doc/copyright" | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
     fail "$pkg's copyright file is not machine-readable"

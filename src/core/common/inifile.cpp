@@ -48,10 +48,9 @@ std::vector<Line> split_lines(const std::string& data) {
       lines.push_back({data.substr(pos), ""});
       break;
     }
-    std::string eol(1, data[end]);
-    if (data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') eol = "\r\n";
-    lines.push_back({data.substr(pos, end - pos), eol});
-    pos = end + eol.size();
+    const std::size_t eol_size = data.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    lines.push_back({data.substr(pos, end - pos), data.substr(end, eol_size)});
+    pos = end + eol_size;
   }
   return lines;
 }
