@@ -2,8 +2,8 @@
 
 // Every window of the program showing example data, for tests of how the
 // windows look: results worked out, results over their limits on red, a
-// warning line, red starter verdicts, a negative number, both charts with
-// their curves.
+// warning line, red starter verdicts, a refused negative width, both charts
+// with their curves.
 
 #include <QAction>
 #include <QApplication>
@@ -41,8 +41,10 @@ inline QList<QWidget*> stageExampleScenes(AppFixture& f) {
   }
 
   w.BBRating->prepareFromMenu();
-  // A negative width is refused: the field keeps the bar it had.
+  // A negative width is refused: the field keeps the bar it had.  The one
+  // box that says so is meant, so it is not left for the tests to find.
   w.BBRating->bwidth->setValue(-5);
+  if (f.services.errors == QStringList{QStringLiteral("Number out of range")}) f.services.errors.clear();
   // A current over both ratings: both results on red under the warning line.
   w.Dissipation->prepareFromMenu();
   w.Dissipation->ddcurrent->setValue(200);

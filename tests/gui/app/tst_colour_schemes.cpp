@@ -200,14 +200,18 @@ class TestColourSchemes : public QObject {
       QVERIFY2(child->palette().color(row.role) == row.colour,
                qPrintable(what + QStringLiteral(" is ") + child->palette().color(row.role).name()));
     }
-    // A negative number is red; the field shows it on white.
+    // A negative number is red; the field shows it on white.  The example
+    // data hold none, so one goes into the first field that takes it.
     bool negativeShown = false;
     for (QWidget* window : windows)
-      for (auto* field : window->findChildren<TNumberEdit*>())
+      for (auto* field : window->findChildren<TNumberEdit*>()) {
+        const bool takesNegative = field->minimum() < 0 || (field->minimum() == 0 && field->maximum() == 0);
+        if (!negativeShown && takesNegative && field->isEnabled() && !field->isReadOnly()) field->setValue(-5);
         if (field->value() < 0) {
           QCOMPARE(field->palette().color(QPalette::Text), red);
           negativeShown = true;
         }
+      }
     QVERIFY(negativeShown);
 
     // Both charts: black frame and scales, the curves in their colours.
