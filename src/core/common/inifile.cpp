@@ -224,7 +224,11 @@ void set_key(std::vector<Line>& lines, const std::string& section, const std::st
   } else if (last_in_section) {
     const std::size_t at = *last_in_section;
     end_last_line(lines, at, eol);
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), Line{new_line, eol});
+    // A lone CR before an empty line that ends in LF would read back as one
+    // CRLF, and the empty line would be lost.
+    const bool joins_next =
+        eol == "\r" && at + 1 < lines.size() && lines[at + 1].text.empty() && lines[at + 1].eol.starts_with('\n');
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), Line{new_line, joins_next ? "\r\n" : eol});
   } else {
     if (!lines.empty()) end_last_line(lines, lines.size() - 1, eol);
     lines.push_back({"[" + section + "]", eol});

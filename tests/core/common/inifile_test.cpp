@@ -311,6 +311,10 @@ TEST(IniFile, LinesEndingInACarriageReturnAloneAreLines) {
                     {{.key = "Init PF", .value = "0.80"}, {.key = "Supply Voltage", .value = "415"}});
   EXPECT_EQ(testing::slurp(ini.path()),
             "[Default]\rMotor=/m/pump.mot\r[Bulk Power Factor]\rInit PF=0.80\rTarget PF=0.90\rSupply Voltage=415\r");
+  // A line put before an empty line that ends in LF does not swallow it.
+  testing::spit(ini.path(), "[Default]\rLoad=a.lod\n\n[Other]\r");
+  ini.write_string("Default", "fan", "b.fan");
+  EXPECT_EQ(testing::slurp(ini.path()), "[Default]\rLoad=a.lod\nfan=b.fan\r\n\n[Other]\r");
   // Mixed ends stay each as they were.
   testing::spit(ini.path(), "[Default]\r\nLoad=a.lod\rfan=b.fan\n");
   ini.write_string("Default", "heatsink", "c.hs");
