@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "gui/busbar/bb_volt_drop.h"
-#include "gui/busbar/dissipation.h"
+#include "gui/busbar/dissipation_window.h"
 #include "gui/common/number_edit.h"
 #include "kit/scripted_services.h"
 #include "qt_bench_main.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/motorstart/spline.h"
-#include "core/motorstart/startcurves.h"
+#include "core/motorstart/start_curves.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "core/common/recordfile.h"
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
 
 extern char** environ;
 

@@ -10,9 +10,9 @@
 
 #include "api/record_tables.h"
 #include "core/common/recordfile.h"
-#include "core/motorstart/loaddata.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
 #include "core/motorstart/motor_start.h"
-#include "core/motorstart/motordata.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/busbar/bar_rating.h"
+#include "core/busbar/bar_units.h"
 #include "core/busbar/dissipation.h"
 #include "core/busbar/overload.h"
-#include "core/busbar/rating.h"
-#include "core/busbar/units.h"
 #include "core/busbar/volt_drop.h"
-#include "core/cable/rating.h"
+#include "core/cable/cable_ampacity.h"
+#include "core/cable/cable_volt_drop.h"
 #include "core/cable/tables.h"
-#include "core/cable/voltdrop.h"
 #include "core/common/checked.h"
 #include "core/common/errors.h"
 #include "core/common/numtext.h"

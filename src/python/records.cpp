@@ -10,7 +10,7 @@
 #include "core/common/damaged_field.h"
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
-#include "core/motorstart/units.h"
+#include "core/motorstart/motor_units.h"
 #include "python/bindings.h"
 
 namespace py = pybind11;

@@ -10,9 +10,9 @@
 #include <type_traits>
 
 #include "core/common/errors.h"
-#include "core/motorstart/loaddata.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
 #include "core/motorstart/motor_start.h"
-#include "core/motorstart/motordata.h"
 #include "core/motorstart/start_faults.h"
 #include "core/ventilation/airflow_records.h"
 

@@ -1,4 +1,4 @@
-#include "core/motorstart/loaddata.h"
+#include "core/motorstart/load_data.h"
 #include "record_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

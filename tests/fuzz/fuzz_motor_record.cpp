@@ -1,8 +1,8 @@
 #include <cstdlib>
 
 #include "core/common/errors.h"
+#include "core/motorstart/motor_data.h"
 #include "core/motorstart/motor_start.h"
-#include "core/motorstart/motordata.h"
 #include "record_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -19,8 +19,8 @@
 #include "core/common/damaged_field.h"
 #include "core/common/errors.h"
 #include "core/common/recordfile.h"
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
 #include "core/ventilation/airflow_records.h"
 
 namespace {

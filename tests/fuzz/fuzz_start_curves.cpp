@@ -18,7 +18,7 @@
 
 #include "core/common/errors.h"
 #include "core/motorstart/spline.h"
-#include "core/motorstart/startcurves.h"
+#include "core/motorstart/start_curves.h"
 
 namespace {
 

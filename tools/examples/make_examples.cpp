@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/common/recordfile.h"
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
-#include "core/motorstart/units.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
+#include "core/motorstart/motor_units.h"
 #include "core/ventilation/airflow_records.h"
 
 namespace morvid {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/busbar/rating.h"
+#include "core/busbar/bar_rating.h"
 
 namespace morvid {
 

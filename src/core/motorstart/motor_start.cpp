@@ -1,8 +1,8 @@
 #include "core/motorstart/motor_start.h"
 
 #include "core/common/numtext.h"
+#include "core/motorstart/motor_units.h"
 #include "core/motorstart/start_faults.h"
-#include "core/motorstart/units.h"
 
 namespace morvid {
 

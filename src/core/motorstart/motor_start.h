@@ -17,16 +17,16 @@
 #include <exception>
 #include <string>
 
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
-#include "core/motorstart/startcurves.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
+#include "core/motorstart/start_curves.h"
 #include "core/motorstart/starters.h"
 #include "core/motorstart/startpoint.h"
 
 namespace morvid {
 
 // The starters the user can choose; the values are the record of the chosen
-// mode as the curve functions take it (startcurves.h).
+// mode as the curve functions take it (start_curves.h).
 enum class Starter : std::int32_t {
   Stalled = kStarterStalled,  // only ever a result: a soft start that stalled
   DirectOnLine = kStarterDirectOnLine,

@@ -5,8 +5,8 @@
 #include "core/common/codepage.h"
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
-#include "core/motorstart/recordnumber.h"
-#include "core/motorstart/units.h"
+#include "core/motorstart/motor_units.h"
+#include "core/motorstart/record_number.h"
 
 namespace morvid {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/common/errors.h"
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
 
 namespace morvid {
 

@@ -5,7 +5,7 @@
 #include "gui/app/about_box.h"
 #include "gui/busbar/bb_rating.h"
 #include "gui/busbar/bb_volt_drop.h"
-#include "gui/busbar/dissipation.h"
+#include "gui/busbar/dissipation_window.h"
 #include "gui/cable/cab_volt_drop.h"
 #include "gui/cable/cable_rating.h"
 #include "gui/common/help.h"

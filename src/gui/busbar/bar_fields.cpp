@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
+#include "core/busbar/bar_units.h"
 #include "core/busbar/overload.h"
-#include "core/busbar/units.h"
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
-#include "gui/busbar/units.h"
+#include "gui/busbar/ambient_units.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/widgets.h"

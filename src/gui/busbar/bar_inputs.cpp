@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "core/common/checked.h"
-#include "gui/busbar/units.h"
+#include "gui/busbar/ambient_units.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/field_limits.h"

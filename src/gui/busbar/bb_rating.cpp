@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "core/busbar/rating.h"
+#include "core/busbar/bar_rating.h"
 #include "core/common/checked.h"
+#include "gui/busbar/ambient_units.h"
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bar_fields.h"
-#include "gui/busbar/units.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/field_limits.h"

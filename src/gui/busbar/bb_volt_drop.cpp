@@ -9,10 +9,10 @@
 
 #include "core/busbar/volt_drop.h"
 #include "core/common/checked.h"
+#include "gui/busbar/ambient_units.h"
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bar_fields.h"
 #include "gui/busbar/bar_inputs.h"
-#include "gui/busbar/units.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/guard.h"

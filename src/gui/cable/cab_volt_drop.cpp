@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/cable/voltdrop.h"
+#include "core/cable/cable_volt_drop.h"
 #include "gui/cable/size_list.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"

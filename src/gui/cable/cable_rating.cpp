@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/cable/rating.h"
+#include "core/cable/cable_ampacity.h"
 #include "core/common/numtext.h"
 #include "gui/cable/size_list.h"
 #include "gui/common/accessibility.h"

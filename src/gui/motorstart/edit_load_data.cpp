@@ -5,11 +5,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/motorstart/motor_data.h"
 #include "core/motorstart/motor_start.h"
-#include "core/motorstart/motordata.h"
-#include "core/motorstart/recordnumber.h"
+#include "core/motorstart/motor_units.h"
+#include "core/motorstart/record_number.h"
 #include "core/motorstart/start_faults.h"
-#include "core/motorstart/units.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/field_limits.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/motorstart/loaddata.h"
+#include "core/motorstart/load_data.h"
 #include "gui/common/editor_window.h"
 #include "gui/common/help_topics.h"
 

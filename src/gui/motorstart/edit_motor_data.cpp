@@ -9,9 +9,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/motorstart/recordnumber.h"
+#include "core/motorstart/motor_units.h"
+#include "core/motorstart/record_number.h"
 #include "core/motorstart/start_faults.h"
-#include "core/motorstart/units.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/field_limits.h"

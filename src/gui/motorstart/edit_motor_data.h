@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/motor_data.h"
 #include "gui/common/editor_window.h"
 
 class QLabel;

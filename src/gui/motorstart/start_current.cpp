@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/common/remembered_path.h"
-#include "core/motorstart/chart_description.h"
+#include "core/motorstart/start_chart_description.h"
 #include "core/motorstart/start_faults.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/colours.h"

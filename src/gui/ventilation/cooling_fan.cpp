@@ -8,7 +8,7 @@
 #include <QMenuBar>
 
 #include "core/common/remembered_path.h"
-#include "core/ventilation/chart_description.h"
+#include "core/ventilation/fan_chart_description.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/guard.h"

@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <string>
 
-#include "core/cable/rating.h"
+#include "core/cable/cable_ampacity.h"
+#include "core/cable/cable_volt_drop.h"
 #include "core/cable/tables.h"
-#include "core/cable/voltdrop.h"
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
 

@@ -17,8 +17,8 @@
 
 #include "core/common/inifile.h"
 #include "core/common/recordfile.h"
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
 #include "core/powerfactor/bulk_defaults.h"
 #include "core/ventilation/airflow_records.h"
 #include "support/tempdir.h"

@@ -4,8 +4,8 @@
 
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
-#include "core/motorstart/motordata.h"
-#include "core/motorstart/units.h"
+#include "core/motorstart/motor_data.h"
+#include "core/motorstart/motor_units.h"
 
 namespace morvid {
 namespace {

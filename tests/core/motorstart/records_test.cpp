@@ -7,9 +7,9 @@
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
-#include "core/motorstart/recordnumber.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
+#include "core/motorstart/record_number.h"
 #include "support/tempdir.h"
 
 namespace morvid {

@@ -24,8 +24,8 @@
 #include <random>
 
 #include "core/common/recordfile.h"
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
 #include "core/powerfactor/bulk_correction.h"
 #include "core/ventilation/airflow_records.h"
 #include "gui/app/app_windows.h"

@@ -6,7 +6,7 @@
 
 #include "gui/app/form1.h"
 #include "gui/busbar/bar_drawing.h"
-#include "gui/busbar/dissipation.h"
+#include "gui/busbar/dissipation_window.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/widgets.h"

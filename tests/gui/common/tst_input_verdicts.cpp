@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "gui/busbar/bb_rating.h"
-#include "gui/busbar/dissipation.h"
+#include "gui/busbar/dissipation_window.h"
 #include "gui/cable/cab_volt_drop.h"
 #include "gui/common/number_edit.h"
 #include "kit/scripted_services.h"

@@ -6,7 +6,7 @@
 
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/motor_data.h"
 #include "gui/app/form1.h"
 #include "gui/common/help.h"
 #include "gui/common/settings_file.h"

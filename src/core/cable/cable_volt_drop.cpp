@@ -1,4 +1,4 @@
-#include "core/cable/voltdrop.h"
+#include "core/cable/cable_volt_drop.h"
 
 #include "core/cable/tables.h"
 #include "core/common/checked.h"

@@ -1,4 +1,4 @@
-#include "core/motorstart/units.h"
+#include "core/motorstart/motor_units.h"
 
 #include "core/common/checked.h"
 

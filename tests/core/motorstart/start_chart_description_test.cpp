@@ -1,4 +1,4 @@
-#include "core/motorstart/chart_description.h"
+#include "core/motorstart/start_chart_description.h"
 
 #include <gtest/gtest.h>
 

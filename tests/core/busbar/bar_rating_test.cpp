@@ -1,4 +1,4 @@
-#include "core/busbar/rating.h"
+#include "core/busbar/bar_rating.h"
 
 #include <gtest/gtest.h>
 

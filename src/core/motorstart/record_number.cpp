@@ -1,4 +1,4 @@
-#include "core/motorstart/recordnumber.h"
+#include "core/motorstart/record_number.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "core/ventilation/chart_description.h"
+#include "core/ventilation/fan_chart_description.h"
 
 #include <gtest/gtest.h>
 

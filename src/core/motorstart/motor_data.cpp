@@ -1,12 +1,12 @@
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/motor_data.h"
 
 #include "core/common/bytes.h"
 #include "core/common/checked.h"
 #include "core/common/codepage.h"
 #include "core/common/numtext.h"
 #include "core/common/recordfile.h"
-#include "core/motorstart/recordnumber.h"
-#include "core/motorstart/units.h"
+#include "core/motorstart/motor_units.h"
+#include "core/motorstart/record_number.h"
 
 namespace morvid {
 

@@ -3,7 +3,7 @@
 // Unit handling shared by the busbar windows.  The calculations run in
 // millimetres, metres and degrees Celsius whatever the windows show.
 
-#include "core/busbar/units.h"
+#include "core/busbar/bar_units.h"
 
 class QLabel;
 

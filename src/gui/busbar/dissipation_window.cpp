@@ -1,4 +1,4 @@
-#include "gui/busbar/dissipation.h"
+#include "gui/busbar/dissipation_window.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -7,10 +7,10 @@
 
 #include "core/busbar/dissipation.h"
 #include "core/common/checked.h"
+#include "gui/busbar/ambient_units.h"
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bar_fields.h"
 #include "gui/busbar/bar_inputs.h"
-#include "gui/busbar/units.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/colours.h"
 #include "gui/common/connect.h"

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/motorstart/loaddata.h"
-#include "core/motorstart/motordata.h"
+#include "core/motorstart/load_data.h"
+#include "core/motorstart/motor_data.h"
 #include "core/motorstart/starters.h"
 #include "core/motorstart/startpoint.h"
 

@@ -1,4 +1,4 @@
-#include "core/cable/rating.h"
+#include "core/cable/cable_ampacity.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/motorstart/startcurves.h"
+#include "core/motorstart/start_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
+#include "core/motorstart/motor_units.h"
 #include "core/motorstart/spline.h"
-#include "core/motorstart/units.h"
 
 namespace morvid {
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/busbar/units.h"
+#include "gui/busbar/ambient_units.h"
 
 #include <QLabel>
 

@@ -1,11 +1,11 @@
-#include "core/motorstart/startcurves.h"
+#include "core/motorstart/start_curves.h"
 
 #include <cmath>
 
 #include "core/common/checked.h"
 #include "core/common/numtext.h"
+#include "core/motorstart/motor_units.h"
 #include "core/motorstart/spline.h"
-#include "core/motorstart/units.h"
 
 namespace morvid {
 

@@ -1,4 +1,4 @@
-#include "core/busbar/units.h"
+#include "core/busbar/bar_units.h"
 
 #include "core/common/checked.h"
 

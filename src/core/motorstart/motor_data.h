@@ -17,7 +17,7 @@
 namespace morvid {
 
 // Numbers are kept as the text the user typed (ratings) or as record number
-// texts (curve values, see recordnumber.h).  A record built from scratch is
+// texts (curve values, see record_number.h).  A record built from scratch is
 // all zero: empty texts, units 0 (percent), Poles 0, reserved bytes 0.
 struct TMotorData {
   ShortString<7> RatedPower;                    // in the unit of PowerUnit
