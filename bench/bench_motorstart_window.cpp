@@ -23,7 +23,7 @@ struct Fixture {
   ScriptedServices services;
   TEditMotorData motor;
   TEditLoadData load;
-  TStartCurrent window;
+  TStartCurrent window{motor, load};
 
   Fixture() {
     constexpr std::array<const char*, 10> current = {"650", "640", "630", "615", "600",
@@ -31,7 +31,6 @@ struct Fixture {
     constexpr std::array<const char*, 10> torque = {"220", "210", "200", "195", "195",
                                                     "200", "215", "240", "270", "250"};
     constexpr std::array<const char*, 10> fan = {"10", "5", "6", "10", "17", "26", "37", "50", "65", "82"};
-    window.setEditors(&motor, &load);
     MotorStartModel& model = window.model();
     TMotorData& m = model.motor;
     m.RatedPower.assign("15");

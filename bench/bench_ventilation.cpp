@@ -7,6 +7,7 @@
 
 #include "gui/common/paint_area.h"
 #include "gui/ventilation/airflow_data.h"
+#include "gui/ventilation/airflow_editors.h"
 #include "gui/ventilation/cooling_fan.h"
 #include "kit/scripted_services.h"
 #include "qt_bench_main.h"
@@ -20,7 +21,9 @@ using morvid::TCoolingFan;
 // heatsink whose pressure drop rises with the square of the flow.
 struct Fixture {
   ScriptedServices services;
-  TCoolingFan window;
+  morvid::TEditFanData fanEditor;
+  morvid::TEditHSData heatsinkEditor;
+  TCoolingFan window{fanEditor, heatsinkEditor};
   Fixture() {
     morvid::TFanData& fan = window.model().fan;
     morvid::THSData& hs = window.model().heatsink;

@@ -13,7 +13,7 @@ namespace morvid::testing {
 struct AppFixture {
   ScriptedServices services;
   std::unique_ptr<MorvidApplication> app = std::make_unique<MorvidApplication>();
-  AppWindows& w = appWindows();
+  const AppWindows& w = app->programWindows();
 
   // A window of the program with its controls made, as after its first
   // showing, for a test that sets its fields before opening it.

@@ -33,7 +33,7 @@ inline QString exampleFile(const char* name) { return QStringLiteral(MORVID_EXAM
 // program, in the order the program made them (the main window first), each
 // with its controls made but not shown.
 inline QList<QWidget*> stageExampleScenes(AppFixture& f) {
-  AppWindows& w = f.w;
+  const AppWindows& w = f.w;
   QList<QWidget*> windows;
   for (QWidget* window : f.app->windows()) {
     if (auto* form = qobject_cast<TFormBase*>(window)) form->ensureBuilt();

@@ -128,15 +128,6 @@ StarterVerdicts MotorStartModel::rebuild_table(TStartTable& table) const {
   return UpdateDataTable(table, motor_values.current, motor, load, units, ratings.FullLoadAmps, ratings.FullLoadTorque);
 }
 
-const StarterVerdicts& MotorStartModel::update_table() {
-  verdicts = rebuild_table(start_table);
-  return verdicts;
-}
-
-void MotorStartModel::compute_curves() {
-  ComputeStartCurves(start_table, starter_mode(starter), dol_curve, starter_curve);
-}
-
 StartAnalysis MotorStartModel::analyse() const {
   StartAnalysis a;
   a.verdicts = rebuild_table(a.start_table);
@@ -147,16 +138,9 @@ StartAnalysis MotorStartModel::analyse() const {
 
 void MotorStartModel::recalculate() {
   try {
-    const StartAnalysis a = analyse();
-    start_table = a.start_table;
-    verdicts = a.verdicts;
-    dol_curve = a.dol_curve;
-    starter_curve = a.starter_curve;
+    analysis = analyse();
   } catch (...) {
-    start_table = {};
-    verdicts = {};
-    dol_curve = {};
-    starter_curve = {};
+    analysis = {};
     throw;
   }
 }

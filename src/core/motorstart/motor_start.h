@@ -94,13 +94,10 @@ class MotorStartModel {
 
   Starter starter = kDefaultStarter;
 
-  // What the window shows: the table and verdicts as last rebuilt, the
-  // curves as last computed.  A failed rebuild keeps the entries before the
-  // fault; the verdicts then stay as they were.
-  TStartTable start_table{};
-  StarterVerdicts verdicts;
-  TStartCurve dol_curve{};
-  TStartCurve starter_curve{};
+  // The last analysis of the records held, as every view shows it; cleared
+  // (no table, verdict or curve) when the last one failed, so nothing shown
+  // describes other records than these.
+  StartAnalysis analysis{};
 
   // The motor as its record holds it: values, units and names from the
   // record, the full-load values derived again (a failure is kept in
@@ -132,21 +129,14 @@ class MotorStartModel {
   void clear_motor();
   void clear_load();
 
-  // The start table and verdicts rebuilt from the motor and load as edited.
-  const StarterVerdicts& update_table();
-  // The curves of the chosen starter from the table as it stands.
-  void compute_curves();
-
   // The whole calculation at once, leaving the model unchanged: the table
   // rebuilt, then the curves of the chosen starter.  Throws the program's
   // RunError family on a fault: first StartFaultError for a record that
   // gives no start (start_faults.h), named by its path, then ratings_fault.
   StartAnalysis analyse() const;
 
-  // The table, verdicts and curves the window shows, all from analyse() at
-  // once.  When it fails all of them are cleared (no verdict, no curve)
-  // before the fault is thrown: what is shown never describes other records
-  // than those held.
+  // `analysis` from analyse(); when that fails it is cleared before the
+  // fault is thrown.
   void recalculate();
 
  private:

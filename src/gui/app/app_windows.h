@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's windows.  Each exists exactly once, created at start in a
-// fixed order, and lives until the program ends.  A window not built yet has
-// a null pointer here.
+// fixed order by the application object, which keeps this set, and lives
+// until the program ends.
 
 namespace morvid {
 
@@ -53,8 +53,5 @@ struct AppWindows {
   TEditFanData* EditFanData = nullptr;
   TBulkPowerFactor* BulkPowerFactor = nullptr;
 };
-
-// The windows of the running program.
-AppWindows& appWindows();
 
 }  // namespace morvid

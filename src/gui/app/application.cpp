@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <cstdio>
+#include <utility>
 #include <optional>
 #include <string_view>
 
@@ -34,15 +35,10 @@
 
 namespace morvid {
 
-AppWindows& appWindows() {
-  static AppWindows windows;
-  return windows;
-}
-
 namespace {
-template <class T>
-T* create(std::vector<std::unique_ptr<QWidget>>& owner) {
-  auto window = std::make_unique<T>();
+template <class T, class... Args>
+T* create(std::vector<std::unique_ptr<QWidget>>& owner, Args&&... args) {
+  auto window = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = window.get();
   owner.push_back(std::move(window));
   return raw;
@@ -129,9 +125,14 @@ MorvidApplication::MorvidApplication() {
   // only the main window makes its controls now; each other window makes
   // its own when first shown or used.
   const DeferredControls deferred;
-  AppWindows& w = appWindows();
-  w = AppWindows{};
-  w.Form1 = create<TForm1>(windows_);
+  // The editors come right after the main window: the calculators that
+  // show them are handed them as they are made.
+  AppWindows& w = windowSet_;
+  w.Form1 = create<TForm1>(windows_, windowSet_);
+  w.EditHSData = create<TEditHSData>(windows_);
+  w.EditMotorData = create<TEditMotorData>(windows_);
+  w.EditLoadData = create<TEditLoadData>(windows_);
+  w.EditFanData = create<TEditFanData>(windows_);
   w.Dissipation = create<TDissipation>(windows_);
   w.AboutBox = create<TAboutBox>(windows_);
   w.LinConvert = create<TLinConvert>(windows_);
@@ -145,26 +146,17 @@ MorvidApplication::MorvidApplication() {
   w.CableRating = create<TCableRating>(windows_);
   w.BBRating = create<TBBRating>(windows_);
   w.CabVoltDrop = create<TCabVoltDrop>(windows_);
-  w.StartCurrent = create<TStartCurrent>(windows_);
+  w.StartCurrent = create<TStartCurrent>(windows_, *w.EditMotorData, *w.EditLoadData);
   w.FlowConvert = create<TFlowConvert>(windows_);
-  w.CoolingFan = create<TCoolingFan>(windows_);
-  w.EditHSData = create<TEditHSData>(windows_);
-  w.EditMotorData = create<TEditMotorData>(windows_);
-  w.EditLoadData = create<TEditLoadData>(windows_);
-  w.EditFanData = create<TEditFanData>(windows_);
+  w.CoolingFan = create<TCoolingFan>(windows_, *w.EditFanData, *w.EditHSData);
   w.BulkPowerFactor = create<TBulkPowerFactor>(windows_);
-
-  // The editors are made after the windows that show them.
-  w.StartCurrent->setEditors(w.EditMotorData, w.EditLoadData);
-  w.CoolingFan->setEditors(w.EditFanData, w.EditHSData);
 }
 
 MorvidApplication::~MorvidApplication() {
   while (!windows_.empty()) windows_.pop_back();
-  appWindows() = AppWindows{};
 }
 
-TForm1& MorvidApplication::mainWindow() const { return *appWindows().Form1; }
+TForm1& MorvidApplication::mainWindow() const { return *windowSet_.Form1; }
 
 std::vector<QWidget*> MorvidApplication::windows() const {
   std::vector<QWidget*> out;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "gui/app/app_windows.h"
+
 class QWidget;
 
 namespace morvid {
@@ -26,11 +28,14 @@ class MorvidApplication {
   MorvidApplication& operator=(const MorvidApplication&) = delete;
 
   TForm1& mainWindow() const;
+  // Each window by its name.
+  const AppWindows& programWindows() const { return windowSet_; }
   // The windows in creation order.
   std::vector<QWidget*> windows() const;
 
  private:
   std::vector<std::unique_ptr<QWidget>> windows_;
+  AppWindows windowSet_;
 };
 
 // The whole program: the application object, the Qt services, the program

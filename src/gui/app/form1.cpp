@@ -15,10 +15,8 @@
 #include "gui/app/menu_commands.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/colours.h"
-#include "gui/common/connect.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
-#include "gui/common/menus.h"
 #include "gui/common/publisher.h"
 #include "gui/common/widgets.h"
 #include "gui/common/window.h"
@@ -92,67 +90,15 @@ void fitPanelToMenuBar(QMainWindow& window) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(const AppWindows& windows, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("  Morvid Calculations"));
   makeAccessibleFrame(this);
 
-  QMenuBar* bar = menuBar();
-  bar->setNativeMenuBar(false);
-  busbarMenu = addMenu(bar, "Calculate1", QStringLiteral("&Busbar"));
-  busbarRatingItem = addItem(busbarMenu, "Rating1", QStringLiteral("&Rating"));
-  dissipationItem = addItem(busbarMenu, "Dissipation1", QStringLiteral("&Dissipation/Time Constant"));
-  busbarVoltDropItem = addItem(busbarMenu, "VoltageDrop1", QStringLiteral("&Voltage Drop"));
-  busbarSeparator = addSeparator(busbarMenu, "N1");
-  exitItem = addItem(busbarMenu, "Exit1", QStringLiteral("&Exit"));
-
-  cableMenu = addMenu(bar, "Cable1", QStringLiteral("&Cable"));
-  cableRatingItem = addItem(cableMenu, "Cable_Rating", QStringLiteral("Rating"));
-  cableVoltDropItem = addItem(cableMenu, "VoltageDrop2", QStringLiteral("Voltage Drop"));
-
-  powerFactorMenu = addMenu(bar, "PowerFactor1", QStringLiteral("PowerFactor"));
-  staticCorrectionItem = addItem(powerFactorMenu, "Calculate2", QStringLiteral("Calculate &Static correction"));
-  bulkCorrectionMenu =
-      addSubmenu(powerFactorMenu, "CalculateBulkCorrection1", QStringLiteral("Calculate &Bulk Correction"));
-  pfKnownItem = addItem(bulkCorrectionMenu, "PFKnown1", QStringLiteral("PF Known"));
-  kwKvaKnownItem = addItem(bulkCorrectionMenu, "KWKVAKnown1", QStringLiteral("KW/KVA Known"));
-  kwKvaKnownItem->setEnabled(false);
-  aboutCorrectionItem = addItem(powerFactorMenu, "About2", QStringLiteral("About &pf correction"));
-
-  motorStartingMenu = addMenu(bar, "MotorStarting1", QStringLiteral("Motor Starting"));
-  startCurrentItem = addItem(motorStartingMenu, "Old1", QStringLiteral("Start Current"));
-
-  fanMenu = addMenu(bar, "Fan1", QStringLiteral("Ventilation"));
-  coolingFanItem = addItem(fanMenu, "CoolingFan1", QStringLiteral("Cooling Fan"));
-  enclosureItem = addItem(fanMenu, "Enclosure1", QStringLiteral("Enclosure"));
-  enclosureItem->setVisible(false);
-
-  conversionMenu = addMenu(bar, "Conversion", QStringLiteral("Conversions"));
-  areaItem = addItem(conversionMenu, "Area", QStringLiteral("Area"));
-  flowItem = addItem(conversionMenu, "Flow1", QStringLiteral("Flow"));
-  linearItem = addItem(conversionMenu, "Linear1", QStringLiteral("Length"));
-  massItem = addItem(conversionMenu, "Mass1", QStringLiteral("Mass"));
-  pressureItem = addItem(conversionMenu, "Pressure1", QStringLiteral("Pressure"));
-  torqueItem = addItem(conversionMenu, "Torque1", QStringLiteral("Torque"));
-  volumeItem = addItem(conversionMenu, "Volume", QStringLiteral("Volume"));
-
-  helpMenu = addMenu(bar, "Help1", QStringLiteral("&Help"));
-  contentsItem = addItem(helpMenu, "Contents1", QStringLiteral("Contents"));
-  introductionItem = addItem(helpMenu, "Introduction1", QStringLiteral("Introduction"));
-  helpSeparator = addSeparator(helpMenu, "N2");
-  aboutItem = addItem(helpMenu, "About1", QStringLiteral("&About"));
-  giveAccessKeys(bar);
-
-  // Every command runs inside the guard, after setting its help file.
-  for (const MenuCommand& command : menuCommands()) {
-    if (!command.run) continue;
-    connectGuarded(findChild<QAction*>(QLatin1String(command.item)), &QAction::triggered, this, [this, command] {
-      if (!command.helpFile.isEmpty()) setHelpFile(command.helpFile);
-      command.run(*this);
-    });
-  }
+  menuBar()->setNativeMenuBar(false);
+  buildMenus(menuBar(), this, mainMenuCommands(*this, windows));
 
   // The title panel.
   auto* central = new QWidget(this);

@@ -1,8 +1,8 @@
 #include "gui/app/menu_commands.h"
 
-#include <QMainWindow>
-
 #include "gui/app/about_box.h"
+#include "gui/app/app_windows.h"
+#include "gui/app/form1.h"
 #include "gui/busbar/bb_rating.h"
 #include "gui/busbar/bb_volt_drop.h"
 #include "gui/busbar/dissipation_window.h"
@@ -27,41 +27,146 @@ const QString kHelpMenu = QStringLiteral("Morvid.Hlp");
 
 }  // namespace
 
-std::vector<MenuCommand> menuCommands() {
+CommandTable mainMenuCommands(TForm1& main, const AppWindows& windows) {
   using A = AppWindows;
+  // Each command sets its help file first, then runs.
+  auto opens = [&windows](auto A::*window, Showing showing, const QString& help = kHelp) {
+    return [&windows, window, showing, help] {
+      setHelpFile(help);
+      (windows.*window)->openFromMenu(showing);
+    };
+  };
+  auto helpTopic = [](int topic) {
+    return [topic] {
+      setHelpFile(kHelpMenu);
+      openHelpTopic(topic);
+    };
+  };
   constexpr Showing modeless = Showing::Modeless;
   constexpr Showing modal = Showing::Modal;
-  // clang-format off
+  TForm1& m = main;
   return {
-      {.item = "Rating1", .helpFile = kHelp, .run = openWindow(&A::BBRating, modeless)},
-      {.item = "Dissipation1", .helpFile = kHelp, .run = openWindow(&A::Dissipation, modeless)},
-      {.item = "VoltageDrop1", .helpFile = kHelp, .run = openWindow(&A::bbVoltDrop, modeless)},
-      {.item = "Exit1", .run = [](QMainWindow& main) { main.close(); }},
-
-      {.item = "Cable_Rating", .helpFile = kHelp, .run = openWindow(&A::CableRating, modal)},
-      {.item = "VoltageDrop2", .helpFile = kHelp, .run = openWindow(&A::CabVoltDrop, modal)},
-
-      {.item = "Calculate2", .helpFile = kHelp, .run = openWindow(&A::PowerFactor, modeless)},
-      {.item = "PFKnown1", .helpFile = kHelp, .run = openWindow(&A::BulkPowerFactor, modal)},
-      {.item = "About2", .helpFile = kHelpMenu, .run = [](QMainWindow&) { openHelpTopic(13); }},
-
-      {.item = "Old1", .helpFile = kHelp, .run = openWindow(&A::StartCurrent, modal)},
-      {.item = "CoolingFan1", .helpFile = kHelp, .run = openWindow(&A::CoolingFan, modal)},
-
-      {.item = "Area", .helpFile = kHelp, .run = openWindow(&A::AreaConvert, modeless)},
-      {.item = "Flow1", .helpFile = kHelp, .run = openWindow(&A::FlowConvert, modal)},
-      {.item = "Linear1", .helpFile = kHelp, .run = openWindow(&A::LinConvert, modeless)},
-      {.item = "Mass1", .helpFile = kHelp, .run = openWindow(&A::MassConvert, modeless)},
-      {.item = "Pressure1", .helpFile = kHelp, .run = openWindow(&A::PressureConvert, modal)},
-      {.item = "Torque1", .helpFile = kHelp, .run = openWindow(&A::TorqueConvert, modal)},
-      {.item = "Volume", .helpFile = kHelp, .run = openWindow(&A::VolConvert, modeless)},
-
-      {.item = "Contents1", .helpFile = kHelpMenu,
-       .run = [](QMainWindow&) { services().helpContents(helpFile()); }},
-      {.item = "Introduction1", .helpFile = kHelpMenu, .run = [](QMainWindow&) { openHelpTopic(1); }},
-      {.item = "About1", .helpFile = kHelp, .run = openWindow(&A::AboutBox, modal)},
+      {.name = "Calculate1",
+       .title = QStringLiteral("&Busbar"),
+       .entries =
+           {{.name = "Rating1",
+             .caption = QStringLiteral("&Rating"),
+             .run = opens(&A::BBRating, modeless),
+             .action = &m.busbarRatingItem},
+            {.name = "Dissipation1",
+             .caption = QStringLiteral("&Dissipation/Time Constant"),
+             .run = opens(&A::Dissipation, modeless),
+             .action = &m.dissipationItem},
+            {.name = "VoltageDrop1",
+             .caption = QStringLiteral("&Voltage Drop"),
+             .run = opens(&A::bbVoltDrop, modeless),
+             .action = &m.busbarVoltDropItem},
+            separatorEntry("N1", &m.busbarSeparator),
+            {.name = "Exit1", .caption = QStringLiteral("&Exit"), .run = [&m] { m.close(); }, .action = &m.exitItem}},
+       .menu = &m.busbarMenu},
+      {.name = "Cable1",
+       .title = QStringLiteral("&Cable"),
+       .entries = {{.name = "Cable_Rating",
+                    .caption = QStringLiteral("Rating"),
+                    .run = opens(&A::CableRating, modal),
+                    .action = &m.cableRatingItem},
+                   {.name = "VoltageDrop2",
+                    .caption = QStringLiteral("Voltage Drop"),
+                    .run = opens(&A::CabVoltDrop, modal),
+                    .action = &m.cableVoltDropItem}},
+       .menu = &m.cableMenu},
+      {.name = "PowerFactor1",
+       .title = QStringLiteral("PowerFactor"),
+       .entries = {{.name = "Calculate2",
+                    .caption = QStringLiteral("Calculate &Static correction"),
+                    .run = opens(&A::PowerFactor, modeless),
+                    .action = &m.staticCorrectionItem},
+                   {.name = "CalculateBulkCorrection1",
+                    .caption = QStringLiteral("Calculate &Bulk Correction"),
+                    .submenu = {{.name = "PFKnown1",
+                                 .caption = QStringLiteral("PF Known"),
+                                 .run = opens(&A::BulkPowerFactor, modal),
+                                 .action = &m.pfKnownItem},
+                                {.name = "KWKVAKnown1",
+                                 .caption = QStringLiteral("KW/KVA Known"),
+                                 .enabled = false,
+                                 .action = &m.kwKvaKnownItem}},
+                    .menu = &m.bulkCorrectionMenu},
+                   {.name = "About2",
+                    .caption = QStringLiteral("About &pf correction"),
+                    .run = helpTopic(13),
+                    .action = &m.aboutCorrectionItem}},
+       .menu = &m.powerFactorMenu},
+      {.name = "MotorStarting1",
+       .title = QStringLiteral("Motor Starting"),
+       .entries = {{.name = "Old1",
+                    .caption = QStringLiteral("Start Current"),
+                    .run = opens(&A::StartCurrent, modal),
+                    .action = &m.startCurrentItem}},
+       .menu = &m.motorStartingMenu},
+      {.name = "Fan1",
+       .title = QStringLiteral("Ventilation"),
+       .entries = {{.name = "CoolingFan1",
+                    .caption = QStringLiteral("Cooling Fan"),
+                    .run = opens(&A::CoolingFan, modal),
+                    .action = &m.coolingFanItem},
+                   {.name = "Enclosure1",
+                    .caption = QStringLiteral("Enclosure"),
+                    .visible = false,
+                    .action = &m.enclosureItem}},
+       .menu = &m.fanMenu},
+      {.name = "Conversion",
+       .title = QStringLiteral("Conversions"),
+       .entries = {{.name = "Area",
+                    .caption = QStringLiteral("Area"),
+                    .run = opens(&A::AreaConvert, modeless),
+                    .action = &m.areaItem},
+                   {.name = "Flow1",
+                    .caption = QStringLiteral("Flow"),
+                    .run = opens(&A::FlowConvert, modal),
+                    .action = &m.flowItem},
+                   {.name = "Linear1",
+                    .caption = QStringLiteral("Length"),
+                    .run = opens(&A::LinConvert, modeless),
+                    .action = &m.linearItem},
+                   {.name = "Mass1",
+                    .caption = QStringLiteral("Mass"),
+                    .run = opens(&A::MassConvert, modeless),
+                    .action = &m.massItem},
+                   {.name = "Pressure1",
+                    .caption = QStringLiteral("Pressure"),
+                    .run = opens(&A::PressureConvert, modal),
+                    .action = &m.pressureItem},
+                   {.name = "Torque1",
+                    .caption = QStringLiteral("Torque"),
+                    .run = opens(&A::TorqueConvert, modal),
+                    .action = &m.torqueItem},
+                   {.name = "Volume",
+                    .caption = QStringLiteral("Volume"),
+                    .run = opens(&A::VolConvert, modeless),
+                    .action = &m.volumeItem}},
+       .menu = &m.conversionMenu},
+      {.name = "Help1",
+       .title = QStringLiteral("&Help"),
+       .entries = {{.name = "Contents1",
+                    .caption = QStringLiteral("Contents"),
+                    .run =
+                        [] {
+                          setHelpFile(kHelpMenu);
+                          services().helpContents(helpFile());
+                        },
+                    .action = &m.contentsItem},
+                   {.name = "Introduction1",
+                    .caption = QStringLiteral("Introduction"),
+                    .run = helpTopic(1),
+                    .action = &m.introductionItem},
+                   separatorEntry("N2", &m.helpSeparator),
+                   {.name = "About1",
+                    .caption = QStringLiteral("&About"),
+                    .run = opens(&A::AboutBox, modal),
+                    .action = &m.aboutItem}},
+       .menu = &m.helpMenu},
   };
-  // clang-format on
 }
 
 }  // namespace morvid

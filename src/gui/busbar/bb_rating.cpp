@@ -13,13 +13,13 @@
 #include "gui/busbar/ambient_units.h"
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bar_fields.h"
+#include "gui/common/command_table.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
 #include "gui/common/field_limits.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_topics.h"
-#include "gui/common/menus.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/rows.h"
 #include "gui/common/widgets.h"
@@ -35,12 +35,17 @@ TBBRating::TBBRating(QWidget* parent) : TFormBase(parent) {
 }
 
 void TBBRating::makeControls() {
-  QMenu* file = addMenu(menuBar(), "File1", QStringLiteral("File"));
-  // This window has no report; its Print item has always been there and
-  // done nothing, and users know the menu so.
-  printItem = addItem(file, "Print1", QStringLiteral("Print"));
-  addSeparator(file, "N1");
-  exitItem = addItem(file, "Exit1", QStringLiteral("Exit"));
+  buildMenus(menuBar(), this,
+             {{.name = "File1",
+               .title = QStringLiteral("File"),
+               // This window has no report; its Print item has always been
+               // there and done nothing, and users know the menu so.
+               .entries = {{.name = "Print1", .caption = QStringLiteral("Print"), .action = &printItem},
+                           separatorEntry("N1"),
+                           {.name = "Exit1",
+                            .caption = QStringLiteral("Exit"),
+                            .run = [this] { ExitClick(); },
+                            .action = &exitItem}}}});
 
   QFrame* panel = makePanel(client(), QStringLiteral("Panel1"), QRect(0, 0, 473, 269), QFrame::Raised);
 
@@ -106,7 +111,6 @@ void TBBRating::makeControls() {
   connectGuarded(metricSection, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox1Click);
   connectGuarded(metricAmbient, &QCheckBox::clicked, this, &TBBRating::MetricCheckBox2Click);
   connectGuarded(Exit, &QPushButton::clicked, this, &TBBRating::ExitClick);
-  connectGuarded(exitItem, &QAction::triggered, this, &TBBRating::ExitClick);
 }
 
 void TBBRating::calc_rating() {

@@ -102,13 +102,4 @@ void giveAccessKeys(const QList<QAction*>& actions) {
 
 void giveAccessKeys(QMenuBar* bar) { giveAccessKeys(bar->actions()); }
 
-QMenu* addDisabledMenu(QMenuBar* bar, const char* name, const QString& title,
-                       std::initializer_list<std::pair<const char*, const char*>> items) {
-  QMenu* m = addMenu(bar, name, title);
-  for (const auto& [itemName, caption] : items) addItem(m, itemName, QLatin1String(caption));
-  m->setEnabled(false);
-  m->menuAction()->setEnabled(false);
-  return m;
-}
-
 }  // namespace morvid

@@ -4,8 +4,6 @@
 // tests find each by its object name.
 
 #include <QString>
-#include <initializer_list>
-#include <utility>
 
 class QAction;
 class QMenu;
@@ -24,8 +22,4 @@ QAction* addSeparator(QMenu* menu, const char* name);
 // free letter that starts a word of the caption, else any free letter or
 // digit of it.  The captions read as before; only the underline is new.
 void giveAccessKeys(QMenuBar* bar);
-// A menu shown greyed with its items (name, caption), which do nothing.
-QMenu* addDisabledMenu(QMenuBar* bar, const char* name, const QString& title,
-                       std::initializer_list<std::pair<const char*, const char*>> items);
-
 }  // namespace morvid

@@ -100,14 +100,15 @@ LoadEditorValues TEditLoadData::editorValues() const {
 
 int TEditLoadData::torqueUnits() const { return torqueColumn_->unitIndex(); }
 
-LoadEditorValues TEditLoadData::edit(const LoadEditorValues& values) {
+LoadEditorValues TEditLoadData::edit(const LoadEditorValues& values, FullLoadTorque fullLoadTorque) {
   ensureBuilt();
-  showValues(values);
+  showValues(values, std::move(fullLoadTorque));
   showModal();
   return editorValues();
 }
 
-void TEditLoadData::showValues(const LoadEditorValues& values) {
+void TEditLoadData::showValues(const LoadEditorValues& values, FullLoadTorque fullLoadTorque) {
+  fullLoadTorque_ = std::move(fullLoadTorque);
   torqueColumn_->setUnitIndex(values.torque_units);
   PrevLoadTorqueUnits = values.torque_units;
   for (int k = 0; k < 10; ++k) LodTor[k]->setValue(values.torque[k]);
@@ -121,7 +122,7 @@ void TEditLoadData::LTorqueUnitsClick() {
   const int now = torqueUnits();
   if (now == PrevLoadTorqueUnits) return;
   if (services().yesNo(kConvertUnitsQuestion, kConvertUnitsCaption)) {
-    const long double flt = motorModel_ ? motorModel_->full_load_torque() : 0.0;
+    const long double flt = fullLoadTorque_ ? fullLoadTorque_() : 0.0L;
     std::array<long double, 10> values{};
     for (int k = 0; k < 10; ++k) values[k] = LodTor[k]->value();
     // The fields converted before a failure keep their new values; the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/motorstart/load_data.h"
 #include "gui/common/editor_window.h"
@@ -12,7 +13,6 @@ class QPushButton;
 
 namespace morvid {
 
-class MotorStartModel;
 class TNumberEdit;
 class TPointColumn;
 
@@ -22,20 +22,22 @@ inline constexpr int kLoadTorqueHelpTopic = help_topic::kLoadData;
 // The load data editor: the torque the driven machine demands at ten speeds
 // and four lines naming it.  It edits a copy of the load handed to it (edit)
 // and hands back what the user left; a unit change converts through the
-// motor's full-load torque as last computed.
+// full-load torque of the motor it is shown with, asked for only when a
+// conversion needs it (a motor whose torque cannot be derived says why
+// then, not before).
 class TEditLoadData : public TEditorWindow {
   Q_OBJECT
 
  public:
   explicit TEditLoadData(QWidget* parent = nullptr);
 
-  // The motor-starting model, whose motor's full-load torque converts
-  // between percent and torque.
-  void setMotorModel(const MotorStartModel* model) { motorModel_ = model; }
+  using FullLoadTorque = std::function<long double()>;
 
   // Shows the load modally and returns what the user left in the editor.
-  LoadEditorValues edit(const LoadEditorValues& values);
-  void showValues(const LoadEditorValues& values);
+  LoadEditorValues edit(const LoadEditorValues& values, FullLoadTorque fullLoadTorque);
+  // The load in the fields, its torques converting through `fullLoadTorque`
+  // (none: as a motor without torque, 0).
+  void showValues(const LoadEditorValues& values, FullLoadTorque fullLoadTorque = {});
   void LTorqueUnitsClick();
 
   LoadEditorValues editorValues() const;
@@ -57,7 +59,7 @@ class TEditLoadData : public TEditorWindow {
  private:
   void makeControls();
   TPointColumn* torqueColumn_ = nullptr;
-  const MotorStartModel* motorModel_ = nullptr;
+  FullLoadTorque fullLoadTorque_;
 };
 
 }  // namespace morvid

@@ -8,16 +8,16 @@
 #include <QPalette>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "core/common/remembered_path.h"
 #include "core/motorstart/start_chart_description.h"
 #include "core/motorstart/start_faults.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/colours.h"
-#include "gui/common/connect.h"
+#include "gui/common/command_table.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
-#include "gui/common/menus.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/record_file_slot.h"
 #include "gui/common/record_text.h"
@@ -35,9 +35,9 @@ namespace {
 
 // The chart as a screen reader tells it; the title and the verdicts change
 // apart (a starter chosen, a record loaded), and each change calls this.
-void describeStartChart(QWidget* chart, const QLabel& title, const TStartTable& table) {
+void describeStartChart(QWidget* chart, const std::string& title, const TStartTable& table) {
   describeDrawing(chart, QStringLiteral("Starting chart"),
-                  QString::fromStdString(starting_chart_description(title.text().toStdString(), table)));
+                  QString::fromStdString(starting_chart_description(title, table)));
 }
 
 const QString kHelpFile = QStringLiteral("Morvid.Hlp");
@@ -81,7 +81,8 @@ QLabel* plateValue(QWidget* box, const char* name, int y) {
 
 }  // namespace
 
-TStartCurrent::TStartCurrent(QWidget* parent) : TFormBase(parent) {
+TStartCurrent::TStartCurrent(TEditMotorData& motorEditor, TEditLoadData& loadEditor, QWidget* parent)
+    : TFormBase(parent), motorEditor_(motorEditor), loadEditor_(loadEditor) {
   setObjectName(QStringLiteral("StartCurrent"));
   setWindowTitle(QStringLiteral(" Motor Start Current "));
   setClientSize(790, 516);
@@ -173,65 +174,123 @@ void TStartCurrent::makeControls() {
   verdictAutotransformer = verdict("Label33", "Autotransformer Starter", 520);
 
   // The menu.
-  QMenuBar* bar = menuBar();
-  auto item = [&](QMenu* m, const char* name, const QString& caption, void (TStartCurrent::*handler)()) {
-    QAction* a = addItem(m, name, caption);
-    connectGuarded(a, &QAction::triggered, this, handler);
-    return a;
+  auto run = [this](void (TStartCurrent::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  auto starter = [this](const char* name, const QString& caption, Starter chosen) {
+    return MenuEntry{.name = name, .caption = caption, .run = [this, chosen] { chooseStarter(chosen); }};
   };
-  auto starter = [&](QMenu* m, const char* name, const QString& caption, Starter chosen) {
-    QAction* a = addItem(m, name, caption);
-    connectGuarded(a, &QAction::triggered, this, [this, chosen] { chooseStarter(chosen); });
-    return a;
-  };
-
-  fileMenu = addMenu(bar, "File1", QStringLiteral("File"));
-  openLoadItem = item(fileMenu, "OpenLoad1", QStringLiteral("Open Load"), &TStartCurrent::OpenLoadClick);
-  openMotorItem = item(fileMenu, "OpenMotor1", QStringLiteral("Open Motor"), &TStartCurrent::OpenMotorClick);
-  saveLoadItem = item(fileMenu, "SaveLoadData1", QStringLiteral("Save Load"), &TStartCurrent::SaveLoadClick);
-  saveMotorItem = item(fileMenu, "SaveMotorData1", QStringLiteral("Save Motor"), &TStartCurrent::SaveMotorClick);
-  printItem = item(fileMenu, "Print1", QStringLiteral("Print"), &TStartCurrent::Print1Click);
-  fileSeparator = addSeparator(fileMenu, "N1");
-  exitItem = item(fileMenu, "Exit1", QStringLiteral("Exit"), &TStartCurrent::Exit1Click);
-
-  motorMenu = addMenu(bar, "Motor1", QStringLiteral("Motor"));
-  newMotorItem = item(motorMenu, "NewMotorData1", QStringLiteral("New Motor Data"), &TStartCurrent::NewMotorData1Click);
-  motorOpenItem = item(motorMenu, "OpenMotorData1", QStringLiteral("Open MotorData"), &TStartCurrent::OpenMotorClick);
-  editMotorItem =
-      item(motorMenu, "EditMotorData1", QStringLiteral("Edit Motor Data"), &TStartCurrent::EditMotorData1Click);
-  motorSaveItem = item(motorMenu, "SaveMotorData2", QStringLiteral("Save Motor Data"), &TStartCurrent::SaveMotorClick);
-
-  loadMenu = addMenu(bar, "Load1", QStringLiteral("Load"));
-  newLoadItem = item(loadMenu, "NewLoadData1", QStringLiteral("New Load Data"), &TStartCurrent::NewLoadData1Click);
-  loadOpenItem = item(loadMenu, "OpenLoadData1", QStringLiteral("Open Load Data"), &TStartCurrent::OpenLoadClick);
-  editLoadItem = item(loadMenu, "EditLoadData1", QStringLiteral("Edit Load Data"), &TStartCurrent::EditLoadData1Click);
-  loadSaveItem = item(loadMenu, "SaveLoadData2", QStringLiteral("Save Load Data"), &TStartCurrent::SaveLoadClick);
-
-  starterMenu = addMenu(bar, "Starter1", QStringLiteral("Starter"));
-  minimumStartCurrentItem =
-      starter(starterMenu, "MinimumStartCurrent1", QStringLiteral("Direct On Line"), Starter::DirectOnLine);
-  softStarterMenu = addSubmenu(starterMenu, "SoftStarter1", QStringLiteral("Soft Starter"));
-  for (int limit = 200; limit <= 600; limit += 50) {
-    const QByteArray name = (QStringLiteral("N%1").arg(limit) + QLatin1Char('1')).toLatin1();
-    starter(softStarterMenu, name.constData(), QStringLiteral("%1%").arg(limit), soft_starter(limit));
+  // The names, made from the limits, are copied into the items as they are
+  // made; they live until then.
+  std::vector<QByteArray> softStarterNames;
+  for (int limit = 200; limit <= 600; limit += 50)
+    softStarterNames.push_back((QStringLiteral("N%1").arg(limit) + QLatin1Char('1')).toLatin1());
+  std::vector<MenuEntry> softStarters;
+  for (std::size_t i = 0; i < softStarterNames.size(); ++i) {
+    const int limit = 200 + 50 * static_cast<int>(i);
+    softStarters.push_back(
+        starter(softStarterNames[i].constData(), QStringLiteral("%1%").arg(limit), soft_starter(limit)));
   }
-  autotransformerMenu = addSubmenu(starterMenu, "Autotransformer1", QStringLiteral("Autotransformer"));
-  starter(autotransformerMenu, "N501", QStringLiteral("50%"), Starter::Auto50);
-  // The item says 66 %; the tap it runs, and the title, are 65 %.
-  starter(autotransformerMenu, "N661", QStringLiteral("66%"), Starter::Auto65);
-  starter(autotransformerMenu, "N801", QStringLiteral("80%"), Starter::Auto80);
-  starDeltaItem = starter(starterMenu, "StarDelta1", QStringLiteral("Star / Delta"), Starter::StarDelta);
-
-  helpMenu = addMenu(bar, "Help1", QStringLiteral("Help"));
-  contentsItem = item(helpMenu, "Contents1", QStringLiteral("Contents"), &TStartCurrent::Contents1Click);
-  introductionItem =
-      item(helpMenu, "Introduction1", QStringLiteral("Introduction"), &TStartCurrent::Introduction1Click);
-}
-
-void TStartCurrent::setEditors(TEditMotorData* motor, TEditLoadData* load) {
-  motor_ = motor;
-  load_ = load;
-  load_->setMotorModel(&model_);
+  using W = TStartCurrent;
+  buildMenus(
+      menuBar(), this,
+      {
+          {.name = "File1",
+           .title = QStringLiteral("File"),
+           .entries =
+               {{.name = "OpenLoad1",
+                 .caption = QStringLiteral("Open Load"),
+                 .run = run(&W::OpenLoadClick),
+                 .action = &openLoadItem},
+                {.name = "OpenMotor1",
+                 .caption = QStringLiteral("Open Motor"),
+                 .run = run(&W::OpenMotorClick),
+                 .action = &openMotorItem},
+                {.name = "SaveLoadData1",
+                 .caption = QStringLiteral("Save Load"),
+                 .run = run(&W::SaveLoadClick),
+                 .action = &saveLoadItem},
+                {.name = "SaveMotorData1",
+                 .caption = QStringLiteral("Save Motor"),
+                 .run = run(&W::SaveMotorClick),
+                 .action = &saveMotorItem},
+                {.name = "Print1",
+                 .caption = QStringLiteral("Print"),
+                 .run = run(&W::Print1Click),
+                 .action = &printItem},
+                separatorEntry("N1", &fileSeparator),
+                {.name = "Exit1", .caption = QStringLiteral("Exit"), .run = run(&W::Exit1Click), .action = &exitItem}},
+           .menu = &fileMenu},
+          {.name = "Motor1",
+           .title = QStringLiteral("Motor"),
+           .entries = {{.name = "NewMotorData1",
+                        .caption = QStringLiteral("New Motor Data"),
+                        .run = run(&W::NewMotorData1Click),
+                        .action = &newMotorItem},
+                       {.name = "OpenMotorData1",
+                        .caption = QStringLiteral("Open MotorData"),
+                        .run = run(&W::OpenMotorClick),
+                        .action = &motorOpenItem},
+                       {.name = "EditMotorData1",
+                        .caption = QStringLiteral("Edit Motor Data"),
+                        .run = run(&W::EditMotorData1Click),
+                        .action = &editMotorItem},
+                       {.name = "SaveMotorData2",
+                        .caption = QStringLiteral("Save Motor Data"),
+                        .run = run(&W::SaveMotorClick),
+                        .action = &motorSaveItem}},
+           .menu = &motorMenu},
+          {.name = "Load1",
+           .title = QStringLiteral("Load"),
+           .entries = {{.name = "NewLoadData1",
+                        .caption = QStringLiteral("New Load Data"),
+                        .run = run(&W::NewLoadData1Click),
+                        .action = &newLoadItem},
+                       {.name = "OpenLoadData1",
+                        .caption = QStringLiteral("Open Load Data"),
+                        .run = run(&W::OpenLoadClick),
+                        .action = &loadOpenItem},
+                       {.name = "EditLoadData1",
+                        .caption = QStringLiteral("Edit Load Data"),
+                        .run = run(&W::EditLoadData1Click),
+                        .action = &editLoadItem},
+                       {.name = "SaveLoadData2",
+                        .caption = QStringLiteral("Save Load Data"),
+                        .run = run(&W::SaveLoadClick),
+                        .action = &loadSaveItem}},
+           .menu = &loadMenu},
+          {.name = "Starter1",
+           .title = QStringLiteral("Starter"),
+           .entries = {{.name = "MinimumStartCurrent1",
+                        .caption = QStringLiteral("Direct On Line"),
+                        .run = [this] { chooseStarter(Starter::DirectOnLine); },
+                        .action = &minimumStartCurrentItem},
+                       {.name = "SoftStarter1",
+                        .caption = QStringLiteral("Soft Starter"),
+                        .submenu = softStarters,
+                        .menu = &softStarterMenu},
+                       {.name = "Autotransformer1",
+                        .caption = QStringLiteral("Autotransformer"),
+                        .submenu = {starter("N501", QStringLiteral("50%"), Starter::Auto50),
+                                    // The item says 66 %; the tap it runs, and the title, are 65 %.
+                                    starter("N661", QStringLiteral("66%"), Starter::Auto65),
+                                    starter("N801", QStringLiteral("80%"), Starter::Auto80)},
+                        .menu = &autotransformerMenu},
+                       {.name = "StarDelta1",
+                        .caption = QStringLiteral("Star / Delta"),
+                        .run = [this] { chooseStarter(Starter::StarDelta); },
+                        .action = &starDeltaItem}},
+           .menu = &starterMenu},
+          {.name = "Help1",
+           .title = QStringLiteral("Help"),
+           .entries = {{.name = "Contents1",
+                        .caption = QStringLiteral("Contents"),
+                        .run = run(&W::Contents1Click),
+                        .action = &contentsItem},
+                       {.name = "Introduction1",
+                        .caption = QStringLiteral("Introduction"),
+                        .run = run(&W::Introduction1Click),
+                        .action = &introductionItem}},
+           .menu = &helpMenu},
+      });
 }
 
 void TStartCurrent::prepareFromMenu() {
@@ -282,9 +341,19 @@ void TStartCurrent::showResults() {
     fault = std::current_exception();
   }
   // Shown also when cleared: no verdict or curve of other records stays.
-  showVerdicts(model_.verdicts);
-  RefreshGraph();
+  render();
   if (fault) std::rethrow_exception(fault);
+}
+
+void TStartCurrent::render() {
+  ShowMotorDataPlate();
+  ShowLoadDataPlate();
+  const std::string title = starter_title(starter_mode(model_.starter));
+  Graph->setText(QString::fromStdString(title));
+  Graph->adjustSize();
+  showVerdicts(model_.analysis.verdicts);
+  describeStartChart(chart, title, model_.analysis.start_table);
+  chart->update();
 }
 
 void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
@@ -298,7 +367,6 @@ void TStartCurrent::showVerdicts(const StarterVerdicts& v) {
   show(verdictSoftStarter, v.soft_starter);
   show(verdictStarDelta, v.star_delta);
   show(verdictAutotransformer, v.autotransformer);
-  describeStartChart(chart, *Graph, model_.start_table);
 }
 
 void TStartCurrent::ShowMotorDataPlate() {
@@ -325,24 +393,19 @@ void TStartCurrent::ShowLoadDataPlate() {
 
 void TStartCurrent::DrawGraph() { showResults(); }
 
-void TStartCurrent::RefreshGraph() { chart->update(); }
+void TStartCurrent::RefreshGraph() { render(); }
 
 void TStartCurrent::paintChart(TCanvas& canvas, QSize size) const {
-  drawScreenChart(canvas, size, model_.starter_curve, palette());
+  drawScreenChart(canvas, size, model_.analysis.starter_curve, palette());
 }
 
 void TStartCurrent::chooseStarter(Starter starter) {
   model_.starter = starter;
-  Graph->setText(QString::fromStdString(starter_title(starter_mode(starter))));
-  Graph->adjustSize();
-  describeStartChart(chart, *Graph, model_.start_table);
   DrawGraph();
 }
 
 void TStartCurrent::FormCreate() {
   model_.motor_values_from_record();
-  ShowMotorDataPlate();
-  ShowLoadDataPlate();
   // A fault here is the records' own, already said by the command that
   // opened the window (LoadDefaultMotor); the results are cleared for it.
   try {
@@ -351,56 +414,43 @@ void TStartCurrent::FormCreate() {
   }
 }
 
-void TStartCurrent::refreshFromRecords() {
-  // While the motor editor is open the user is changing the motor there.
-  if (!motor_->isVisible()) model_.motor_values_from_record();
-  ShowMotorDataPlate();
-  ShowLoadDataPlate();
-}
-
 void TStartCurrent::FormRefresh() {
-  refreshFromRecords();
-  RefreshGraph();
+  // While the motor editor is open the user is changing the motor there.
+  if (!motorEditor_.isVisible()) model_.motor_values_from_record();
+  render();
 }
 
 void TStartCurrent::showEvent(QShowEvent* event) {
   TFormBase::showEvent(event);
-  if (!motor_ || !load_) return;
   guardShowing([&] { FormRefresh(); });
   guardShowing([&] { FormCreate(); });
 }
 
-void TStartCurrent::paintEvent(QPaintEvent* event) {
-  TFormBase::paintEvent(event);
-  if (!motor_ || !load_) return;
-  // The chart paints itself; asking it to repaint from here would paint
-  // without end.  A repaint never shows an error box: the records it reads
-  // were checked, and their faults said, by the command that brought them.
-  try {
-    refreshFromRecords();
-  } catch (const std::exception&) {
+void TStartCurrent::changeEvent(QEvent* event) {
+  TFormBase::changeEvent(event);
+  // Coming back to the window shows the records as they now stand.  Never
+  // an error box here: the records were checked, and their faults said, by
+  // the command that brought them.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+    try {
+      FormRefresh();
+    } catch (const std::exception&) {
+    }
   }
 }
 
-void TStartCurrent::motorChanged() {
+void TStartCurrent::recordsChanged() {
   saidFault_.clear();
-  ShowMotorDataPlate();
-  showResults();
-}
-
-void TStartCurrent::loadChanged() {
-  saidFault_.clear();
-  ShowLoadDataPlate();
   showResults();
 }
 
 void TStartCurrent::editMotor(MotorStartModel next) {
   std::optional<MotorRatings> ratings;
   if (!next.ratings_fault) ratings = next.ratings;
-  const TEditMotorData::Result edited = motor_->edit(next.motor_values, ratings);
+  const TEditMotorData::Result edited = motorEditor_.edit(next.motor_values, ratings);
   next.accept_motor(edited.values);
   model_ = std::move(next);
-  motorChanged();
+  recordsChanged();
 }
 
 void TStartCurrent::OpenMotorClick() {
@@ -409,25 +459,25 @@ void TStartCurrent::OpenMotorClick() {
   MotorStartModel next = model_;
   if (RecordFileSlot(kMotorFiles, next.motor, next.motor_path).open()) next.motor_values_from_record();
   model_ = std::move(next);
-  motorChanged();
+  recordsChanged();
 }
 
 void TStartCurrent::SaveMotorClick() {
   // What is saved is the motor as last edited, in the record's own texts.
   RecordFileSlot(kMotorFiles, model_.motor, model_.motor_path).save([this] { model_.store_motor_values(); });
-  ShowMotorDataPlate();
+  render();
 }
 
 void TStartCurrent::OpenLoadClick() {
   MotorStartModel next = model_;
   if (RecordFileSlot(kLoadFiles, next.load, next.load_path).open()) next.load_values_from_record();
   model_ = std::move(next);
-  loadChanged();
+  recordsChanged();
 }
 
 void TStartCurrent::SaveLoadClick() {
   RecordFileSlot(kLoadFiles, model_.load, model_.load_path).save([this] { model_.store_load_values(); });
-  ShowLoadDataPlate();
+  render();
 }
 
 void TStartCurrent::NewMotorData1Click() {
@@ -446,8 +496,8 @@ void TStartCurrent::EditMotorData1Click() {
 
 void TStartCurrent::NewLoadData1Click() {
   // Shown with what it holds: nothing is cleared for new load data.
-  model_.accept_load(load_->edit(model_.load_values));
-  loadChanged();
+  model_.accept_load(loadEditor_.edit(model_.load_values, [this] { return model_.full_load_torque(); }));
+  recordsChanged();
 }
 
 void TStartCurrent::EditLoadData1Click() { NewLoadData1Click(); }
@@ -456,7 +506,7 @@ void TStartCurrent::Print1Click() {
   const TMotorData& m = model_.motor;
   const TLoadData& l = model_.load;
   StartReportText text;
-  text.chartTitle = Graph->text();
+  text.chartTitle = QString::fromStdString(starter_title(starter_mode(model_.starter)));
   text.motorManufacturer = textFromRecord(m.Manufacturer.str());
   text.motorModel = textFromRecord(m.Model.str());
   text.ratedPower = textFromRecord(m.RatedPower.str());
@@ -467,7 +517,7 @@ void TStartCurrent::Print1Click() {
   text.loadModel = textFromRecord(l.Model.str());
   text.loadType = textFromRecord(l.LoadType.str());
   text.loadRating = textFromRecord(l.LoadRating.str());
-  const TStartCurve curve = model_.starter_curve;
+  const TStartCurve curve = model_.analysis.starter_curve;
   printReport(kStartReportTitle,
               [&](ReportPage& page) { drawStartReport(page.canvas, page.width, page.height, curve, text); });
 }

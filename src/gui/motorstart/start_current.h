@@ -31,11 +31,9 @@ class TStartCurrent : public TFormBase {
   Q_OBJECT
 
  public:
-  explicit TStartCurrent(QWidget* parent = nullptr);
-
-  // The editors are made after this window; the program hands them over
-  // once they exist.
-  void setEditors(TEditMotorData* motor, TEditLoadData* load);
+  // The window shows the motor and the load in these editors, which outlive
+  // it.
+  TStartCurrent(TEditMotorData& motorEditor, TEditLoadData& loadEditor, QWidget* parent = nullptr);
 
   // Before the main window shows this window: the remembered motor and load
   // files read into their records (cleared silently when there is none or it
@@ -60,14 +58,15 @@ class TStartCurrent : public TFormBase {
   void ShowLoadDataPlate();
   // The same (the curves of the chosen starter come with the table).
   void DrawGraph();
-  // Redraws the chart from the curves as they stand.
+  // Shows the model as it stands, the chart from the curves as they are.
   void RefreshGraph();
   // Activation: every opening starts with the star/delta chart.
   void FormCreate();
-  // Show and repaint: editor, plates and chart from the records.
+  // Showing and coming back to the window: the motor's values from its
+  // record (unless its editor is open), then everything shown.
   void FormRefresh();
 
-  // Sets the starter and the chart title, then DrawGraph.
+  // Sets the starter (the chart title follows it), then DrawGraph.
   void chooseStarter(Starter starter);
 
   // File menu and the Motor and Load menus.
@@ -137,7 +136,7 @@ class TStartCurrent : public TFormBase {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void openingFromMenu() override { prepareFromMenu(); }
@@ -146,25 +145,24 @@ class TStartCurrent : public TFormBase {
     SaveDefaultLoad();
   }
   void makeControls();
+  // Shows the model: plates, chart title, verdicts and chart.  Every
+  // handler ends here.
+  void render();
   void showVerdicts(const StarterVerdicts& v);
+  // The model analysed again and shown, a fault said once per records.
   void showResults();
-  // The motor's values and the plates from the records, as a repaint does;
-  // the motor is left alone while its editor is open.
-  void refreshFromRecords();
-  // After a file or an editor changed the motor or the load: plate, table,
-  // verdicts and chart.
-  void motorChanged();
+  // After a file or an editor changed the motor or the load.
+  void recordsChanged();
   // The motor editor shown with the motor of `next`; what it hands back
   // becomes the motor, with `next`'s other changes, or nothing changes when
   // the record cannot hold it.
   void editMotor(MotorStartModel next);
-  void loadChanged();
   MotorStartModel model_;
   // The message of the records' start fault last said (StartFaultError):
   // said once after the records change, not at every recalculation.
   std::string saidFault_;
-  TEditMotorData* motor_ = nullptr;
-  TEditLoadData* load_ = nullptr;
+  TEditMotorData& motorEditor_;
+  TEditLoadData& loadEditor_;
 };
 
 }  // namespace morvid

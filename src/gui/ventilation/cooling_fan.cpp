@@ -10,10 +10,10 @@
 #include "core/common/remembered_path.h"
 #include "core/ventilation/fan_chart_description.h"
 #include "gui/common/accessibility.h"
+#include "gui/common/command_table.h"
 #include "gui/common/connect.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
-#include "gui/common/menus.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/record_file_slot.h"
 #include "gui/common/report.h"
@@ -55,7 +55,8 @@ const RecordFileKind kHeatsinkFiles{.openTitle = QStringLiteral("Load Heatsink")
 
 }  // namespace
 
-TCoolingFan::TCoolingFan(QWidget* parent) : TFormBase(parent) {
+TCoolingFan::TCoolingFan(TEditFanData& fanEditor, TEditHSData& heatsinkEditor, QWidget* parent)
+    : TFormBase(parent), fanEditor_(fanEditor), heatsinkEditor_(heatsinkEditor) {
   setObjectName(QStringLiteral("CoolingFan"));
   setWindowTitle(QStringLiteral("Cooling Fan"));
   setHelpContext(this, kCoolingFanHelp);
@@ -64,50 +65,80 @@ TCoolingFan::TCoolingFan(QWidget* parent) : TFormBase(parent) {
 }
 
 void TCoolingFan::makeControls() {
-  QMenuBar* bar = menuBar();
-  fileMenu = addMenu(bar, "Print1", QStringLiteral("File"));
-  printItem = addItem(fileMenu, "Print2", QStringLiteral("Print"));
-  fileSeparator = addSeparator(fileMenu, "N2");
-  exitItem = addItem(fileMenu, "Exit2", QStringLiteral("Exit"));
-  fanMenu = addMenu(bar, "File1", QStringLiteral("Fan"));
-  newFanItem = addItem(fanMenu, "NewFanData1", QStringLiteral("New Fan Data"));
-  loadFanItem = addItem(fanMenu, "LoadFanData1", QStringLiteral("Load Fan Data"));
-  saveFanItem = addItem(fanMenu, "SaveFanData1", QStringLiteral("Save Fan Data"));
-  editFanItem = addItem(fanMenu, "EdiitFanData1", QStringLiteral("Ediit Fan Data"));
-  fanSeparator = addSeparator(fanMenu, "N1");
-  fanExitItem = addItem(fanMenu, "Exit1", QStringLiteral("Exit"));
-  inletMenu = addDisabledMenu(bar, "Inlet1", QStringLiteral("Inlet"),
-                              {{"NewFanInlet1", "New Fan Inlet"},
-                               {"LoadFanInlet1", "Load Fan Inlet"},
-                               {"SaveFanInlet1", "Save Fan Inlet"},
-                               {"EditFanInlet1", "Edit Fan Inlet"}});
-  filterMenu = addDisabledMenu(bar, "Filter1", QStringLiteral("Filter"),
-                               {{"NewFanFilter1", "New Fan Filter"},
-                                {"LoadFanFilter1", "Load Fan Filter"},
-                                {"SaveFanFilter1", "Save Fan Filter"},
-                                {"EditFanFilter1", "Edit Fan Filter"}});
-  exhaustMenu = addDisabledMenu(bar, "Exhaust1", QStringLiteral("Exhaust"),
-                                {{"NewFanExhaust1", "New Fan Exhaust"},
-                                 {"LoadFanExhaust1", "Load Fan Exhaust"},
-                                 {"SaveFanExhaust1", "Save Fan Exhaust"},
-                                 {"EditFanExhaust1", "Edit Fan Exhaust"}});
-  heatsinkMenu = addMenu(bar, "Heatsink1", QStringLiteral("Heatsink"));
-  newHeatsinkItem = addItem(heatsinkMenu, "NewHeatsink1", QStringLiteral("New Heatsink"));
-  loadHeatsinkItem = addItem(heatsinkMenu, "LoadHeatsink1", QStringLiteral("Load Heatsink"));
-  saveHeatsinkItem = addItem(heatsinkMenu, "SaveHeatsink1", QStringLiteral("Save Heatsink"));
-  editHeatsinkItem = addItem(heatsinkMenu, "EditHeatsink1", QStringLiteral("Edit Heatsink"));
-
-  wire(printItem, &TCoolingFan::Print2Click);
-  wire(exitItem, &TCoolingFan::Exit2Click);
-  wire(newFanItem, &TCoolingFan::NewFanData1Click);
-  wire(loadFanItem, &TCoolingFan::LoadFanData1Click);
-  wire(saveFanItem, &TCoolingFan::SaveFanData1Click);
-  wire(editFanItem, &TCoolingFan::EdiitFanData1Click);
-  wire(fanExitItem, &TCoolingFan::Exit1Click);
-  wire(newHeatsinkItem, &TCoolingFan::NewHeatsink1Click);
-  wire(loadHeatsinkItem, &TCoolingFan::LoadHeatsink1Click);
-  wire(saveHeatsinkItem, &TCoolingFan::SaveHeatsink1Click);
-  wire(editHeatsinkItem, &TCoolingFan::EditHeatsink1Click);
+  auto run = [this](void (TCoolingFan::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  // Items of the menus the window shows greyed: named, doing nothing.
+  auto greyed = [](const char* name, const char* caption) {
+    return MenuEntry{.name = name, .caption = QLatin1String(caption)};
+  };
+  using W = TCoolingFan;
+  buildMenus(
+      menuBar(), this,
+      {{.name = "Print1",
+        .title = QStringLiteral("File"),
+        .entries =
+            {{.name = "Print2", .caption = QStringLiteral("Print"), .run = run(&W::Print2Click), .action = &printItem},
+             separatorEntry("N2", &fileSeparator),
+             {.name = "Exit2", .caption = QStringLiteral("Exit"), .run = run(&W::Exit2Click), .action = &exitItem}},
+        .menu = &fileMenu},
+       {.name = "File1",
+        .title = QStringLiteral("Fan"),
+        .entries =
+            {{.name = "NewFanData1",
+              .caption = QStringLiteral("New Fan Data"),
+              .run = run(&W::NewFanData1Click),
+              .action = &newFanItem},
+             {.name = "LoadFanData1",
+              .caption = QStringLiteral("Load Fan Data"),
+              .run = run(&W::LoadFanData1Click),
+              .action = &loadFanItem},
+             {.name = "SaveFanData1",
+              .caption = QStringLiteral("Save Fan Data"),
+              .run = run(&W::SaveFanData1Click),
+              .action = &saveFanItem},
+             {.name = "EdiitFanData1",
+              .caption = QStringLiteral("Ediit Fan Data"),
+              .run = run(&W::EdiitFanData1Click),
+              .action = &editFanItem},
+             separatorEntry("N1", &fanSeparator),
+             {.name = "Exit1", .caption = QStringLiteral("Exit"), .run = run(&W::Exit1Click), .action = &fanExitItem}},
+        .menu = &fanMenu},
+       {.name = "Inlet1",
+        .title = QStringLiteral("Inlet"),
+        .entries = {greyed("NewFanInlet1", "New Fan Inlet"), greyed("LoadFanInlet1", "Load Fan Inlet"),
+                    greyed("SaveFanInlet1", "Save Fan Inlet"), greyed("EditFanInlet1", "Edit Fan Inlet")},
+        .enabled = false,
+        .menu = &inletMenu},
+       {.name = "Filter1",
+        .title = QStringLiteral("Filter"),
+        .entries = {greyed("NewFanFilter1", "New Fan Filter"), greyed("LoadFanFilter1", "Load Fan Filter"),
+                    greyed("SaveFanFilter1", "Save Fan Filter"), greyed("EditFanFilter1", "Edit Fan Filter")},
+        .enabled = false,
+        .menu = &filterMenu},
+       {.name = "Exhaust1",
+        .title = QStringLiteral("Exhaust"),
+        .entries = {greyed("NewFanExhaust1", "New Fan Exhaust"), greyed("LoadFanExhaust1", "Load Fan Exhaust"),
+                    greyed("SaveFanExhaust1", "Save Fan Exhaust"), greyed("EditFanExhaust1", "Edit Fan Exhaust")},
+        .enabled = false,
+        .menu = &exhaustMenu},
+       {.name = "Heatsink1",
+        .title = QStringLiteral("Heatsink"),
+        .entries = {{.name = "NewHeatsink1",
+                     .caption = QStringLiteral("New Heatsink"),
+                     .run = run(&W::NewHeatsink1Click),
+                     .action = &newHeatsinkItem},
+                    {.name = "LoadHeatsink1",
+                     .caption = QStringLiteral("Load Heatsink"),
+                     .run = run(&W::LoadHeatsink1Click),
+                     .action = &loadHeatsinkItem},
+                    {.name = "SaveHeatsink1",
+                     .caption = QStringLiteral("Save Heatsink"),
+                     .run = run(&W::SaveHeatsink1Click),
+                     .action = &saveHeatsinkItem},
+                    {.name = "EditHeatsink1",
+                     .caption = QStringLiteral("Edit Heatsink"),
+                     .run = run(&W::EditHeatsink1Click),
+                     .action = &editHeatsinkItem}},
+        .menu = &heatsinkMenu}});
 
   QWidget* c = client();
   QFrame* bevel = makePanel(c, QStringLiteral("Bevel1"), QRect(4, 3, 174, 453), QFrame::Sunken);
@@ -136,15 +167,6 @@ void TCoolingFan::makeControls() {
   PlotFanCurve();
 }
 
-void TCoolingFan::setEditors(TEditFanData* fan, TEditHSData* heatsink) {
-  fanEditor_ = fan;
-  heatsinkEditor_ = heatsink;
-}
-
-void TCoolingFan::wire(QAction* item, void (TCoolingFan::*command)()) {
-  connectGuarded(item, &QAction::triggered, this, command);
-}
-
 void TCoolingFan::showEvent(QShowEvent* event) {
   PlotFanCurve();
   TFormBase::showEvent(event);
@@ -171,24 +193,24 @@ void TCoolingFan::PlotFanCurve() {
 
 void TCoolingFan::NewFanData1Click() {
   RecordFileSlot(kFanFiles, model_.fan, model_.fan_path)
-      .newRecord([this](TFanData&) { model_.clear_fan(); }, [this](TFanData& r) { r = fanEditor_->edit(r); });
+      .newRecord([this](TFanData&) { model_.clear_fan(); }, [this](TFanData& r) { r = fanEditor_.edit(r); });
   PlotFanCurve();
 }
 
 void TCoolingFan::EdiitFanData1Click() {
-  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).editRecord([this](TFanData& r) { r = fanEditor_->edit(r); });
+  RecordFileSlot(kFanFiles, model_.fan, model_.fan_path).editRecord([this](TFanData& r) { r = fanEditor_.edit(r); });
   PlotFanCurve();
 }
 
 void TCoolingFan::NewHeatsink1Click() {
   RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path)
-      .newRecord([this](THSData&) { model_.clear_heatsink(); }, [this](THSData& r) { r = heatsinkEditor_->edit(r); });
+      .newRecord([this](THSData&) { model_.clear_heatsink(); }, [this](THSData& r) { r = heatsinkEditor_.edit(r); });
   PlotFanCurve();
 }
 
 void TCoolingFan::EditHeatsink1Click() {
   RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).editRecord([this](THSData& r) {
-    r = heatsinkEditor_->edit(r);
+    r = heatsinkEditor_.edit(r);
   });
   PlotFanCurve();
 }

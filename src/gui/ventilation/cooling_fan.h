@@ -27,11 +27,9 @@ class TCoolingFan : public TFormBase {
   Q_OBJECT
 
  public:
-  explicit TCoolingFan(QWidget* parent = nullptr);
-
-  // The editors are made after this window; the program hands them over
-  // once they exist.
-  void setEditors(TEditFanData* fan, TEditHSData* heatsink);
+  // The window edits the fan and the heatsink in these editors, which
+  // outlive it.
+  TCoolingFan(TEditFanData& fanEditor, TEditHSData& heatsinkEditor, QWidget* parent = nullptr);
 
   QLineEdit* EFanManufacturer = nullptr;
   QLineEdit* EFanModel = nullptr;
@@ -108,14 +106,13 @@ class TCoolingFan : public TFormBase {
     SaveDefaultHS();
   }
   void makeControls();
-  void wire(QAction* item, void (TCoolingFan::*command)());
   // The settings an opening reads its remembered files from, else a fresh
   // reading.
   IniFile openingSettings() const;
   VentilationModel model_;
   std::optional<IniFile> openingSettings_;
-  TEditFanData* fanEditor_ = nullptr;
-  TEditHSData* heatsinkEditor_ = nullptr;
+  TEditFanData& fanEditor_;
+  TEditHSData& heatsinkEditor_;
 };
 
 }  // namespace morvid

@@ -38,24 +38,6 @@ TEST(MotorStartModel, ValuesAndFullLoadFromTheRecord) {
   EXPECT_EQ(m.load_values.torque[9], 100);
 }
 
-// The window computes in two steps (table and verdicts when data change,
-// curves when a starter is chosen); both give what one analysis gives.
-TEST(MotorStartModel, StepsAgreeWithOneAnalysis) {
-  for (const Starter s : kMenuStarters) {
-    MotorStartModel m = pump("60");
-    m.starter = s;
-    const StartAnalysis a = m.analyse();
-    m.update_table();
-    m.compute_curves();
-    for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(a.start_table[k].MinVoltage, m.start_table[k].MinVoltage);
-    for (std::size_t i = 0; i < 90; ++i) {
-      EXPECT_EQ(a.starter_curve[i].Current, m.starter_curve[i].Current) << starter_mode(s) << " at " << i;
-      EXPECT_EQ(a.starter_curve[i].MotorTorque, m.starter_curve[i].MotorTorque);
-    }
-    EXPECT_EQ(a.verdicts.star_delta.text, m.verdicts.star_delta.text);
-  }
-}
-
 TEST(MotorStartModel, AnalysisEndsAsTheStarterDid) {
   struct Case {
     const char* name;
@@ -97,8 +79,7 @@ TEST(MotorStartModel, TableReadsTheCurrentsAsEdited) {
   v.current[0] = 612.345678L;
   m.accept_motor(v);
   EXPECT_EQ(m.motor.StartCurrent[0].str(), "612.345");
-  m.update_table();
-  EXPECT_DOUBLE_EQ(m.start_table[0].Current, static_cast<double>(612.345678L));
+  EXPECT_DOUBLE_EQ(m.analyse().start_table[0].Current, static_cast<double>(612.345678L));
 }
 
 TEST(MotorStartModel, ClearKeepsTheNamePlate) {

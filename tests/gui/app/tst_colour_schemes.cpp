@@ -233,7 +233,7 @@ class TestColourSchemes : public QObject {
     auto* start = qobject_cast<TStartCurrent*>(windowNamed(windows, "StartCurrent"));
 
     RecordingCanvas startPage(600);
-    drawStartReport(startPage, 4800, 6600, start->model().starter_curve, StartReportText{});
+    drawStartReport(startPage, 4800, 6600, start->model().analysis.starter_curve, StartReportText{});
     QSet<QRgb> startLines;
     for (const RecordingCanvas::Entry& e : startPage.lines()) startLines << e.pen.color.rgb();
     QCOMPARE(startLines, (QSet<QRgb>{QColor(Qt::black).rgb(), QColor(Qt::red).rgb(), QColor(Qt::blue).rgb(),

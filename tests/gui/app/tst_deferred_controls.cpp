@@ -36,6 +36,17 @@ Factory make() {
   return [] { return std::make_unique<T>(); };
 }
 
+// The cooling fan window with editors of its own, made before it and freed
+// after it.
+struct FanEditors {
+  TEditFanData fanEditor;
+  TEditHSData heatsinkEditor;
+};
+class CoolingFanWithEditors : private FanEditors, public TCoolingFan {
+ public:
+  CoolingFanWithEditors() : TCoolingFan(fanEditor, heatsinkEditor) {}
+};
+
 // Every control of a window as a user meets it; which control has the focus
 // depends on which of the two windows is active, so it is left out.
 QStringList controlsOf(TFormBase& window) {
@@ -66,7 +77,7 @@ class TestDeferredControls : public QObject {
     QTest::newRow("EditLoadData") << make<TEditLoadData>();
     QTest::newRow("EditFanData") << make<TEditFanData>();
     QTest::newRow("EditHSData") << make<TEditHSData>();
-    QTest::newRow("CoolingFan") << make<TCoolingFan>();
+    QTest::newRow("CoolingFan") << make<CoolingFanWithEditors>();
   }
   void sameControlsWhenMadeOnFirstShowing() {
     QFETCH(Factory, factory);

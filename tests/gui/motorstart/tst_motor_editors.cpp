@@ -48,7 +48,8 @@ class TestMotorEditors : public QObject {
     m = new TEditMotorData;
     l = new TEditLoadData;
     model = MotorStartModel{};
-    l->setMotorModel(&model);
+    l->ensureBuilt();
+    l->showValues(l->editorValues(), [this] { return model.full_load_torque(); });
   }
   void cleanup() {
     delete l;
@@ -548,7 +549,7 @@ class TestMotorEditors : public QObject {
       QVERIFY(!editor->isVisible());
     };
     if (load) {
-      model.accept_load(l->edit(model.load_values));
+      model.accept_load(l->edit(model.load_values, [this] { return model.full_load_torque(); }));
       QCOMPARE(model.load.DemandTorque[row].str(), std::string("75"));
       QCOMPARE(model.load.Manufacturer.str(), std::string("Edited"));
     } else {

@@ -154,7 +154,8 @@ class TestStartCurrent : public QObject {
       out.plates << plate->text();
     for (QLabel* verdict : {w->verdictSoftStarter, w->verdictStarDelta, w->verdictAutotransformer})
       out.verdicts << verdict->text();
-    for (const TStartPoint& p : w->model().starter_curve) out.curve.push_back(p.Current + p.MotorTorque + p.LoadTorque);
+    for (const TStartPoint& p : w->model().analysis.starter_curve)
+      out.curve.push_back(p.Current + p.MotorTorque + p.LoadTorque);
     return out;
   }
 
@@ -201,10 +202,9 @@ class TestStartCurrent : public QObject {
     dir = std::make_unique<QTemporaryDir>();
     QDir().mkpath(dir->filePath(QStringLiteral("motor-starting-data")));
     s = new ScriptedServices;
-    w = new TStartCurrent;
     m = new TEditMotorData;
     l = new TEditLoadData;
-    w->setEditors(m, l);
+    w = new TStartCurrent(*m, *l);
   }
   void cleanup() {
     delete w;
@@ -484,15 +484,15 @@ class TestStartCurrent : public QObject {
     QFETCH(QString, item);
     remember(writeMotor(QStringLiteral("m.mot"), motor600()), QString());
     open([&] {
-      w->model().starter_curve[0].Current = 12345;
+      w->model().analysis.starter_curve[0].Current = 12345;
       w->model().motor_values.current[0] = 300;  // read by the table at full precision
       trigger(w->findChild<QAction*>(item));
       QVERIFY(s->errors.isEmpty());
       QCOMPARE(s->openDialogs.size(), 1);
       // The table and chart follow the data as they now stand.
-      QVERIFY(w->model().starter_curve[0].Current < 900);
-      QVERIFY(w->model().starter_curve[0].Current != 12345);
-      QCOMPARE(w->model().start_table[0].Current, 300.0);
+      QVERIFY(w->model().analysis.starter_curve[0].Current < 900);
+      QVERIFY(w->model().analysis.starter_curve[0].Current != 12345);
+      QCOMPARE(w->model().analysis.start_table[0].Current, 300.0);
     });
   }
 
@@ -520,7 +520,7 @@ class TestStartCurrent : public QObject {
     open([&] {
       const auto motorBytes = encode_motor(w->model().motor);
       const auto loadBytes = encode_load(w->model().load);
-      const TStartCurve curve = w->model().starter_curve;
+      const TStartCurve curve = w->model().analysis.starter_curve;
       const QString plate = w->MotManDes->text() + w->LodManDes->text();
       const QString verdict = w->verdictSoftStarter->text();
       s->openAnswers << (message == QStringLiteral("File not found") ? path(QStringLiteral("none.mot"))
@@ -532,7 +532,7 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->model().motor_values.manufacturer, std::string("ACME"));
       QCOMPARE(w->MotManDes->text() + w->LodManDes->text(), plate);
       QCOMPARE(w->verdictSoftStarter->text(), verdict);
-      for (int i = 0; i < 90; ++i) QCOMPARE(w->model().starter_curve[i].Current, curve[i].Current);
+      for (int i = 0; i < 90; ++i) QCOMPARE(w->model().analysis.starter_curve[i].Current, curve[i].Current);
     });
     QCOMPARE(QString::fromStdString(w->model().motor_path), motor);
     QCOMPARE(QString::fromStdString(w->model().load_path), load);
@@ -602,8 +602,8 @@ class TestStartCurrent : public QObject {
     QVERIFY(!testing::readSettings().contains("Load="));
   }
 
-  // A repaint of the window while the motor editor is open over it keeps
-  // what the user is typing there.
+  // Coming back to the window while the motor editor is open over it keeps
+  // what the user is typing there; a repaint only paints.
   void repaintKeepsWhatIsTyped() {
     remember(writeMotor(QStringLiteral("m.mot"), motor600()), QString());
     open([&] {
@@ -612,14 +612,18 @@ class TestStartCurrent : public QObject {
         m->MotCur[0]->setValue(777);
         w->model().motor.Manufacturer.assign("Painted");
         w->repaint();
-        QCOMPARE(w->MotManDes->text(), QStringLiteral("Painted"));  // the repaint ran
+        QCOMPARE(w->MotManDes->text(), QStringLiteral("ACME"));  // a repaint changes nothing
+        w->FormRefresh();
+        QCOMPARE(w->MotManDes->text(), QStringLiteral("Painted"));  // the refresh ran
         QCOMPARE(double(m->MotCur[0]->value()), 777.0);
       };
       trigger(w->editMotorItem);
       QCOMPARE(w->model().motor.StartCurrent[0].str(), std::string("777"));
-      // With the editor closed a repaint reads the motor from its record.
+      // With the editor closed a refresh reads the motor from its record.
       w->model().motor_values.current[1] = 5;
       w->repaint();
+      QCOMPARE(double(w->model().motor_values.current[1]), 5.0);
+      w->FormRefresh();
       QCOMPARE(double(w->model().motor_values.current[1]), 600.0);
     });
     QVERIFY(s->errors.isEmpty());
@@ -854,7 +858,7 @@ class TestStartCurrent : public QObject {
       for (QLabel* v : {w->verdictSoftStarter, w->verdictStarDelta, w->verdictAutotransformer})
         QCOMPARE(v->text(), QString());
       QVERIFY(linesIn(*chart(), kCurrentColour).size() <= 1);  // no curve above the axis
-      for (const TStartPoint& p : w->model().starter_curve) QCOMPARE(p.Current, 0.0);
+      for (const TStartPoint& p : w->model().analysis.starter_curve) QCOMPARE(p.Current, 0.0);
 
       // The editor opens on the record, with no full-load torque.
       QString torqueShown = QStringLiteral("unseen");
@@ -957,7 +961,7 @@ class TestStartCurrent : public QObject {
     remember(writeMotor(QStringLiteral("odd.mot"), odd), writeLoad(QStringLiteral("l.lod"), loadOf("100")));
     open([&] {
       QVERIFY(s->errors.isEmpty());
-      QCOMPARE(w->model().start_table[0].Current, 3000.0);
+      QCOMPARE(w->model().analysis.start_table[0].Current, 3000.0);
     });
   }
 

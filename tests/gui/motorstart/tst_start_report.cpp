@@ -50,11 +50,11 @@ class TestStartReport : public QObject {
     w->model().load.LoadType.assign("Fan");
     w->model().load.LoadRating.assign("9 kW");
     w->Graph->setText(QStringLiteral("  Star / Delta Starter"));
-    w->model().starter_curve = TStartCurve{};
-    for (int i = 0; i < 90; ++i) w->model().starter_curve[i].Speed = i + 1;
-    w->model().starter_curve[49].Current = 450;
-    w->model().starter_curve[49].MotorTorque = 150;
-    w->model().starter_curve[49].LoadTorque = 75;
+    w->model().analysis.starter_curve = TStartCurve{};
+    for (int i = 0; i < 90; ++i) w->model().analysis.starter_curve[i].Speed = i + 1;
+    w->model().analysis.starter_curve[49].Current = 450;
+    w->model().analysis.starter_curve[49].MotorTorque = 150;
+    w->model().analysis.starter_curve[49].LoadTorque = 75;
   }
 
   void print() {
@@ -80,10 +80,9 @@ class TestStartReport : public QObject {
   void init() {
     QFile::remove(settingsFilePath());
     s = new ScriptedServices;
-    w = new TStartCurrent;
     m = new TEditMotorData;
     l = new TEditLoadData;
-    w->setEditors(m, l);
+    w = new TStartCurrent(*m, *l);
   }
   void cleanup() {
     delete w;
