@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <cstdio>
-#include <utility>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "gui/app/about_box.h"
 #include "gui/app/app_windows.h"
