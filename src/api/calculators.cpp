@@ -1,8 +1,10 @@
 #include "api/calculators.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
+#include "api/utf8_text.h"
 #include "core/busbar/dissipation.h"
 #include "core/busbar/overload.h"
 #include "core/busbar/rating.h"
@@ -32,12 +34,21 @@ const std::string& Inputs::text(const std::string& name) const {
 }
 
 long double Inputs::number(const std::string& name) const {
+  const std::string& t = text(name);
   long double v = 0;
   try {
-    v = str_to_float(text(name));
+    v = str_to_float(t);
   } catch (const ConvertError& e) {
-    throw InputError(name, e.what());
+    throw InputError(name, with_shortened(e.what(), t));
   }
+  // A number beyond what the calculations hold (1e400) is refused as "inf"
+  // is, before anything overflows: the user is told which input to mend.
+  if (!std::isfinite(static_cast<double>(v)))
+    throw InputError(
+        name, "'" + shortened(t) + "' is not a valid floating point value (beyond the largest number, 1.8E+308)");
+  // One too small for the calculations (1e-400) is the 0 they compute with,
+  // and is checked as 0.
+  if (v != 0 && static_cast<double>(v) == 0) v = 0;
   const std::optional<api::Limits>& range = calc_.params[index(name)].range;
   if (range && !range->admits(v)) throw InputError(name, api::out_of_range(*range));
   return v;
@@ -52,7 +63,7 @@ void Inputs::check_choices() const {
     std::string list;
     for (std::size_t k = 0; k < p.choices.size(); ++k)
       list += (k == 0 ? "" : k + 1 == p.choices.size() ? " or " : ", ") + p.choices[k];
-    throw InputError(p.name, "'" + t + "' is not a choice: use " + list);
+    throw InputError(p.name, "'" + shortened(t) + "' is not a choice: use " + list);
   }
 }
 
@@ -258,8 +269,8 @@ int cable_row(const Inputs& in) {
   const std::string& size = in.text("size");
   for (int row = 0; row < kCableSizes; ++row)
     if (trimmed(PvcRatingTable[row].name) == size) return row;
-  throw InputError("size",
-                   "'" + size + "' is not a cable size of the tables (morvid-cli cable rating --help lists them)");
+  throw InputError("size", "'" + shortened(size) +
+                               "' is not a cable size of the tables (morvid-cli cable rating --help lists them)");
 }
 
 std::string size_list() {

@@ -21,6 +21,7 @@
 #include "api/utf8_text.h"
 #include "cli/batch.h"
 #include "cli/table.h"
+#include "cli/usage.h"
 #include "core/common/errors.h"
 #include "core/common/inifile.h"
 #include "core/common/numtext.h"
@@ -313,31 +314,6 @@ void add_convert(CLI::App& app, Context& ctx) {
   });
 }
 
-// The nearest of `names` to a mistyped `word` (fewest single-character
-// edits), or "" when none is near enough to be meant.
-std::string nearest(const std::string& word, const std::vector<std::string>& names) {
-  std::string best;
-  std::size_t best_distance = std::max<std::size_t>(2, word.size() / 3) + 1;
-  for (const std::string& name : names) {
-    std::vector<std::size_t> row(name.size() + 1);
-    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= word.size(); ++i) {
-      std::size_t diagonal = row[0];
-      row[0] = i;
-      for (std::size_t j = 1; j <= name.size(); ++j) {
-        const std::size_t above = row[j];
-        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (word[i - 1] == name[j - 1] ? 0 : 1)});
-        diagonal = above;
-      }
-    }
-    if (row.back() < best_distance) {
-      best_distance = row.back();
-      best = name;
-    }
-  }
-  return best;
-}
-
 std::vector<std::string> names_of(const CLI::App& app) {
   std::vector<std::string> names;
   for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
@@ -359,25 +335,13 @@ std::string unknown_command(const CLI::App& app, int argc, const char* const* ar
       if (sub->get_name() == word) next = sub;
     if (next == nullptr) {
       const std::string suggestion = nearest(word, names_of(*level));
-      return "unknown command '" + path + printable(word) + "'" +
+      return "unknown command '" + path + printable(shortened(word)) + "'" +
              (suggestion.empty() ? "" : "; did you mean '" + path + suggestion + "'?");
     }
     path += word + " ";
     level = next;
   }
   return "";
-}
-
-// The command words of the deepest command the parser reached.
-std::string command_path(const CLI::App& app) {
-  std::string path = "morvid-cli";
-  const CLI::App* level = &app;
-  for (;;) {
-    const std::vector<const CLI::App*> parsed = level->get_subcommands([](const CLI::App* a) { return a->parsed(); });
-    if (parsed.empty()) return path;
-    level = parsed.front();
-    path += " " + level->get_name();
-  }
 }
 
 }  // namespace
@@ -416,7 +380,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     app.exit(e, out, err);
     code = kExitOk;
   } catch (const CLI::ParseError& e) {
-    err << "morvid-cli: " << valid_utf8(e.what()) << "\nTry '" << command_path(app)
+    err << "morvid-cli: " << printable(usage_message(e, app)) << "\nTry '" << command_path(app)
         << " --help' for more information.\n";
     return kExitUsage;
   }

@@ -55,6 +55,64 @@ TEST(Batch, JsonRowsAndChoices) {
   EXPECT_TRUE(j[1]["error"].is_null());
 }
 
+// A header the batch cannot use is said at its line, naming the column,
+// with the input meant when one is near; nothing is calculated.
+struct HeaderCase {
+  const char* name;
+  std::string input;
+  std::string err;  // all of standard error
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchHeader : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(BatchHeader, IsAUsageErrorAtItsLine) {
+  const Outcome r = cli({"busbar", "rating", "--batch"}, GetParam().input);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, GetParam().err);
+  EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batch, BatchHeader,
+    ::testing::Values(
+        HeaderCase{"ColumnCutShort", "width,thick\n12,3\n",
+                   "morvid-cli: -:1: column 'thick' of the header is not an input of busbar rating; did you mean "
+                   "'thickness'?\n"},
+        HeaderCase{"ColumnMistyped", "widht\n12\n",
+                   "morvid-cli: -:1: column 'widht' of the header is not an input of busbar rating; did you mean "
+                   "'width'?\n"},
+        HeaderCase{"ColumnNearNone", "girth\n12\n",
+                   "morvid-cli: -:1: column 'girth' of the header is not an input of busbar rating\n"},
+        HeaderCase{"ColumnTwiceAfterBlankLines", "\n\nwidth, width\n12,12\n",
+                   "morvid-cli: -:3: column 'width' appears twice in the header\n"},
+        HeaderCase{"LongColumnQuotedByItsStart", std::string(5000, 'g') + "\n12\n",
+                   "morvid-cli: -:1: column '" + std::string(40, 'g') +
+                       "\xE2\x80\xA6' of the header is not an input of busbar rating\n"},
+        HeaderCase{"NoHeader", "\n  \n", "morvid-cli: -: the batch input has no header row\n"}),
+    [](const ::testing::TestParamInfo<HeaderCase>& p) { return std::string(p.param.name); });
+
+// Every format echoes a field as the file held it where no number of the
+// calculations is what it says.
+struct EchoCase {
+  const char* format;
+  const char* row;  // the output row of the field 1e400
+};
+
+class BatchEcho : public ::testing::TestWithParam<EchoCase> {};
+
+TEST_P(BatchEcho, ANumberBeyondTheLargestAsWritten) {
+  const Outcome r = cli({"busbar", "rating", "--batch", "--format", GetParam().format}, "width,thickness\n1e400,3\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find(GetParam().row), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, BatchEcho,
+                         ::testing::Values(EchoCase{"text", "   2  1e400  "}, EchoCase{"csv", "\n2,1e400,3,45,"},
+                                           EchoCase{"json", R"({"line":2,"width":"1e400","thickness":3.0,)"}),
+                         [](const ::testing::TestParamInfo<EchoCase>& p) { return std::string(p.param.format); });
+
 TEST(Batch, AHeaderThatNamesNoInputIsAUsageError) {
   const Outcome r = cli({"busbar", "rating", "--batch"}, "width,girth\n12,3\n");
   EXPECT_EQ(r.code, 2);
@@ -67,9 +125,11 @@ TEST(Batch, AHeaderThatNamesNoInputIsAUsageError) {
 struct BadColumnCase {
   const char* name;
   std::vector<std::string> command;
-  const char* input;    // a good row on line 2, the bad one on line 3, a good one on line 4
-  const char* message;  // the bad row's message on standard error
+  std::string input;    // a good row on line 2, the bad one on line 3, a good one on line 4
+  std::string message;  // the bad row's message on standard error
 };
+
+void PrintTo(const BadColumnCase& c, std::ostream* os) { *os << c.name; }
 
 class BatchColumns : public ::testing::TestWithParam<BadColumnCase> {};
 
@@ -96,55 +156,68 @@ TEST_P(BatchColumns, ABadValueFailsItsRowWithLineAndColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mistyped, BatchColumns,
-    ::testing::Values(BadColumnCase{"UnitsMisspelt",
-                                    {"busbar", "rating"},
-                                    "width,thickness,units\n100,10,metric\n100,10,metrc\n100,10,imperial\n",
-                                    "morvid-cli: -:3: units: 'metrc' is not a choice: use metric or imperial\n"},
-                      BadColumnCase{"UnitsCase",
-                                    {"busbar", "rating"},
-                                    "units,width\nmetric,12\nMetric,12\nimperial,1\n",
-                                    "morvid-cli: -:3: units: 'Metric' is not a choice"},
-                      BadColumnCase{"TemperatureKelvin",
-                                    {"busbar", "dissipation"},
-                                    "temperature,ambient\nC,45\nK,45\nF,100\n",
-                                    "morvid-cli: -:3: temperature: 'K' is not a choice: use C or F"},
-                      BadColumnCase{"BarCircuit",
-                                    {"busbar", "voltage-drop"},
-                                    "circuit\nthree-phase\n3-phase\nsingle-phase\n",
-                                    "morvid-cli: -:3: circuit: '3-phase' is not a choice"},
-                      BadColumnCase{"AmbientOutOfLimits",
-                                    {"busbar", "rating"},
-                                    "ambient\n45\n91\n30\n",
-                                    "morvid-cli: -:3: ambient: Number out of range"},
-                      BadColumnCase{"NegativeWidth",
-                                    {"busbar", "rating"},
-                                    "width\n12\n-12\n12\n",
-                                    "morvid-cli: -:3: width: Number out of range (more than 0)"},
-                      BadColumnCase{
-                          "CableInstallation",
-                          {"cable", "rating"},
-                          "size,installation\n4 mm,enclosed\n4 mm,conduit\n4 mm,free-air\n",
-                          "morvid-cli: -:3: installation: 'conduit' is not a choice: use free-air or enclosed"},
-                      BadColumnCase{"CableAmbientColumn",
-                                    {"cable", "rating"},
-                                    "size,ambient\n4 mm,30\n4 mm,40\n4 mm,55\n",
-                                    "morvid-cli: -:3: ambient: '40' is not a choice: use 30, 45 or 55"},
-                      BadColumnCase{"CableAmbientWord",
-                                    {"cable", "rating"},
-                                    "size,ambient\n4 mm,30\n4 mm,abc\n4 mm,55\n",
-                                    "morvid-cli: -:3: ambient: 'abc' is not a choice"},
-                      BadColumnCase{"CableCircuit",
-                                    {"cable", "voltage-drop"},
-                                    "size,circuit\n4 mm,single-phase\n4 mm,singlephase\n4 mm,three-phase\n",
-                                    "morvid-cli: -:3: circuit: 'singlephase' is not a choice"},
-                      BadColumnCase{"PfMethod",
-                                    {"pf", "motor"},
-                                    "method,rating,poles\ntable,30,4\ntabel,30,4\nhalf-load,30,4\n",
-                                    "morvid-cli: -:3: method: 'tabel' is not a choice"},
-                      BadColumnCase{"MissingField",
-                                    {"busbar", "rating"},
-                                    "width,thickness\n12,3\n12\n12,3\n",
-                                    "morvid-cli: -:3: expected 2 fields, found 1\n"}),
+    ::testing::Values(
+        BadColumnCase{"UnitsMisspelt",
+                      {"busbar", "rating"},
+                      "width,thickness,units\n100,10,metric\n100,10,metrc\n100,10,imperial\n",
+                      "morvid-cli: -:3: units: 'metrc' is not a choice: use metric or imperial\n"},
+        BadColumnCase{"UnitsCase",
+                      {"busbar", "rating"},
+                      "units,width\nmetric,12\nMetric,12\nimperial,1\n",
+                      "morvid-cli: -:3: units: 'Metric' is not a choice"},
+        BadColumnCase{"TemperatureKelvin",
+                      {"busbar", "dissipation"},
+                      "temperature,ambient\nC,45\nK,45\nF,100\n",
+                      "morvid-cli: -:3: temperature: 'K' is not a choice: use C or F"},
+        BadColumnCase{"BarCircuit",
+                      {"busbar", "voltage-drop"},
+                      "circuit\nthree-phase\n3-phase\nsingle-phase\n",
+                      "morvid-cli: -:3: circuit: '3-phase' is not a choice"},
+        BadColumnCase{"AmbientOutOfLimits",
+                      {"busbar", "rating"},
+                      "ambient\n45\n91\n30\n",
+                      "morvid-cli: -:3: ambient: Number out of range"},
+        BadColumnCase{"NegativeWidth",
+                      {"busbar", "rating"},
+                      "width\n12\n-12\n12\n",
+                      "morvid-cli: -:3: width: Number out of range (more than 0)"},
+        BadColumnCase{"CableInstallation",
+                      {"cable", "rating"},
+                      "size,installation\n4 mm,enclosed\n4 mm,conduit\n4 mm,free-air\n",
+                      "morvid-cli: -:3: installation: 'conduit' is not a choice: use free-air or enclosed"},
+        BadColumnCase{"CableAmbientColumn",
+                      {"cable", "rating"},
+                      "size,ambient\n4 mm,30\n4 mm,40\n4 mm,55\n",
+                      "morvid-cli: -:3: ambient: '40' is not a choice: use 30, 45 or 55"},
+        BadColumnCase{"CableAmbientWord",
+                      {"cable", "rating"},
+                      "size,ambient\n4 mm,30\n4 mm,abc\n4 mm,55\n",
+                      "morvid-cli: -:3: ambient: 'abc' is not a choice"},
+        BadColumnCase{"CableCircuit",
+                      {"cable", "voltage-drop"},
+                      "size,circuit\n4 mm,single-phase\n4 mm,singlephase\n4 mm,three-phase\n",
+                      "morvid-cli: -:3: circuit: 'singlephase' is not a choice"},
+        BadColumnCase{"PfMethod",
+                      {"pf", "motor"},
+                      "method,rating,poles\ntable,30,4\ntabel,30,4\nhalf-load,30,4\n",
+                      "morvid-cli: -:3: method: 'tabel' is not a choice"},
+        BadColumnCase{"MissingField",
+                      {"busbar", "rating"},
+                      "width,thickness\n12,3\n12\n12,3\n",
+                      "morvid-cli: -:3: expected 2 fields, found 1\n"},
+        BadColumnCase{"WidthBeyondTheLargestNumber",
+                      {"busbar", "rating"},
+                      "thickness,width\n3,12\n3,1e400\n3,12\n",
+                      "morvid-cli: -:3: width: '1e400' is not a valid floating point value"},
+        BadColumnCase{"FieldPastItsSize",
+                      {"cable", "rating"},
+                      "size\n4 mm\n" + std::string(1025, 'm') + "\n6 mm\n",
+                      "morvid-cli: -:3: size: the field is longer than 1024 bytes; no input takes more\n"},
+        BadColumnCase{
+            "LongFieldQuotedByItsStart",
+            {"cable", "rating"},
+            "size\n4 mm\n" + std::string(1024, 'm') + "\n6 mm\n",
+            "morvid-cli: -:3: size: '" + std::string(40, 'm') + "\xE2\x80\xA6' is not a cable size of the tables"}),
     [](const ::testing::TestParamInfo<BadColumnCase>& p) { return std::string(p.param.name); });
 
 // CSV as spreadsheets write it.
