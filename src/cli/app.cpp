@@ -128,7 +128,7 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
   cmd->callback([&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
     ctx.action = [&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
       std::vector<std::string> texts;
-      for (const auto& [v, opt] : values) texts.push_back(*v);
+      for (const auto& [v, opt] : values) texts.emplace_back(trim(*v));
       if (from_settings != nullptr && from_settings->count() > 0) {
         // A settings file named on the command line must be there, and is
         // called by the name given; the program's own may not be yet.  Only
@@ -263,9 +263,11 @@ void add_record_commands(CLI::App& app, Context& ctx) {
   start->add_option("--motor", motor_path, "The motor data file (.mot)")->required();
   start->add_option("--load", load_path, "The load data file (.lod)")->required();
   start
-      ->add_option("--starter", starter,
-                   "dol, star-delta, soft:200 to soft:600 (current limit in % of full-load current, steps of 50), "
-                   "auto:50, auto:65 or auto:80 (autotransformer tap in % of line voltage)")
+      ->add_option(
+          "--starter", starter,
+          "dol, star-delta, soft:200 to soft:600 (current limit in % of full-load current, steps of 50), "
+          "auto:50, auto:65 (also auto:66, as the window names that tap) or auto:80 (autotransformer tap in % of "
+          "line voltage)")
       ->capture_default_str();
   add_format(*start, ctx);
   std::string& start_table = add_table_choice(*start, ctx, "motor, start_table, curve or verdicts");
@@ -275,7 +277,7 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       "from 1 to 90 for the starter, in percent of full-load current and torque, and the three starter verdicts.");
   start->callback([&ctx, &motor_path, &load_path, &starter, &start_table] {
     ctx.action = [&ctx, &motor_path, &load_path, &starter, &start_table] {
-      const Starter mode = parse_starter(starter);
+      const Starter mode = parse_starter(std::string(trim(starter)));
       warn_oversized(ctx, {{&motor_path, DataFile::Motor}, {&load_path, DataFile::Load}});
       write_tables(ctx.out, select_table(motor_start_tables(motor_path, load_path, mode), start_table),
                    format_of(ctx.format));
@@ -308,7 +310,8 @@ void add_convert(CLI::App& app, Context& ctx) {
         return kExitOk;
       }
       if (to.empty()) throw InputError("", "VALUE, FROM and TO are needed (or --list)");
-      write_tables(ctx.out, {convert_value(value, from, to)}, format);
+      write_tables(ctx.out, {convert_value(std::string(trim(value)), std::string(trim(from)), std::string(trim(to)))},
+                   format);
       return kExitOk;
     };
   });

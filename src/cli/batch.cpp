@@ -17,12 +17,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 // An exception's message is a C string, so a NUL byte of a field quoted in a
 // message would end the message there.  The calculation gets the field with
 // a stand-in byte instead: one that is no part of any UTF-8 text and occurs
@@ -40,6 +34,12 @@ char nul_stand_in(const std::vector<std::string>& texts) {
 }
 
 }  // namespace
+
+std::string_view trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
 
 // A line ends at LF, CRLF or a CR alone.  It is read only up to the limit of
 // a record, so an input without line ends (a device, a binary file) is

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "api/calculators.h"
@@ -45,6 +46,10 @@ class CsvReader {
   long lines_read_ = 0;
   long record_line_ = 0;
 };
+
+// `s` without the blanks and tabs around it, as every field and option value
+// is taken: " 6 mm" as the cable list shows it is "6 mm".
+std::string_view trim(std::string_view s);
 
 // Splits one CSV record held in a string (see CsvReader).
 std::vector<std::string> split_csv_line(const std::string& line);

@@ -155,6 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "rating",
                     318.756,
                     1e-9},
+        // Blanks around an option's value are dropped, as around a batch
+        // field: " 4 mm" as the windows' list shows it.
+        CommandCase{"CableOptionsWithBlanks",
+                    {"cable", "rating", "--size", " 4 mm ", "--ambient", "\t30"},
+                    "Current rating (A)",
+                    "42",
+                    "rating",
+                    42,
+                    0},
         CommandCase{"CableAwg",
                     {"cable", "rating", "--size", "1/0 AWG", "--ambient", "55"},
                     "Current rating (A)",

@@ -2,6 +2,7 @@
 // files, motor starting, the operating point of a fan on a heatsink, and
 // damaged or wrong-kind files.
 
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -114,11 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Starters, MotorStart,
                                            // limited to 300 %: 150 x 300^2 / 640^2
                                            StartCase{"soft:300", 300, 32.958984375},
                                            // 50 % tap: times 0.25
-                                           StartCase{"auto:50", 160, 37.5}),
+                                           StartCase{"auto:50", 160, 37.5},
+                                           // 65 % tap: times 0.4225, named as the window's menu names it too
+                                           StartCase{"auto:65", 270.4, 63.375}, StartCase{"auto:66", 270.4, 63.375},
+                                           // blanks around, as around a batch field
+                                           StartCase{" soft:300\t", 300, 32.958984375}),
                          [](const auto& p) {
                            std::string n = p.param.starter;
                            for (char& ch : n)
-                             if (ch == '-' || ch == ':') ch = '_';
+                             if (std::isalnum(static_cast<unsigned char>(ch)) == 0) ch = '_';
                            return n;
                          });
 
