@@ -436,8 +436,10 @@ Calculator pf_bulk() {
        .fallback = default_text(&BulkPfDefaults::installation_cost_kva)},
   };
   c.columns = {
-      {.key = "existing_pf", .heading = "Existing Power Factor", .display = field(2)},
-      {.key = "target_pf", .heading = "Target Power factor", .display = field(2)},
+      // The power factors as the calculation kept them: named apart from the
+      // inputs, which a batch echoes beside them.
+      {.key = "existing_pf_used", .heading = "Existing Power Factor", .display = field(2)},
+      {.key = "target_pf_used", .heading = "Target Power factor", .display = field(2)},
       {.key = "kvar_required", .heading = "Correction Required (KVAR)", .display = field(1)},
       {.key = "corrected_current", .heading = "Corrected Line Current (Amp)", .display = field(2)},
       {.key = "corrected_load", .heading = "Corrected Load (KVA)", .display = field(2)},

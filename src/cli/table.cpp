@@ -404,6 +404,9 @@ void write_tables(std::ostream& out, const std::vector<Table>& tables, Format fo
     if (format == Format::Text && t.rows.empty()) continue;
     if (!first) out << '\n';
     first = false;
+    // A block of CSV says which table it is, by the name --table and JSON
+    // give it, on a line of its own that no header row can be.
+    if (format == Format::Csv && tables.size() > 1) out << "# table: " << t.name << '\n';
     TableWriter w(out, format, t);
     for (const Row& r : t.rows) w.add(r);
     w.finish();

@@ -113,6 +113,21 @@ INSTANTIATE_TEST_SUITE_P(Batch, BatchEcho,
                                            EchoCase{"json", R"({"line":2,"width":"1e400","thickness":3.0,)"}),
                          [](const ::testing::TestParamInfo<EchoCase>& p) { return std::string(p.param.format); });
 
+// A batch's CSV names every column once: an input echoed beside the result
+// that is the input as used ("existing-pf" beside "existing_pf") would be
+// one quantity under two spellings.
+TEST(Batch, EveryColumnHasANameOfItsOwn) {
+  for (const cli::Calculator& calc : cli::calculators()) {
+    const Outcome r = cli({calc.group, calc.name, "--batch", "--format", "csv"}, calc.params[0].name + "\n");
+    ASSERT_EQ(r.code, 0) << calc.name << "\n" << r.err;
+    std::vector<std::string> names = split(lines(r.out).at(0));
+    for (std::string& n : names) std::replace(n.begin(), n.end(), '-', '_');
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << calc.group << " " << calc.name << "\n"
+                                                                           << r.out;
+  }
+}
+
 TEST(Batch, AHeaderThatNamesNoInputIsAUsageError) {
   const Outcome r = cli({"busbar", "rating", "--batch"}, "width,girth\n12,3\n");
   EXPECT_EQ(r.code, 2);

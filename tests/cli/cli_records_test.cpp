@@ -58,11 +58,15 @@ TEST(LoadShow, EveryFieldOfTheFile) {
   const Outcome r = cli({"load", "show", f.load, "--format", "csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> rows = lines(r.out);
-  ASSERT_EQ(rows.size(), 2u + 1 + 11) << r.out;  // plate, blank line, points
-  EXPECT_EQ(rows[0], "manufacturer,model,load_type,load_rating,torque_units,torque_unit");
-  EXPECT_EQ(rows[1], ",,Fan,,0,%");
-  EXPECT_EQ(rows[3], "speed,torque");
-  EXPECT_EQ(rows[13], "90,91");
+  // Each block named: plate, a blank line, points.
+  ASSERT_EQ(rows.size(), 3u + 1 + 12) << r.out;
+  EXPECT_EQ(rows[0], "# table: plate");
+  EXPECT_EQ(rows[1], "manufacturer,model,load_type,load_rating,torque_units,torque_unit");
+  EXPECT_EQ(rows[2], ",,Fan,,0,%");
+  EXPECT_EQ(rows[3], "");
+  EXPECT_EQ(rows[4], "# table: points");
+  EXPECT_EQ(rows[5], "speed,torque");
+  EXPECT_EQ(rows[15], "90,91");
 }
 
 struct StartCase {
@@ -186,14 +190,16 @@ TEST(HeatsinkShow, EveryFieldOfTheFile) {
   const Outcome r = cli({"heatsink", "show", hs, "--format", "csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> rows = lines(r.out);
-  ASSERT_EQ(rows.size(), 2u + 1 + 12) << r.out;
-  EXPECT_EQ(rows[0], "manufacturer,model,length");
-  EXPECT_EQ(rows[1], "Alu Profil,HS-40,100 mm");
-  EXPECT_EQ(rows[3], "point,flow,pressure");
+  ASSERT_EQ(rows.size(), 3u + 1 + 13) << r.out;
+  EXPECT_EQ(rows[0], "# table: plate");
+  EXPECT_EQ(rows[1], "manufacturer,model,length");
+  EXPECT_EQ(rows[2], "Alu Profil,HS-40,100 mm");
+  EXPECT_EQ(rows[4], "# table: points");
+  EXPECT_EQ(rows[5], "point,flow,pressure");
   // The file holds single-precision numbers: 0.1 is stored as the single
   // nearest to it, written in full.
-  EXPECT_EQ(rows[5], "1,0.10000000149011612,2.5");
-  EXPECT_EQ(rows[14], "10,400,100");
+  EXPECT_EQ(rows[7], "1,0.10000000149011612,2.5");
+  EXPECT_EQ(rows[16], "10,400,100");
 
   const Outcome js = cli({"heatsink", "show", hs, "--format", "json"});
   ASSERT_EQ(js.code, 0) << js.err;
@@ -255,17 +261,19 @@ TEST_P(FanOperatingPoint, TextCsvAndJson) {
   const Outcome csv = cli(with_format);
   ASSERT_EQ(csv.code, 0) << csv.err;
   const std::vector<std::string> rows = lines(csv.out);
-  ASSERT_EQ(rows.size(), 2u + 1 + 1 + static_cast<std::size_t>(c.crossings)) << csv.out;
-  EXPECT_EQ(rows[0], "fan_points,heatsink_points,crossings,flow,pressure,result");
-  const std::vector<std::string> cells = split(rows[1]);
-  ASSERT_EQ(cells.size(), 6u) << rows[1];
+  ASSERT_EQ(rows.size(), 3u + 1 + 2 + static_cast<std::size_t>(c.crossings)) << csv.out;
+  EXPECT_EQ(rows[0], "# table: operating_point");
+  EXPECT_EQ(rows[1], "fan_points,heatsink_points,crossings,flow,pressure,result");
+  const std::vector<std::string> cells = split(rows[2]);
+  ASSERT_EQ(cells.size(), 6u) << rows[2];
   EXPECT_EQ(cells[2], std::to_string(c.crossings));
   if (crossing)
     EXPECT_NEAR(std::stod(cells[3]), c.flow, 1e-12);
   else
     EXPECT_EQ(cells[3], "");
   EXPECT_EQ(cells[5], c.result);
-  EXPECT_EQ(rows[3], "crossing,flow,pressure,fan_from,fan_to,heatsink_from,heatsink_to");
+  EXPECT_EQ(rows[4], "# table: crossings");
+  EXPECT_EQ(rows[5], "crossing,flow,pressure,fan_from,fan_to,heatsink_from,heatsink_to");
 
   const Outcome text = cli(args);
   ASSERT_EQ(text.code, 0) << text.err;
