@@ -301,7 +301,12 @@ void add_convert(CLI::App& app, Context& ctx) {
   add_format(*cmd, ctx);
   cmd->footer(
       "Examples:\n  morvid-cli convert 10 \"ft lbs\" Nm\n  morvid-cli convert 1 \"Cubic Metre/Hr\" cfm\n"
-      "  morvid-cli convert --list");
+      "  morvid-cli convert --list\n\n"
+      "Text shows the value and the result with the decimals of the converter's window, or more where those give "
+      "fewer than " +
+      std::to_string(kConvertDigits) +
+      " significant digits (25.4000 mm, 0.0393701 in, 0.00100000 m); below 1E-10 in size in exponent form (1E-12).  "
+      "CSV and JSON give every digit.");
   cmd->callback([&ctx, &value, &from, &to, list] {
     ctx.action = [&ctx, &value, &from, &to, list] {
       const Format format = format_of(ctx.format);

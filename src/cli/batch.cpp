@@ -178,7 +178,7 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
   for (const Param& p : calc.params) {
     shape.columns.push_back({.key = p.name,
                              .heading = p.unit.empty() ? p.name : p.name + " (" + p.unit + ")",
-                             .display = {.kind = Display::Kind::General}});
+                             .display = {.kind = Display::Kind::General, .precision = 0}});
     numeric.push_back(p.choices.empty() && p.type_name == "NUMBER");
   }
   shape.columns.insert(shape.columns.end(), calc.columns.begin(), calc.columns.end());

@@ -85,7 +85,7 @@ std::string display_text(const Cell& cell, const Display& d) {
     case Display::Kind::Fixed:
       return fixed_text(cell.number, d.precision, d.decimals);
     case Display::Kind::General:
-      return general_text(cell.number);
+      return general_text(cell.number, d.precision > 0 ? d.precision : 15);
   }
   return "";
 }

@@ -322,21 +322,40 @@ TEST(PfBulk, ANamedSettingsFileThatIsNoSettingsIsRefused) {
   }
 }
 
-TEST(Convert, TextKeepsTheSignificantDigitsOfSmallResults) {
-  const struct {
-    std::vector<std::string> args;
-    const char* result;  // as text output shows it
-  } cases[] = {
-      {{"convert", "0.000001", "mm", "m"}, "1E-9"},
-      {{"convert", "0.001", "mm", "m"}, "1E-6"},
-      {{"convert", "1000", "mm", "m"}, "1.0000"},
-  };
-  for (const auto& c : cases) {
-    const Outcome r = cli(c.args);
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(text_value(r.out, "Result"), c.result) << c.args[1];
-  }
+// Text shows a conversion with six significant digits at least: the
+// window's decimals where they give six (4 for length, 6 for torque), more
+// where they give fewer, and the exponent form below 1E-10.
+struct ConvertCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* value;   // as text output shows them
+  const char* result;  // worked by hand
+};
+
+class ConvertText : public ::testing::TestWithParam<ConvertCase> {};
+
+TEST_P(ConvertText, SixSignificantDigitsAtLeast) {
+  const Outcome r = cli(GetParam().args);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(text_value(r.out, "Value"), GetParam().value) << r.out;
+  EXPECT_EQ(text_value(r.out, "Result"), GetParam().result) << r.out;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Convert, ConvertText,
+    ::testing::Values(ConvertCase{"WindowDecimalsGiveSix", {"convert", "1", "in", "mm"}, "1.00000", "25.4000"},
+                      ConvertCase{"TorqueWindowDecimals", {"convert", "10", "ft lbs", "Nm"}, "10.0000", "13.558180"},
+                      // 1 / 25.4 = 0.03937007874...
+                      ConvertCase{"MoreDecimalsForSix", {"convert", "1", "mm", "in"}, "1.00000", "0.0393701"},
+                      ConvertCase{"Negative", {"convert", "-1", "mm", "in"}, "-1.00000", "-0.0393701"},
+                      ConvertCase{"Thousandth", {"convert", "1", "mm", "m"}, "1.00000", "0.00100000"},
+                      ConvertCase{"Millionth", {"convert", "0.001", "mm", "m"}, "0.00100000", "0.00000100000"},
+                      ConvertCase{"Billionth", {"convert", "0.000001", "mm", "m"}, "0.00000100000", "0.00000000100000"},
+                      ConvertCase{
+                          "BelowTheTenthBillionth", {"convert", "1e-9", "mm", "m"}, "0.00000000100000", "1E-12"},
+                      ConvertCase{"Large", {"convert", "1e9", "mm", "m"}, "1,000,000,000.0000", "1,000,000.0000"},
+                      ConvertCase{"Zero", {"convert", "0", "mm", "in"}, "0.0000", "0.0000"}),
+    [](const ::testing::TestParamInfo<ConvertCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace morvid
