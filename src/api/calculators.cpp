@@ -16,6 +16,7 @@
 #include "core/common/checked.h"
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
+#include "core/powerfactor/bulk_defaults.h"
 #include "core/powerfactor/bulk_model.h"
 #include "core/powerfactor/static_correction.h"
 
@@ -492,6 +493,21 @@ Calculator pf_bulk() {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> remembered_bulk_inputs(const IniFile& ini,
+                                                                        std::vector<std::string>& problems) {
+  const BulkPfDefaults d = load_bulk_pf_defaults(ini, problems);
+  std::vector<std::pair<std::string, std::string>> inputs;
+  for (const auto& [name, value] : {std::pair<const char*, long double>{"voltage", d.supply_voltage},
+                                    {"current", d.supply_current},
+                                    {"existing-pf", d.init_pf},
+                                    {"target-pf", d.target_pf},
+                                    {"annual-cost", d.annual_cost_kva},
+                                    {"penalty-cost", d.penalty_cost_kva},
+                                    {"installation-cost", d.installation_cost_kva}})
+    inputs.emplace_back(name, general_text(value, 19));
+  return inputs;
+}
 
 std::vector<std::string> cable_size_names() {
   std::vector<std::string> names;

@@ -26,7 +26,6 @@
 #include "core/common/inifile.h"
 #include "core/common/numtext.h"
 #include "core/common/settings_path.h"
-#include "core/powerfactor/bulk_defaults.h"
 
 namespace morvid::cli {
 
@@ -142,18 +141,11 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
           if (const std::optional<std::string> problem = ini.read_problem()) throw std::runtime_error(*problem);
         }
         std::vector<std::string> problems;
-        const BulkPfDefaults d = load_bulk_pf_defaults(ini, problems);
+        const auto remembered = remembered_bulk_inputs(ini, problems);
         for (const std::string& p : problems) ctx.err << "morvid-cli: " << printable(p) << '\n';
-        const std::pair<const char*, long double> remembered[] = {{"voltage", d.supply_voltage},
-                                                                  {"current", d.supply_current},
-                                                                  {"existing-pf", d.init_pf},
-                                                                  {"target-pf", d.target_pf},
-                                                                  {"annual-cost", d.annual_cost_kva},
-                                                                  {"penalty-cost", d.penalty_cost_kva},
-                                                                  {"installation-cost", d.installation_cost_kva}};
         for (std::size_t i = 0; i < calc.params.size(); ++i)
-          for (const auto& [name, value] : remembered)
-            if (calc.params[i].name == name && values[i].second->count() == 0) texts[i] = general_text(value, 19);
+          for (const auto& [name, text] : remembered)
+            if (calc.params[i].name == name && values[i].second->count() == 0) texts[i] = text;
       }
       const Format format = format_of(ctx.format);
       if (batch_flag->count() > 0) {
