@@ -1,8 +1,10 @@
 #include "api/calculators.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
+#include "api/utf8_text.h"
 #include "core/busbar/bar_rating.h"
 #include "core/busbar/bar_units.h"
 #include "core/busbar/dissipation.h"
@@ -14,6 +16,7 @@
 #include "core/common/checked.h"
 #include "core/common/errors.h"
 #include "core/common/numtext.h"
+#include "core/powerfactor/bulk_defaults.h"
 #include "core/powerfactor/bulk_model.h"
 #include "core/powerfactor/static_correction.h"
 
@@ -32,12 +35,21 @@ const std::string& Inputs::text(const std::string& name) const {
 }
 
 long double Inputs::number(const std::string& name) const {
+  const std::string& t = text(name);
   long double v = 0;
   try {
-    v = str_to_float(text(name));
+    v = str_to_float(t);
   } catch (const ConvertError& e) {
-    throw InputError(name, e.what());
+    throw InputError(name, with_shortened(e.what(), t));
   }
+  // A number beyond what the calculations hold (1e400) is refused as "inf"
+  // is, before anything overflows: the user is told which input to mend.
+  if (!std::isfinite(static_cast<double>(v)))
+    throw InputError(
+        name, "'" + shortened(t) + "' is not a valid floating point value (beyond the largest number, 1.8E+308)");
+  // One too small for the calculations (1e-400) is the 0 they compute with,
+  // and is checked as 0.
+  if (v != 0 && static_cast<double>(v) == 0) v = 0;
   const std::optional<api::Limits>& range = calc_.params[index(name)].range;
   if (range && !range->admits(v)) throw InputError(name, api::out_of_range(*range));
   return v;
@@ -52,7 +64,7 @@ void Inputs::check_choices() const {
     std::string list;
     for (std::size_t k = 0; k < p.choices.size(); ++k)
       list += (k == 0 ? "" : k + 1 == p.choices.size() ? " or " : ", ") + p.choices[k];
-    throw InputError(p.name, "'" + t + "' is not a choice: use " + list);
+    throw InputError(p.name, "'" + shortened(t) + "' is not a choice: use " + list);
   }
 }
 
@@ -258,8 +270,8 @@ int cable_row(const Inputs& in) {
   const std::string& size = in.text("size");
   for (int row = 0; row < kCableSizes; ++row)
     if (trimmed(PvcRatingTable[row].name) == size) return row;
-  throw InputError("size",
-                   "'" + size + "' is not a cable size of the tables (morvid-cli cable rating --help lists them)");
+  throw InputError("size", "'" + shortened(size) +
+                               "' is not a cable size of the tables (morvid-cli cable rating --help lists them)");
 }
 
 std::string size_list() {
@@ -425,8 +437,10 @@ Calculator pf_bulk() {
        .fallback = default_text(&BulkPfDefaults::installation_cost_kva)},
   };
   c.columns = {
-      {.key = "existing_pf", .heading = "Existing Power Factor", .display = field(2)},
-      {.key = "target_pf", .heading = "Target Power factor", .display = field(2)},
+      // The power factors as the calculation kept them: named apart from the
+      // inputs, which a batch echoes beside them.
+      {.key = "existing_pf_used", .heading = "Existing Power Factor", .display = field(2)},
+      {.key = "target_pf_used", .heading = "Target Power factor", .display = field(2)},
       {.key = "kvar_required", .heading = "Correction Required (KVAR)", .display = field(1)},
       {.key = "corrected_current", .heading = "Corrected Line Current (Amp)", .display = field(2)},
       {.key = "corrected_load", .heading = "Corrected Load (KVA)", .display = field(2)},
@@ -479,6 +493,21 @@ Calculator pf_bulk() {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> remembered_bulk_inputs(const IniFile& ini,
+                                                                        std::vector<std::string>& problems) {
+  const BulkPfDefaults d = load_bulk_pf_defaults(ini, problems);
+  std::vector<std::pair<std::string, std::string>> inputs;
+  for (const auto& [name, value] : {std::pair<const char*, long double>{"voltage", d.supply_voltage},
+                                    {"current", d.supply_current},
+                                    {"existing-pf", d.init_pf},
+                                    {"target-pf", d.target_pf},
+                                    {"annual-cost", d.annual_cost_kva},
+                                    {"penalty-cost", d.penalty_cost_kva},
+                                    {"installation-cost", d.installation_cost_kva}})
+    inputs.emplace_back(name, general_text(value, 19));
+  return inputs;
+}
 
 std::vector<std::string> cable_size_names() {
   std::vector<std::string> names;

@@ -9,11 +9,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/input_error.h"
 #include "api/input_limits.h"
 #include "api/result_table.h"
+
+namespace morvid {
+class IniFile;
+}
 
 namespace morvid::api {
 
@@ -76,6 +81,12 @@ const std::vector<Calculator>& calculators();
 // it): the result row as a record.  A choice the calculator does not know is
 // an InputError before anything is calculated.
 Table result_table(const Calculator& calc, const std::vector<std::string>& texts);
+
+// The inputs of pf bulk that the settings file remembers, by option name
+// ("existing-pf"), as texts; a value that is no number keeps its default
+// and is said in `problems`, as is a file that cannot be read.
+std::vector<std::pair<std::string, std::string>> remembered_bulk_inputs(const IniFile& ini,
+                                                                        std::vector<std::string>& problems);
 
 // The cable sizes as the tables name them, without their aligning blanks.
 std::vector<std::string> cable_size_names();

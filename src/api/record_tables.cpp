@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "api/calculators.h"
+#include "api/utf8_text.h"
 #include "core/common/codepage.h"
 #include "core/common/damaged_field.h"
 #include "core/common/errors.h"
@@ -134,13 +135,14 @@ Starter parse_starter(const std::string& text) {
   if (text == "dol") return Starter::DirectOnLine;
   if (text == "star-delta") return Starter::StarDelta;
   if (text == "auto:50") return Starter::Auto50;
-  if (text == "auto:65") return Starter::Auto65;
+  // The window's menu and verdict name the 65 % tap "66%".
+  if (text == "auto:65" || text == "auto:66") return Starter::Auto65;
   if (text == "auto:80") return Starter::Auto80;
   for (int limit = 200; limit <= 600; limit += 50)
     if (text == "soft:" + std::to_string(limit)) return soft_starter(limit);
-  throw InputError("starter", "Unknown starter '" + text +
+  throw InputError("starter", "Unknown starter '" + shortened(text) +
                                   "': use dol, star-delta, soft:200 to soft:600 in steps of 50, auto:50, "
-                                  "auto:65 or auto:80");
+                                  "auto:65 (also named auto:66) or auto:80");
 }
 
 std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter) {

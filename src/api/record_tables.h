@@ -57,7 +57,8 @@ std::vector<Table> operating_point_tables(const std::string& fan_path, const std
 std::vector<Table> operating_point_tables(const TFanData& fan, const THSData& heatsink);
 
 // The starter mode for "dol", "star-delta", "soft:200" .. "soft:600" (steps
-// of 50), "auto:50", "auto:65" or "auto:80"; InputError otherwise.
+// of 50), "auto:50", "auto:65" (or "auto:66", as the window names it) or
+// "auto:80"; InputError otherwise.
 Starter parse_starter(const std::string& text);
 
 // The start of the motor against the load with the starter, by the

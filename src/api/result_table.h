@@ -16,10 +16,10 @@ struct Display {
     Field,        // the window writes the value into a numeric field
     ResultField,  // the window writes fixed_text(P, D) into a numeric field
     Fixed,        // the window shows fixed_text(P, D) as it is
-    General,      // general decimal text
+    General,      // general decimal text, `precision` significant digits (15 when 0)
   };
   Kind kind = Kind::Field;
-  int precision = 4;       // ResultField, Fixed
+  int precision = 4;       // ResultField, Fixed, General
   int decimals = 1;        // ResultField, Fixed
   int field_decimals = 1;  // Field, ResultField: the decimals the field shows
 };

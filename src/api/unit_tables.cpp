@@ -65,12 +65,17 @@ Table unit_list() {
 
 namespace {
 
-// A value as the converter's field shows it, unless those decimals would
-// leave fewer than four significant digits of it (0.000001 mm in metres is
-// not "0.0000"): then in general decimal text.
+// Text shows a conversion's value and result with six significant digits at
+// least: with the decimals of the converter's field where they show six or
+// more (25.4000 mm), else with as many more as six need (0.0393701 in,
+// 0.00100000 m); below 1E-10 in size, in exponent form with at most six
+// (1E-12).  One rule, so that a result never loses its digits to the
+// field's decimals.
 Display shown(double value, int decimals) {
-  if (value != 0 && std::fabs(value) < std::pow(10.0, 3 - decimals))
-    return Display{.kind = Display::Kind::General, .precision = 0, .decimals = 0, .field_decimals = 0};
+  const double size = std::fabs(value);
+  if (size != 0 && size < 1e-10)
+    return Display{.kind = Display::Kind::General, .precision = kConvertDigits, .decimals = 0, .field_decimals = 0};
+  if (size != 0) decimals = std::max(decimals, kConvertDigits - 1 - static_cast<int>(std::floor(std::log10(size))));
   return Display{.kind = Display::Kind::Field, .precision = 0, .decimals = 0, .field_decimals = decimals};
 }
 

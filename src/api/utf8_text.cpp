@@ -91,6 +91,22 @@ std::string printable(std::string_view text) {
   return out;
 }
 
+std::string shortened(std::string_view text) {
+  std::size_t at = 0;
+  for (std::size_t kept = 0; at < text.size(); ++kept) {
+    if (kept == kEchoedCharacters) return std::string(text.substr(0, at)) + "\xE2\x80\xA6";  // U+2026
+    at += std::max<std::size_t>(1, sequence_length(text.substr(at)));
+  }
+  return std::string(text);
+}
+
+std::string with_shortened(std::string message, std::string_view echoed) {
+  const std::string cut = shortened(echoed);
+  if (cut.size() == echoed.size()) return message;
+  if (const std::size_t at = message.find(echoed); at != std::string::npos) message.replace(at, echoed.size(), cut);
+  return message;
+}
+
 std::size_t char_count(std::string_view text) {
   std::size_t n = 0;
   for (char c : text)

@@ -21,11 +21,11 @@
 #include "api/utf8_text.h"
 #include "cli/batch.h"
 #include "cli/table.h"
+#include "cli/usage.h"
 #include "core/common/errors.h"
 #include "core/common/inifile.h"
 #include "core/common/numtext.h"
 #include "core/common/settings_path.h"
-#include "core/powerfactor/bulk_defaults.h"
 
 namespace morvid::cli {
 
@@ -127,7 +127,7 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
   cmd->callback([&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
     ctx.action = [&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
       std::vector<std::string> texts;
-      for (const auto& [v, opt] : values) texts.push_back(*v);
+      for (const auto& [v, opt] : values) texts.emplace_back(trim(*v));
       if (from_settings != nullptr && from_settings->count() > 0) {
         // A settings file named on the command line must be there, and is
         // called by the name given; the program's own may not be yet.  Only
@@ -141,18 +141,11 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
           if (const std::optional<std::string> problem = ini.read_problem()) throw std::runtime_error(*problem);
         }
         std::vector<std::string> problems;
-        const BulkPfDefaults d = load_bulk_pf_defaults(ini, problems);
+        const auto remembered = remembered_bulk_inputs(ini, problems);
         for (const std::string& p : problems) ctx.err << "morvid-cli: " << printable(p) << '\n';
-        const std::pair<const char*, long double> remembered[] = {{"voltage", d.supply_voltage},
-                                                                  {"current", d.supply_current},
-                                                                  {"existing-pf", d.init_pf},
-                                                                  {"target-pf", d.target_pf},
-                                                                  {"annual-cost", d.annual_cost_kva},
-                                                                  {"penalty-cost", d.penalty_cost_kva},
-                                                                  {"installation-cost", d.installation_cost_kva}};
         for (std::size_t i = 0; i < calc.params.size(); ++i)
-          for (const auto& [name, value] : remembered)
-            if (calc.params[i].name == name && values[i].second->count() == 0) texts[i] = general_text(value, 19);
+          for (const auto& [name, text] : remembered)
+            if (calc.params[i].name == name && values[i].second->count() == 0) texts[i] = text;
       }
       const Format format = format_of(ctx.format);
       if (batch_flag->count() > 0) {
@@ -262,9 +255,11 @@ void add_record_commands(CLI::App& app, Context& ctx) {
   start->add_option("--motor", motor_path, "The motor data file (.mot)")->required();
   start->add_option("--load", load_path, "The load data file (.lod)")->required();
   start
-      ->add_option("--starter", starter,
-                   "dol, star-delta, soft:200 to soft:600 (current limit in % of full-load current, steps of 50), "
-                   "auto:50, auto:65 or auto:80 (autotransformer tap in % of line voltage)")
+      ->add_option(
+          "--starter", starter,
+          "dol, star-delta, soft:200 to soft:600 (current limit in % of full-load current, steps of 50), "
+          "auto:50, auto:65 (also auto:66, as the window names that tap) or auto:80 (autotransformer tap in % of "
+          "line voltage)")
       ->capture_default_str();
   add_format(*start, ctx);
   std::string& start_table = add_table_choice(*start, ctx, "motor, start_table, curve or verdicts");
@@ -274,7 +269,7 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       "from 1 to 90 for the starter, in percent of full-load current and torque, and the three starter verdicts.");
   start->callback([&ctx, &motor_path, &load_path, &starter, &start_table] {
     ctx.action = [&ctx, &motor_path, &load_path, &starter, &start_table] {
-      const Starter mode = parse_starter(starter);
+      const Starter mode = parse_starter(std::string(trim(starter)));
       warn_oversized(ctx, {{&motor_path, DataFile::Motor}, {&load_path, DataFile::Load}});
       write_tables(ctx.out, select_table(motor_start_tables(motor_path, load_path, mode), start_table),
                    format_of(ctx.format));
@@ -298,7 +293,12 @@ void add_convert(CLI::App& app, Context& ctx) {
   add_format(*cmd, ctx);
   cmd->footer(
       "Examples:\n  morvid-cli convert 10 \"ft lbs\" Nm\n  morvid-cli convert 1 \"Cubic Metre/Hr\" cfm\n"
-      "  morvid-cli convert --list");
+      "  morvid-cli convert --list\n\n"
+      "Text shows the value and the result with the decimals of the converter's window, or more where those give "
+      "fewer than " +
+      std::to_string(kConvertDigits) +
+      " significant digits (25.4000 mm, 0.0393701 in, 0.00100000 m); below 1E-10 in size in exponent form (1E-12).  "
+      "CSV and JSON give every digit.");
   cmd->callback([&ctx, &value, &from, &to, list] {
     ctx.action = [&ctx, &value, &from, &to, list] {
       const Format format = format_of(ctx.format);
@@ -307,35 +307,11 @@ void add_convert(CLI::App& app, Context& ctx) {
         return kExitOk;
       }
       if (to.empty()) throw InputError("", "VALUE, FROM and TO are needed (or --list)");
-      write_tables(ctx.out, {convert_value(value, from, to)}, format);
+      write_tables(ctx.out, {convert_value(std::string(trim(value)), std::string(trim(from)), std::string(trim(to)))},
+                   format);
       return kExitOk;
     };
   });
-}
-
-// The nearest of `names` to a mistyped `word` (fewest single-character
-// edits), or "" when none is near enough to be meant.
-std::string nearest(const std::string& word, const std::vector<std::string>& names) {
-  std::string best;
-  std::size_t best_distance = std::max<std::size_t>(2, word.size() / 3) + 1;
-  for (const std::string& name : names) {
-    std::vector<std::size_t> row(name.size() + 1);
-    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= word.size(); ++i) {
-      std::size_t diagonal = row[0];
-      row[0] = i;
-      for (std::size_t j = 1; j <= name.size(); ++j) {
-        const std::size_t above = row[j];
-        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (word[i - 1] == name[j - 1] ? 0 : 1)});
-        diagonal = above;
-      }
-    }
-    if (row.back() < best_distance) {
-      best_distance = row.back();
-      best = name;
-    }
-  }
-  return best;
 }
 
 std::vector<std::string> names_of(const CLI::App& app) {
@@ -359,25 +335,13 @@ std::string unknown_command(const CLI::App& app, int argc, const char* const* ar
       if (sub->get_name() == word) next = sub;
     if (next == nullptr) {
       const std::string suggestion = nearest(word, names_of(*level));
-      return "unknown command '" + path + printable(word) + "'" +
+      return "unknown command '" + path + printable(shortened(word)) + "'" +
              (suggestion.empty() ? "" : "; did you mean '" + path + suggestion + "'?");
     }
     path += word + " ";
     level = next;
   }
   return "";
-}
-
-// The command words of the deepest command the parser reached.
-std::string command_path(const CLI::App& app) {
-  std::string path = "morvid-cli";
-  const CLI::App* level = &app;
-  for (;;) {
-    const std::vector<const CLI::App*> parsed = level->get_subcommands([](const CLI::App* a) { return a->parsed(); });
-    if (parsed.empty()) return path;
-    level = parsed.front();
-    path += " " + level->get_name();
-  }
 }
 
 }  // namespace
@@ -416,7 +380,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     app.exit(e, out, err);
     code = kExitOk;
   } catch (const CLI::ParseError& e) {
-    err << "morvid-cli: " << valid_utf8(e.what()) << "\nTry '" << command_path(app)
+    err << "morvid-cli: " << printable(usage_message(e, app)) << "\nTry '" << command_path(app)
         << " --help' for more information.\n";
     return kExitUsage;
   }

@@ -1,12 +1,14 @@
 #include "cli/batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <string_view>
 
 #include "api/utf8_text.h"
+#include "cli/usage.h"
 #include "core/common/numtext.h"
 
 namespace morvid::cli {
@@ -14,12 +16,6 @@ namespace morvid::cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 // An exception's message is a C string, so a NUL byte of a field quoted in a
 // message would end the message there.  The calculation gets the field with
@@ -38,6 +34,12 @@ char nul_stand_in(const std::vector<std::string>& texts) {
 }
 
 }  // namespace
+
+std::string_view trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
 
 // A line ends at LF, CRLF or a CR alone.  It is read only up to the limit of
 // a record, so an input without line ends (a device, a binary file) is
@@ -150,18 +152,22 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
   } catch (const CsvError& e) {
     throw InputError("", printable(source) + ":" + std::to_string(e.line()) + ": " + e.what());
   }
-  if (!have_header) throw InputError("", "the batch input has no header row");
-  // Which input each column fills.
+  if (!have_header) throw InputError("", printable(source) + ": the batch input has no header row");
+  // Which input each column fills.  A fault of the header is said at its
+  // line, as a row's is.
+  const std::string header_at = printable(source) + ":" + std::to_string(reader.line()) + ": ";
+  std::vector<std::string> names;
+  for (const Param& p : calc.params) names.push_back(p.name);
   std::vector<std::size_t> target;
   for (const std::string& raw : fields) {
     const std::string name(trim(raw));
-    std::size_t i = 0;
-    while (i < calc.params.size() && calc.params[i].name != name) ++i;
-    if (i == calc.params.size())
-      throw InputError(
-          "", "column '" + printable(name) + "' of the header is not an input of " + calc.group + " " + calc.name);
-    for (std::size_t t : target)
-      if (t == i) throw InputError("", "column '" + name + "' appears twice in the header");
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (at == names.end())
+      throw InputError("", header_at + "column '" + printable(shortened(name)) + "' of the header is not an input of " +
+                               calc.group + " " + calc.name + did_you_mean(name, names));
+    const auto i = static_cast<std::size_t>(at - names.begin());
+    if (std::find(target.begin(), target.end(), i) != target.end())
+      throw InputError("", header_at + "column '" + name + "' appears twice in the header");
     target.push_back(i);
   }
 
@@ -172,7 +178,7 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
   for (const Param& p : calc.params) {
     shape.columns.push_back({.key = p.name,
                              .heading = p.unit.empty() ? p.name : p.name + " (" + p.unit + ")",
-                             .display = {.kind = Display::Kind::General}});
+                             .display = {.kind = Display::Kind::General, .precision = 0}});
     numeric.push_back(p.choices.empty() && p.type_name == "NUMBER");
   }
   shape.columns.insert(shape.columns.end(), calc.columns.begin(), calc.columns.end());
@@ -200,7 +206,14 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
     } else {
       for (std::size_t c = 0; c < fields.size(); ++c) {
         const std::string_view v = trim(fields[c]);
-        if (!v.empty()) texts[target[c]] = v;
+        if (v.size() > kMaxFieldBytes && error.empty()) {
+          // Echoed cut short: the row fails, and the output need not carry it.
+          error = "the field is longer than " + std::to_string(kMaxFieldBytes) + " bytes; no input takes more";
+          field = calc.params[target[c]].name;
+          texts[target[c]] = shortened(v);
+        } else if (!v.empty()) {
+          texts[target[c]] = v;
+        }
       }
     }
     Row results;
@@ -223,10 +236,14 @@ int run_batch(const Calculator& calc, const std::vector<std::string>& base, std:
       }
       if (stand_in != '\0') std::replace(error.begin(), error.end(), stand_in, '\0');
     }
+    // An input is echoed as a number only where the number is what the
+    // field says: "1e400", which no double holds, is echoed as written.
     for (std::size_t i = 0; i < texts.size(); ++i) {
       long double v = 0;
-      if (numeric[i] && parse_number(texts[i], v))
-        row.push_back(Cell::of(static_cast<double>(v)));
+      const bool number = numeric[i] && parse_number(texts[i], v);
+      const auto d = static_cast<double>(v);
+      if (number && std::isfinite(d) && (d != 0 || v == 0))
+        row.push_back(Cell::of(d));
       else
         row.push_back(Cell::of(std::move(texts[i])));
     }

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "api/calculators.h"
@@ -46,8 +47,16 @@ class CsvReader {
   long record_line_ = 0;
 };
 
+// `s` without the blanks and tabs around it, as every field and option value
+// is taken: " 6 mm" as the cable list shows it is "6 mm".
+std::string_view trim(std::string_view s);
+
 // Splits one CSV record held in a string (see CsvReader).
 std::vector<std::string> split_csv_line(const std::string& line);
+
+// The most a field of a batch row may hold: far beyond any input (a number,
+// a cable size, a choice), so that a field past it is no input at all.
+inline constexpr std::size_t kMaxFieldBytes = 1024;
 
 // Reads a header row naming inputs of `calc` (its option names), then one
 // row per record; a column left empty, or an input without a column, takes
@@ -56,7 +65,8 @@ std::vector<std::string> split_csv_line(const std::string& line);
 // message in the `error` column, and "morvid-cli: SOURCE:LINE: COLUMN:
 // message" goes to `err`.  Every column is checked as its option is.
 // Returns how many rows failed.  A header that names no input of the
-// calculator is an InputError (usage).  Stops when `out` fails.
+// calculator is an InputError (usage); a field past kMaxFieldBytes fails
+// its row.  Stops when `out` fails.
 int run_batch(const Calculator& calc, const std::vector<std::string>& base, std::istream& in, const std::string& source,
               std::ostream& out, std::ostream& err, Format format);
 

@@ -85,7 +85,7 @@ std::string display_text(const Cell& cell, const Display& d) {
     case Display::Kind::Fixed:
       return fixed_text(cell.number, d.precision, d.decimals);
     case Display::Kind::General:
-      return general_text(cell.number);
+      return general_text(cell.number, d.precision > 0 ? d.precision : 15);
   }
   return "";
 }
@@ -404,6 +404,9 @@ void write_tables(std::ostream& out, const std::vector<Table>& tables, Format fo
     if (format == Format::Text && t.rows.empty()) continue;
     if (!first) out << '\n';
     first = false;
+    // A block of CSV says which table it is, by the name --table and JSON
+    // give it, on a line of its own that no header row can be.
+    if (format == Format::Csv && tables.size() > 1) out << "# table: " << t.name << '\n';
     TableWriter w(out, format, t);
     for (const Row& r : t.rows) w.add(r);
     w.finish();

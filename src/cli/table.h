@@ -59,7 +59,8 @@ class TableWriter {
 };
 
 // Writes the tables; several tables are separated by a blank line (text,
-// CSV) or become the members of one JSON object.  Text leaves out a table
+// CSV) or become the members of one JSON object.  In CSV each of several
+// tables starts with a line "# table: NAME".  Text leaves out a table
 // without rows; CSV writes its header row, JSON an empty array.
 void write_tables(std::ostream& out, const std::vector<Table>& tables, Format format);
 

@@ -1,11 +1,16 @@
 #include <pybind11/stl.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "api/calculators.h"
 #include "api/record_tables.h"
 #include "api/unit_tables.h"
 #include "api/utf8_text.h"
+#include "core/common/inifile.h"
+#include "core/common/settings_path.h"
 #include "core/motorstart/motor_start.h"
 #include "python/bindings.h"
 
@@ -120,6 +125,26 @@ py::list describe_calculators() {
   return out;
 }
 
+// The inputs of pf bulk the settings file remembers, by option name, and
+// what could not be read of them: the program's own file for "", else the
+// file named, which must be there, as morvid-cli's --settings FILE.
+py::tuple remembered_bulk(const std::string& path) {
+  const bool named = !path.empty();
+  const std::string file = named ? path : settings_file_path();
+  const IniFile ini(file, named ? file : "MORVID.INI");
+  if (named) {
+    if (struct stat st{}; ::stat(path.c_str(), &st) != 0) {
+      const int error = errno;
+      raise_file_error(std::nullopt, std::strerror(error), path, error);
+    }
+    if (const std::optional<std::string> problem = ini.read_problem()) raise_file_error(std::nullopt, *problem, path);
+  }
+  std::vector<std::string> problems;
+  py::dict inputs;
+  for (const auto& [name, text] : api::remembered_bulk_inputs(ini, problems)) inputs[py::str(name)] = text;
+  return py::make_tuple(inputs, problems);
+}
+
 py::object calculate(std::size_t index, const std::vector<std::string>& texts) {
   const api::Calculator& calc = calculator_at(index);
   if (texts.size() != calc.params.size()) throw py::value_error("wrong number of inputs for " + calc.name);
@@ -139,6 +164,9 @@ py::object to_python(const std::vector<api::Table>& tables) {
 void bind_calculations(py::module_& m) {
   m.def("calculators", &describe_calculators,
         "The busbar, cable and power factor calculators: group, name, summary, inputs and result columns.");
+  m.def("remembered_bulk_inputs", &remembered_bulk, py::arg("path"),
+        "The pf bulk inputs the settings file remembers (the program's own for \"\"), by option name, and the "
+        "messages for values that could not be read.");
   m.def("calculate", &calculate, py::arg("index"), py::arg("texts"),
         "Runs calculator `index` on its inputs as texts, in its parameter order.");
   m.def(

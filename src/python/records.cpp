@@ -1,6 +1,7 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -38,29 +39,62 @@ void store_text(ShortString<N>& s, const std::string& text, const char* field) {
   s.assign(bytes);
 }
 
+// A text field takes a str, or a number as its text (7.5 as "7.5", 30.0 as
+// "30"), the one rule of every argument of the package; anything else is a
+// TypeError of one line saying what is taken.
+std::string text_argument(const py::handle& value, const char* name) {
+  return py::module_::import("morvid._commands").attr("argument_text")(name, value).cast<std::string>();
+}
+
+bool is_real_number(const py::handle& value) {
+  return !py::isinstance<py::bool_>(value) && py::isinstance(value, py::module_::import("numbers").attr("Real"));
+}
+
+// The items of a list argument, which must be a sequence of `count` items.
+std::vector<py::object> items_of(const py::handle& value, const char* name, std::size_t count, const char* what) {
+  if (py::isinstance<py::str>(value) || py::isinstance<py::bytes>(value) || !py::isinstance<py::sequence>(value))
+    throw py::type_error(std::string(name) + " takes a list of " + std::to_string(count) + " " + what + ", not " +
+                         std::string(py::str(py::type::handle_of(value).attr("__name__"))));
+  std::vector<py::object> items;
+  for (const py::handle item : value) items.push_back(py::reinterpret_borrow<py::object>(item));
+  if (items.size() != count)
+    throw api::InputError(name, std::string(name) + " takes " + std::to_string(count) + " " + what + ", not " +
+                                    std::to_string(items.size()));
+  return items;
+}
+
+// A whole number: an int, or a float without a fraction (4.0 poles).
+std::int32_t whole_number(const py::handle& value, const char* name) {
+  if (is_real_number(value)) {
+    const double v = py::float_(py::reinterpret_borrow<py::object>(value));
+    if (v == std::trunc(v) && std::fabs(v) <= 2147483647.0) return static_cast<std::int32_t>(v);
+  }
+  throw py::type_error(std::string(name) + " takes a whole number, not " + std::string(py::repr(value)));
+}
+
 template <class R, std::size_t N>
 void text_property(py::class_<R>& cls, const char* name, ShortString<N> R::*member, const char* doc) {
   cls.def_property(
       name, [member](const R& r) { return read_text(r.*member); },
-      [member, name](R& r, const std::string& text) { store_text(r.*member, text, name); }, doc);
+      [member, name](R& r, const py::object& value) { store_text(r.*member, text_argument(value, name), name); }, doc);
 }
 
+// The sequences of a record are tuples: an item cannot be changed in a copy
+// and lost; a whole new sequence is assigned.
 template <class R, std::size_t N, std::size_t Count>
 void text_list_property(py::class_<R>& cls, const char* name, std::array<ShortString<N>, Count> R::*member,
                         const char* doc) {
   cls.def_property(
       name,
       [member](const R& r) {
-        std::vector<std::string> out;
-        for (const ShortString<N>& s : r.*member) out.push_back(read_text(s));
+        py::tuple out(Count);
+        for (std::size_t i = 0; i < Count; ++i) out[i] = py::str(read_text((r.*member)[i]));
         return out;
       },
-      [member, name](R& r, const std::vector<std::string>& texts) {
-        if (texts.size() != Count)
-          throw api::InputError(name, std::string(name) + " takes " + std::to_string(Count) + " texts, not " +
-                                          std::to_string(texts.size()));
+      [member, name](R& r, const py::object& value) {
+        const std::vector<py::object> items = items_of(value, name, Count, "texts or numbers");
         std::array<ShortString<N>, Count> next = r.*member;
-        for (std::size_t i = 0; i < Count; ++i) store_text(next[i], texts[i], name);
+        for (std::size_t i = 0; i < Count; ++i) store_text(next[i], text_argument(items[i], name), name);
         r.*member = next;
       },
       doc);
@@ -69,17 +103,23 @@ void text_list_property(py::class_<R>& cls, const char* name, std::array<ShortSt
 template <class R, class Value, std::size_t Count>
 void number_list_property(py::class_<R>& cls, const char* name, std::array<Value, Count> R::*member, const char* doc) {
   cls.def_property(
-      name, [member](const R& r) { return std::vector<double>((r.*member).begin(), (r.*member).end()); },
-      [member, name](R& r, const std::vector<double>& values) {
-        if (values.size() != Count)
-          throw api::InputError(name, std::string(name) + " takes " + std::to_string(Count) + " numbers, not " +
-                                          std::to_string(values.size()));
+      name,
+      [member](const R& r) {
+        py::tuple out(Count);
+        for (std::size_t i = 0; i < Count; ++i) out[i] = py::float_(static_cast<double>((r.*member)[i]));
+        return out;
+      },
+      [member, name](R& r, const py::object& value) {
+        const std::vector<py::object> items = items_of(value, name, Count, "numbers");
         std::array<Value, Count> next{};
         for (std::size_t i = 0; i < Count; ++i) {
-          next[i] = static_cast<Value>(values[i]);
+          if (!is_real_number(items[i]))
+            throw py::type_error(std::string(name) + " takes numbers, not " + std::string(py::repr(items[i])));
+          const double v = py::float_(items[i]);
+          next[i] = static_cast<Value>(v);
           // A single-precision record refuses a number it would store as
           // infinity, as the heatsink editor does.
-          if (std::isfinite(values[i]) && !std::isfinite(next[i])) throw FloatError(FloatError::Kind::Overflow);
+          if (std::isfinite(v) && !std::isfinite(next[i])) throw FloatError(FloatError::Kind::Overflow);
         }
         r.*member = next;
       },
@@ -91,7 +131,8 @@ template <class R>
 void torque_unit_property(py::class_<R>& cls, std::int32_t R::*member, const char* doc) {
   cls.def_property(
       "torque_units", [member](const R& r) { return r.*member; },
-      [member](R& r, std::int32_t unit) {
+      [member](R& r, const py::object& value) {
+        const std::int32_t unit = whole_number(value, "torque_units");
         if (!is_listed_torque_unit(unit))
           throw api::InputError("torque_units", "'" + std::to_string(unit) + "' is not a torque unit: 0, 1 or 2");
         r.*member = unit;
@@ -180,7 +221,8 @@ void bind_motor(py::module_& m) {
   text_property(cls, "power_unit", &TMotorData::PowerUnit, "\"KW\" for kilowatts, anything else horsepower");
   cls.def_property(
       "poles", [](const TMotorData& r) { return r.Poles; },
-      [](TMotorData& r, std::int32_t poles) {
+      [](TMotorData& r, const py::object& value) {
+        const std::int32_t poles = whole_number(value, "poles");
         if (poles != 0 && pole_button_count(poles) == 0)
           throw api::InputError("poles", "'" + std::to_string(poles) + "' is not 2, 4, 6, 8, 10 or 12");
         r.Poles = poles;
@@ -189,17 +231,18 @@ void bind_motor(py::module_& m) {
   text_property(cls, "frequency", &TMotorData::Frequency, "Line frequency in Hz as text (at most 2 characters)");
   text_property(cls, "full_load_current", &TMotorData::FullLoadCurrent,
                 "Full-load current in A as text (at most 7 characters)");
-  cls.def_readwrite(
-      "current_units", &TMotorData::CurrentUnits,
+  cls.def_property(
+      "current_units", [](const TMotorData& r) { return r.CurrentUnits; },
+      [](TMotorData& r, const py::object& value) { r.CurrentUnits = whole_number(value, "current_units"); },
       "Unit of start_current: 0 percent of full-load current, any other amperes (1 as the editor writes it)");
   torque_unit_property(cls, &TMotorData::TorqueUnits,
                        "Unit of start_torque: 0 percent of full-load torque, 1 N m, 2 ft lbs");
   text_list_property(cls, "start_current", &TMotorData::StartCurrent,
                      "The ten starting currents at 0, 10, ..., 90 % of speed, as number texts of at most 7 "
-                     "characters (assign a whole list)");
+                     "characters (a tuple; assign a whole new sequence)");
   text_list_property(cls, "start_torque", &TMotorData::StartTorque,
                      "The ten starting torques at 0, 10, ..., 90 % of speed, as number texts of at most 7 "
-                     "characters (assign a whole list)");
+                     "characters (a tuple; assign a whole new sequence)");
 }
 
 void bind_load(py::module_& m) {
@@ -214,7 +257,7 @@ void bind_load(py::module_& m) {
                        "Unit of torque: 0 percent of the motor's full-load torque, 1 N m, 2 ft lb");
   text_list_property(cls, "torque", &TLoadData::DemandTorque,
                      "The ten demanded torques at 0, 10, ..., 90 % of speed, as number texts of at most 7 "
-                     "characters (assign a whole list)");
+                     "characters (a tuple; assign a whole new sequence)");
 }
 
 void bind_fan(py::module_& m) {
@@ -225,8 +268,10 @@ void bind_fan(py::module_& m) {
   text_property(cls, "model", &TFanData::FanType, "Fan model (at most 12 characters)");
   text_property(cls, "size", &TFanData::FanSize, "Fan size (at most 12 characters)");
   text_property(cls, "voltage", &TFanData::FanVolt, "Fan voltage (at most 12 characters)");
-  number_list_property(cls, "flow", &TFanData::AirFlow, "The eleven air flows in m3/h (assign a whole list)");
-  number_list_property(cls, "pressure", &TFanData::AirPress, "The eleven pressures in Pa (assign a whole list)");
+  number_list_property(cls, "flow", &TFanData::AirFlow,
+                       "The eleven air flows in m3/h (a tuple; assign a whole new sequence)");
+  number_list_property(cls, "pressure", &TFanData::AirPress,
+                       "The eleven pressures in Pa (a tuple; assign a whole new sequence)");
 }
 
 void bind_heatsink(py::module_& m) {
@@ -237,10 +282,12 @@ void bind_heatsink(py::module_& m) {
   text_property(cls, "manufacturer", &THSData::HSMan, "Heatsink manufacturer (at most 24 characters)");
   text_property(cls, "model", &THSData::HSType, "Heatsink model (at most 12 characters)");
   text_property(cls, "length", &THSData::HSSize, "Heatsink length (at most 12 characters)");
-  number_list_property(cls, "flow", &THSData::AirFlow,
-                       "The eleven air flows in m3/h, rounded to single precision (assign a whole list)");
-  number_list_property(cls, "pressure", &THSData::AirPress,
-                       "The eleven pressure drops in Pa, rounded to single precision (assign a whole list)");
+  number_list_property(
+      cls, "flow", &THSData::AirFlow,
+      "The eleven air flows in m3/h, rounded to single precision (a tuple; assign a whole new sequence)");
+  number_list_property(
+      cls, "pressure", &THSData::AirPress,
+      "The eleven pressure drops in Pa, rounded to single precision (a tuple; assign a whole new sequence)");
 }
 
 }  // namespace

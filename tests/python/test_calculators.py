@@ -104,3 +104,49 @@ def test_unit_list_is_the_commands_json():
     assert morvid.units().to_list() == expected
     assert morvid.convert(list=True).to_dict() == expected
     assert "ft lbs" in ", ".join(morvid.units().short_names)
+
+
+def test_a_whole_float_is_the_whole_number():
+    # The cable's ambient is a choice of columns; 30.0 is the column 30.
+    assert morvid.cable.rating(size="6 mm", ambient=30.0) == morvid.cable.rating(size="6 mm", ambient=30)
+    assert morvid._argument_text("ambient", 30.0) == "30"
+    assert morvid._argument_text("width", 2.5) == "2.5"
+
+
+def test_only_the_commands_are_public():
+    for module in (morvid.busbar, morvid.cable, morvid.pf):
+        assert "calculator_functions" not in vars(module)
+    assert morvid.pf.__all__ == ["motor", "bulk"]
+
+
+def write_settings(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text)
+    return path
+
+
+REMEMBERED = "[Bulk Power Factor]\nSupply Voltage=400\nSupply Current=100\nInit PF=0.5\nTarget PF=0.95\n"
+
+
+def test_bulk_takes_the_remembered_inputs(tmp_path, monkeypatch):
+    monkeypatch.setenv("XDG_CONFIG_HOME", str(tmp_path / "config"))
+    write_settings(tmp_path / "config" / "morvid" / "MORVID.INI", REMEMBERED)
+    named = write_settings(tmp_path / "mine.ini", REMEMBERED.replace("=100", "=200"))
+    # 100 A at 0.5 raised to 0.95: 100 x 0.5 / 0.95.
+    assert morvid.pf.bulk(from_settings=True).corrected_current == pytest.approx(52.631578947368425, rel=1e-12)
+    assert morvid.pf.bulk(from_settings=named).corrected_current == pytest.approx(105.26315789473685, rel=1e-12)
+    # An argument given wins over the remembered value.
+    assert morvid.pf.bulk(from_settings=True, current=200).corrected_current == pytest.approx(105.26315789473685)
+    assert "from_settings" in inspect.signature(morvid.pf.bulk).parameters
+    assert "from_settings: True to take the inputs not given" in morvid.pf.bulk.__doc__
+
+
+def test_bulk_says_what_it_cannot_take_from_the_settings(tmp_path):
+    with pytest.raises(morvid.NoSuchFileError) as missing:
+        morvid.pf.bulk(from_settings=tmp_path / "none.ini")
+    assert missing.value.filename == str(tmp_path / "none.ini")
+    damaged = write_settings(tmp_path / "mine.ini", "[Bulk Power Factor]\nSupply Current=1OO\n")
+    with pytest.warns(UserWarning, match="Supply Current: '1OO'"):
+        result = morvid.pf.bulk(from_settings=damaged)
+    # The default current, 135 A, at 0.5 raised to 0.95: 135 x 0.5 / 0.95.
+    assert result.corrected_current == pytest.approx(71.05263157894737, rel=1e-12)

@@ -64,7 +64,7 @@ def test_changed_fields_are_what_morvid_cli_reads_back(tmp_path):
     shown = cli_json("motor", "show", path)
     assert shown["plate"]["manufacturer"] == "Müller"
     assert shown["plate"]["poles"] == 6
-    assert [p["current"] for p in shown["points"]] == motor.start_current
+    assert tuple(p["current"] for p in shown["points"]) == motor.start_current
     assert b"M\xfcller" in path.read_bytes()
 
     fan = morvid.fan.Fan()
@@ -82,7 +82,7 @@ def test_heatsink_values_are_kept_in_single_precision():
     assert heatsink.flow[0] == pytest.approx(0.1, rel=1e-7) and heatsink.flow[0] != 0.1
     with pytest.raises(morvid.CalculationError, match="Floating point overflow"):
         heatsink.pressure = [1e39] * 11
-    assert heatsink.pressure == [0.0] * 11
+    assert heatsink.pressure == (0.0,) * 11
 
 
 @pytest.mark.parametrize(
@@ -90,7 +90,7 @@ def test_heatsink_values_are_kept_in_single_precision():
     [
         ("model", "M" * 13, "longer than the 12 characters"),
         ("manufacturer", "丸山", "characters the data files cannot hold"),
-        ("start_current", ["1"] * 9, "takes 10 texts, not 9"),
+        ("start_current", ["1"] * 9, "takes 10 texts or numbers, not 9"),
         ("start_torque", ["12345678"] * 10, "longer than the 7 characters"),
     ],
 )
@@ -109,3 +109,62 @@ def test_copies_are_independent():
     for other in (load.copy(), copy.copy(load), copy.deepcopy(load)):
         other.model = "other"
         assert load.model != "other"
+
+
+def test_record_sequences_are_tuples_so_no_edit_is_lost():
+    motor = morvid.motor.read(example("motor-7.5kw-4-pole.mot"))
+    fan = morvid.fan.Fan()
+    for record, field in ((motor, "start_current"), (motor, "start_torque"), (fan, "flow"), (fan, "pressure")):
+        before = getattr(record, field)
+        assert isinstance(before, tuple)
+        with pytest.raises(TypeError):
+            getattr(record, field)[0] = before[1]
+        assert getattr(record, field) == before
+    # A whole new sequence is taken, a tuple as a list.
+    motor.start_current = tuple(str(650 - 10 * i) for i in range(10))
+    assert motor.start_current[9] == "560"
+
+
+@pytest.mark.parametrize(
+    "field,value,stored",
+    [
+        ("rated_power", 7.5, "7.5"),
+        ("rated_power", 30.0, "30"),
+        ("rated_power", 15, "15"),
+        ("frequency", 50, "50"),
+        ("full_load_current", "14.5", "14.5"),
+        ("start_current", [650.0] * 9 + [250], ("650",) * 9 + ("250",)),
+        ("poles", 4.0, 4),
+        ("current_units", 1, 1),
+        ("torque_units", 2.0, 2),
+    ],
+)
+def test_fields_take_numbers_where_a_user_gives_them(field, value, stored):
+    motor = morvid.motor.read(example("motor-7.5kw-4-pole.mot"))
+    setattr(motor, field, value)
+    assert getattr(motor, field) == stored
+
+
+@pytest.mark.parametrize(
+    "field,value,message",
+    [
+        ("rated_power", [7.5], "rated_power: a number or a text is needed, not list"),
+        ("rated_power", True, "rated_power: a number or a text is needed, not True"),
+        ("start_current", "650", "start_current takes a list of 10 texts or numbers, not str"),
+        ("poles", 4.5, "poles takes a whole number, not 4.5"),
+        ("poles", "4", "poles takes a whole number, not '4'"),
+    ],
+)
+def test_a_field_says_in_one_line_what_it_takes(field, value, message):
+    motor = morvid.motor.read(example("motor-7.5kw-4-pole.mot"))
+    with pytest.raises(TypeError) as raised:
+        setattr(motor, field, value)
+    assert str(raised.value) == message
+
+
+def test_a_number_list_takes_numbers_only():
+    fan = morvid.fan.Fan()
+    with pytest.raises(TypeError, match=r"^flow takes numbers, not '1'$"):
+        fan.flow = ["1"] * 11
+    fan.flow = [1] * 10 + [2.5]
+    assert fan.flow[10] == 2.5

@@ -20,7 +20,12 @@ def argument_text(name, value):
     if isinstance(value, numbers.Integral):
         return str(int(value))
     if isinstance(value, numbers.Real):
-        return repr(float(value))
+        number = float(value)
+        # A whole number is written as one, so 30.0 is the choice "30" of a
+        # cable's ambient as 30 is.
+        if number.is_integer() and abs(number) < 1e15:
+            return str(int(number))
+        return repr(number)
     raise TypeError(f"{name}: a number or a text is needed, not {type(value).__name__}")
 
 

@@ -33,7 +33,8 @@ def start(*, motor, load, starter="star-delta"):
     load: the load, a .lod path or a Load record
     starter: one of STARTERS: "dol", "star-delta", "soft:200" .. "soft:600"
         (current limit in % of full-load current, steps of 50), "auto:50",
-        "auto:65" or "auto:80" (autotransformer tap in % of line voltage)
+        "auto:65" or "auto:80" (autotransformer tap in % of line voltage;
+        "auto:66" is the 65 % tap too, as the window's menu names it)
 
     Returns a Result with:
         motor: full_load_torque (N m), full_load_current (A), line_frequency
