@@ -14,6 +14,40 @@ BulkCorrectionResult BulkCorrectionModel::analyse() const {
   return r;
 }
 
+namespace {
+
+void keep(long double& shown, const std::optional<long double>& result) {
+  if (result) shown = *result;
+}
+
+void normalise_into(BulkCorrectionInputs& inputs, const PfNormalised& pf) {
+  if (pf.pf1_set) inputs.pf1 = pf.pf1;
+  if (pf.pf2_set) inputs.pf2 = pf.pf2;
+}
+
+}  // namespace
+
+RequiredCorrection BulkCorrectionModel::show_required() {
+  const RequiredCorrection r = required();
+  normalise_into(inputs, r.pf);
+  keep(shown.correction_kvar, r.kvar);
+  keep(shown.corrected_current, r.line_current);
+  keep(shown.corrected_load_kva, r.load_kva);
+  keep(shown.load_kw, r.load_kw);
+  return r;
+}
+
+CorrectedSupply BulkCorrectionModel::show_with_capacitor() {
+  const CorrectedSupply r = with_capacitor();
+  normalise_into(inputs, r.pf);
+  keep(shown.capacitor_line_current, r.line_current);
+  keep(shown.capacitor_pf, r.power_factor);
+  keep(shown.capacitor_load_kva, r.load_kva);
+  keep(shown.annual_saving, r.annual_saving);
+  keep(shown.payback, r.payback);
+  return r;
+}
+
 void BulkCorrectionModel::load(const IniFile& settings, std::vector<std::string>& problems) {
   const long double capacitor = inputs.capacitor_kvar;
   inputs = bulk_inputs(load_bulk_pf_defaults(settings, problems));

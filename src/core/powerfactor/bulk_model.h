@@ -22,9 +22,26 @@ struct BulkCorrectionResult {
   std::optional<CorrectedSupply> with_capacitor;
 };
 
+// The results as the window last showed them.  Each keeps its value until a
+// calculation gives it anew, so a result hidden while the user types, or
+// left by a calculation that failed before reaching it, still holds its last
+// value, and the report prints it so.
+struct BulkShownResults {
+  long double correction_kvar = 0;
+  long double corrected_current = 0;
+  long double corrected_load_kva = 0;
+  long double load_kw = 0;
+  long double capacitor_pf = 0;
+  long double capacitor_line_current = 0;
+  long double capacitor_load_kva = 0;
+  long double annual_saving = 0;
+  long double payback = 0;
+};
+
 class BulkCorrectionModel {
  public:
   BulkCorrectionInputs inputs = bulk_inputs(BulkPfDefaults{});
+  BulkShownResults shown;
 
   // The capacitor bank the target power factor needs.
   RequiredCorrection required() const;
@@ -32,6 +49,11 @@ class BulkCorrectionModel {
   CorrectedSupply with_capacitor() const;
   // Both, the second only where it means something.
   BulkCorrectionResult analyse() const;
+
+  // required() and with_capacitor() as the window runs them: the power
+  // factors normalised into the inputs, each result reached kept in `shown`.
+  RequiredCorrection show_required();
+  CorrectedSupply show_with_capacitor();
 
   // The remembered inputs from the settings file (the capacitor is not
   // remembered); see load_bulk_pf_defaults for `problems`.

@@ -140,6 +140,8 @@ void TBulkPowerFactor::makeControls() {
                                     AnnCostKVA, PenCostKVA,  InsCostKVA,  Print,       exitButton};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+  // First, so the model has each edit before any handler of it runs.
+  bindToModel();
   for (TNumberEdit* f : {SuppVolt, SuppCurrent, InitPwrFact, TargPwrFact})
     connectGuarded(f, &TNumberEdit::keyReleased, this, &TBulkPowerFactor::SuppVoltKeyUp);
   connectGuarded(Cap_Used, &TNumberEdit::changed, this, &TBulkPowerFactor::Cap_UsedChange);
@@ -166,16 +168,39 @@ void hideMissing(std::initializer_list<std::pair<TNumberEdit*, const std::option
 
 }  // namespace
 
-void TBulkPowerFactor::takeInputs() {
-  BulkCorrectionInputs& in = model_.inputs;
-  in.V = SuppVolt->value();
-  in.I = SuppCurrent->value();
-  in.pf1 = InitPwrFact->value();
-  in.pf2 = TargPwrFact->value();
-  in.capacitor_kvar = Cap_Used->value();
-  in.annual_cost_kva = AnnCostKVA->value();
-  in.penalty_cost_kva = PenCostKVA->value();
-  in.installation_cost_kva = InsCostKVA->value();
+void TBulkPowerFactor::bindToModel() {
+  // Every edit goes into the model as it is made, by typing or from code;
+  // the calculations and the report read the model alone.
+  const std::pair<TNumberEdit*, long double BulkCorrectionInputs::*> inputs[] = {
+      {SuppVolt, &BulkCorrectionInputs::V},
+      {SuppCurrent, &BulkCorrectionInputs::I},
+      {InitPwrFact, &BulkCorrectionInputs::pf1},
+      {TargPwrFact, &BulkCorrectionInputs::pf2},
+      {Cap_Used, &BulkCorrectionInputs::capacitor_kvar},
+      {AnnCostKVA, &BulkCorrectionInputs::annual_cost_kva},
+      {PenCostKVA, &BulkCorrectionInputs::penalty_cost_kva},
+      {InsCostKVA, &BulkCorrectionInputs::installation_cost_kva}};
+  for (const auto& [field, input] : inputs) {
+    model_.inputs.*input = field->value();
+    connect(field, &TNumberEdit::changed, this, [this, field, input] { model_.inputs.*input = field->value(); });
+  }
+  // The results start as the window is designed; two of them take typing
+  // too, and the report prints what they hold.
+  using R = BulkShownResults;
+  const std::pair<TNumberEdit*, long double R::*> results[] = {{PFCorrection, &R::correction_kvar},
+                                                               {CorrCurrent, &R::corrected_current},
+                                                               {CorrLoad, &R::corrected_load_kva},
+                                                               {LoadPwr, &R::load_kw},
+                                                               {CorrPF, &R::capacitor_pf},
+                                                               {CorrLineAmp, &R::capacitor_line_current},
+                                                               {capacitorCorrectedLoad, &R::capacitor_load_kva},
+                                                               {AnnSaving, &R::annual_saving},
+                                                               {PayBack, &R::payback}};
+  for (const auto& [field, result] : results) model_.shown.*result = field->value();
+  for (TNumberEdit* typed : {CorrLoad, LoadPwr}) {
+    long double R::*const result = typed == CorrLoad ? &R::corrected_load_kva : &R::load_kw;
+    connect(typed, &TNumberEdit::changed, this, [this, typed, result] { model_.shown.*result = typed->value(); });
+  }
 }
 
 void TBulkPowerFactor::showInputs() {
@@ -190,13 +215,13 @@ void TBulkPowerFactor::showInputs() {
 }
 
 void TBulkPowerFactor::CalculatePF() {
-  takeInputs();
-  const RequiredCorrection r = model_.required();
+  const RequiredCorrection r = model_.show_required();
+  const BulkShownResults& shown = model_.shown;
   writePowerFactors(r.pf, InitPwrFact, TargPwrFact);
-  if (r.kvar) PFCorrection->setValue(*r.kvar);
-  if (r.line_current) CorrCurrent->setValue(*r.line_current);
-  if (r.load_kva) CorrLoad->setValue(*r.load_kva);
-  if (r.load_kw) LoadPwr->setValue(*r.load_kw);
+  if (r.kvar) PFCorrection->setValue(shown.correction_kvar);
+  if (r.line_current) CorrCurrent->setValue(shown.corrected_current);
+  if (r.load_kva) CorrLoad->setValue(shown.corrected_load_kva);
+  if (r.load_kw) LoadPwr->setValue(shown.load_kw);
   if (r.fault) {
     // A result the failed calculation did not reach would belong to other
     // inputs than those shown.
@@ -208,24 +233,24 @@ void TBulkPowerFactor::CalculatePF() {
 }
 
 void TBulkPowerFactor::CalculateCorrectedPF() {
-  takeInputs();
-  const CorrectedSupply r = model_.with_capacitor();
+  const CorrectedSupply r = model_.show_with_capacitor();
+  const BulkShownResults& shown = model_.shown;
   writePowerFactors(r.pf, InitPwrFact, TargPwrFact);
   // Over-correction shows the same power factor as the equal
   // under-correction; only the red background tells them apart.
   if (r.leading) setFieldBackground(CorrPF, *r.leading);
-  if (r.line_current) CorrLineAmp->setValue(*r.line_current);
-  if (r.power_factor) CorrPF->setValue(*r.power_factor);
-  if (r.load_kva) capacitorCorrectedLoad->setValue(*r.load_kva);
+  if (r.line_current) CorrLineAmp->setValue(shown.capacitor_line_current);
+  if (r.power_factor) CorrPF->setValue(shown.capacitor_pf);
+  if (r.load_kva) capacitorCorrectedLoad->setValue(shown.capacitor_load_kva);
   if (r.load_kva)
     for (TNumberEdit* f : {CorrLineAmp, capacitorCorrectedLoad, CorrPF}) f->setVisible(true);
   if (r.annual_saving) {
-    AnnSaving->setValue(*r.annual_saving);
+    AnnSaving->setValue(shown.annual_saving);
     AnnSaving->setVisible(true);
   }
   if (r.payback) {
-    PayBack->setValue(*r.payback);
-    PayBack->setVisible(*r.payback > 0);
+    PayBack->setValue(shown.payback);
+    PayBack->setVisible(shown.payback > 0);
   }
   if (r.fault) {
     hideMissing({{CorrLineAmp, r.line_current},
@@ -270,31 +295,28 @@ void TBulkPowerFactor::LoadDefaultValues() {
   showInputs();
 }
 
-void TBulkPowerFactor::SaveDefaultValues() {
-  takeInputs();
-  model_.save(settingsFile());
-}
+void TBulkPowerFactor::SaveDefaultValues() { model_.save(settingsFile()); }
 
 void TBulkPowerFactor::PrintClick() {
-  takeInputs();
   const BulkCorrectionInputs& in = model_.inputs;
+  const BulkShownResults& shown = model_.shown;
   BulkPfReportValues v;
   v.line_voltage = in.V;
   v.line_current = in.I;
   v.init_pf = in.pf1;
   v.target_pf = in.pf2;
-  // The results as shown: the report prints the window.
-  v.correction_kvar = PFCorrection->value();
-  v.corr_current = CorrCurrent->value();
-  v.corr_load = CorrLoad->value();
+  // The results as last shown, hidden or not.
+  v.correction_kvar = shown.correction_kvar;
+  v.corr_current = shown.corrected_current;
+  v.corr_load = shown.corrected_load_kva;
   v.capacitor_kvar = in.capacitor_kvar;
-  v.corr_pf = CorrPF->value();
-  v.corr_line_amp = CorrLineAmp->value();
-  v.corr_load1 = capacitorCorrectedLoad->value();
+  v.corr_pf = shown.capacitor_pf;
+  v.corr_line_amp = shown.capacitor_line_current;
+  v.corr_load1 = shown.capacitor_load_kva;
   v.annual_cost = in.annual_cost_kva;
   v.installation_cost = in.installation_cost_kva;
-  v.annual_saving = AnnSaving->value();
-  v.payback = PayBack->value();
+  v.annual_saving = shown.annual_saving;
+  v.payback = shown.payback;
   // Everything is worked out before the printer is involved, so a fault
   // leaves no half-printed page.
   const QVector<BulkPfReportLine> lines = bulkPfReportLines(v);

@@ -69,10 +69,10 @@ class TBulkPowerFactor : public TFormBase {
   }
   void closedFromMenu() override { SaveDefaultValues(); }
   void makeControls();
-  // The fields are where the user edits the inputs: the model takes them
-  // before each calculation, and shows them after it normalised them or
-  // read them from the settings file.
-  void takeInputs();
+  // The fields are where the user edits the inputs: the model takes each
+  // edit as it is made, and starts from what the fields show when made.
+  // The calculations and the report read the model alone.
+  void bindToModel();
   void showInputs();
 
   BulkCorrectionModel model_;

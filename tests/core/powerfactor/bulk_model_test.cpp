@@ -31,6 +31,36 @@ TEST(BulkCorrectionModel, AnalysesTheCapacitorOnlyWhenOneIsGiven) {
   EXPECT_FALSE(model.analyse().with_capacitor);
 }
 
+// What the window shows, and the report prints, is kept in the model: the
+// power factors as corrected into range, and each result until a later
+// calculation reaches it again.
+TEST(BulkCorrectionModel, KeepsTheResultsShownUntilACalculationReachesThemAgain) {
+  BulkCorrectionModel model;
+  model.inputs.V = 400;
+  model.inputs.I = 100;
+  model.inputs.pf1 = 0.5L;
+  model.inputs.pf2 = 1.2L;  // above 1: taken as 1
+  model.show_required();
+  EXPECT_EQ(model.inputs.pf2, 1);
+  // 400 V, 100 A at 0.5: 34.64 kW; at unity 50 A, 34.64 kVA, 60 kVAR.
+  EXPECT_NEAR(static_cast<double>(model.shown.correction_kvar), 60.0, 0.005);
+  EXPECT_NEAR(static_cast<double>(model.shown.corrected_current), 50.0, 0.005);
+  EXPECT_NEAR(static_cast<double>(model.shown.load_kw), 34.64, 0.005);
+
+  // A current beyond every double fails at the first step: nothing is
+  // reached, and everything shown stays.
+  model.inputs.I = 1e400L;
+  EXPECT_TRUE(model.show_required().fault);
+  EXPECT_NEAR(static_cast<double>(model.shown.correction_kvar), 60.0, 0.005);
+  EXPECT_NEAR(static_cast<double>(model.shown.corrected_current), 50.0, 0.005);
+
+  model.inputs.I = 100;
+  model.inputs.capacitor_kvar = 60;
+  model.show_with_capacitor();
+  EXPECT_NEAR(static_cast<double>(model.shown.capacitor_pf), 1.0, 0.0005);
+  EXPECT_NEAR(static_cast<double>(model.shown.capacitor_line_current), 50.0, 0.005);
+}
+
 TEST(BulkCorrectionModel, RemembersTheSupplyButNotTheCapacitor) {
   testing::TempDir dir;
   const IniFile ini(dir.file("MORVID.INI"));
