@@ -64,7 +64,8 @@ void paint(cairo_t* cr, const FilledRect& box, const CairoTextMeasure&, bool) {
 }
 
 void paint(cairo_t* cr, const Text& text, const CairoTextMeasure& measure, bool) {
-  const int points = std::max(text.font.points, 1);
+  const Font font = font_as_set(text.font);
+  const int points = std::max(font.points, 1);
   const double size = points * measure.units_per_inch() / 72.0;
   if (text.background) {
     set_source(cr, *text.background);
@@ -73,16 +74,16 @@ void paint(cairo_t* cr, const Text& text, const CairoTextMeasure& measure, bool)
     cairo_fill(cr);
   }
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-  cairo_select_font_face(cr, matched_family(text.font).c_str(),
-                         text.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                         text.font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr, matched_family(font).c_str(),
+                         font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
   set_drawing_font_options(cr);
   set_source(cr, text.colour);
-  const double baseline = text.top_left.y + measure.ascent(text.font);
+  const double baseline = text.top_left.y + measure.ascent(font);
   cairo_move_to(cr, text.top_left.x, baseline);
   cairo_show_text(cr, valid_utf8_text(text.text).c_str());
-  if (text.font.underline) {
+  if (font.underline) {
     const double thickness = std::max(1.0, size / 14);
     cairo_rectangle(cr, text.top_left.x, baseline + size / 10, text.width, thickness);
     cairo_fill(cr);

@@ -57,10 +57,16 @@ cairo_font_options_t* drawing_font_options() {
 
 }  // namespace
 
-std::string matched_family(const Font& font) {
+Font font_as_set(const Font& font) {
+  if (!font.is_surface_font()) return font;
+  return Font{.face = "Arial", .points = 9, .bold = false, .italic = false, .underline = false};
+}
+
+std::string matched_family(const Font& asked) {
   static std::mutex lock;
   static std::map<std::tuple<std::string, bool, bool>, std::string> found;
   const std::lock_guard guard(lock);
+  const Font font = font_as_set(asked);
   const auto key = std::make_tuple(font.face, font.bold, font.italic);
   if (const auto it = found.find(key); it != found.end()) return it->second;
   return found[key] = match_with_fontconfig(font.face, font.bold, font.italic);
@@ -72,7 +78,8 @@ CairoTextMeasure::~CairoTextMeasure() {
   for (const auto& [key, font] : fonts_) cairo_scaled_font_destroy(font);
 }
 
-cairo_scaled_font_t* CairoTextMeasure::scaled_font(const Font& font) const {
+cairo_scaled_font_t* CairoTextMeasure::scaled_font(const Font& asked) const {
+  const Font font = font_as_set(asked);
   const int points = font.points > 0 ? font.points : 1;
   const Key key{font.face, points, font.bold, font.italic};
   if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;

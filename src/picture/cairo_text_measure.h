@@ -18,6 +18,10 @@
 
 namespace morvid::picture {
 
+// The font a text is set in: the font itself, or for the surface's own font
+// the windows' font, Arial at 12 pixels of a 96-an-inch screen (9 points).
+Font font_as_set(const Font& font);
+
 // The family fontconfig gives for a face the program names (its twin where
 // the face itself is missing).  Looked up once per face and style.
 std::string matched_family(const Font& font);

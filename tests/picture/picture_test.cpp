@@ -307,6 +307,10 @@ TEST(Picture, TextsMeasureInTheSurfacesUnits) {
   EXPECT_NEAR(printer.text_width(font, "Full-load current"), wide * 600.0 / 96, 600.0 / 96);
   const Font bold{.face = "Arial", .points = 12, .bold = true, .italic = false, .underline = false};
   EXPECT_GT(screen.text_width(bold, "Full-load current"), wide);
+  // The surface's own font is the windows' one, 12 pixels of Arial.
+  const Font windows{.face = "Arial", .points = 9, .bold = false, .italic = false, .underline = false};
+  EXPECT_EQ(screen.text_width(surface_font(), "Speed (%)"), screen.text_width(windows, "Speed (%)"));
+  EXPECT_EQ(screen.line_height(surface_font()), screen.line_height(windows));
 }
 
 struct PathCase {
