@@ -20,6 +20,7 @@
 #include "api/unit_tables.h"
 #include "api/utf8_text.h"
 #include "cli/batch.h"
+#include "cli/picture_commands.h"
 #include "cli/table.h"
 #include "core/common/errors.h"
 #include "core/common/inifile.h"
@@ -259,8 +260,8 @@ void add_record_commands(CLI::App& app, Context& ctx) {
   std::string& motor_path = ctx.text();
   std::string& load_path = ctx.text();
   std::string& starter = ctx.text("star-delta");
-  start->add_option("--motor", motor_path, "The motor data file (.mot)")->required();
-  start->add_option("--load", load_path, "The load data file (.lod)")->required();
+  CLI::Option* motor_option = start->add_option("--motor", motor_path, "The motor data file (.mot)");
+  CLI::Option* load_option = start->add_option("--load", load_path, "The load data file (.lod)");
   start
       ->add_option("--starter", starter,
                    "dol, star-delta, soft:200 to soft:600 (current limit in % of full-load current, steps of 50), "
@@ -272,7 +273,20 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       "Example:\n  morvid-cli motor start --motor pump.mot --load pump.lod --starter soft:300\n\n"
       "Prints the full-load values, the start table at every 10 % of speed, the curves at every percent of speed "
       "from 1 to 90 for the starter, in percent of full-load current and torque, and the three starter verdicts.");
-  start->callback([&ctx, &motor_path, &load_path, &starter, &start_table] {
+  std::string& start_batch = ctx.text();
+  CLI::Option* start_batch_option = add_start_batch(*start, start_batch);
+  start->callback([&ctx, &motor_path, &load_path, &starter, &start_table, motor_option, load_option, start_batch_option,
+                   &start_batch] {
+    // Both files are needed but for a batch, whose rows may name them.
+    if (start_batch_option->count() > 0) {
+      ctx.action = [&ctx, &motor_path, &load_path, &starter, &start_batch] {
+        return run_start_batch({motor_path, load_path, starter, ""}, start_batch, ctx.in, ctx.out, ctx.err,
+                               format_of(ctx.format));
+      };
+      return;
+    }
+    for (const CLI::Option* needed : {motor_option, load_option})
+      if (needed->count() == 0) throw CLI::RequiredError(needed->get_name());
     ctx.action = [&ctx, &motor_path, &load_path, &starter, &start_table] {
       const Starter mode = parse_starter(starter);
       warn_oversized(ctx, {{&motor_path, DataFile::Motor}, {&load_path, DataFile::Load}});
