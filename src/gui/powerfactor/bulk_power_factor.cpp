@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/powerfactor/bulk_report_page.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
@@ -22,7 +23,6 @@
 #include "gui/common/services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
-#include "gui/powerfactor/bulk_report.h"
 
 namespace morvid {
 
@@ -275,7 +275,9 @@ void TBulkPowerFactor::SaveDefaultValues() {
   model_.save(settingsFile());
 }
 
-void TBulkPowerFactor::PrintClick() {
+void TBulkPowerFactor::PrintClick() { printReport(QString::fromUtf8(kBulkPfReportTitle), reportPage()); }
+
+ReportPageMaker TBulkPowerFactor::reportPage() {
   takeInputs();
   const BulkCorrectionInputs& in = model_.inputs;
   BulkPfReportValues v;
@@ -297,11 +299,10 @@ void TBulkPowerFactor::PrintClick() {
   v.payback = PayBack->value();
   // Everything is worked out before the printer is involved, so a fault
   // leaves no half-printed page.
-  const QVector<BulkPfReportLine> lines = bulkPfReportLines(v);
-
-  printReport(kBulkPfReportTitle, [&](ReportPage& page) {
-    drawBulkPfReport(page.canvas, page.width, page.height, lines, publisherWebAddress());
-  });
+  return [lines = bulk_pf_report_lines(v), footer = publisherWebAddress().toStdString()](const PageSize& page,
+                                                                                         const TextMeasure& measure) {
+    return bulk_pf_report_page(lines, footer, page, measure);
+  };
 }
 
 }  // namespace morvid

@@ -8,7 +8,7 @@
 #include "gui/common/paint_area.h"
 #include "gui/common/point_table.h"
 #include "gui/common/report.h"
-#include "kit/recording_canvas.h"
+#include "kit/recorded_drawing.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
 
@@ -28,7 +28,7 @@ class TestChartReport : public QObject {
 };
 
 void TestChartReport::labelsArePlacedByTheirWidthTexts() {
-  RecordingCanvas canvas;
+  RecordedDrawing canvas;
   const ChartTextMetrics m = measureChartText(canvas);
   QVERIFY(m.halfHeight > 0 && m.zeroWidth > 0);
   const int w2000 = canvas.textWidth(QStringLiteral("2000"));
@@ -49,10 +49,10 @@ void TestChartReport::labelsArePlacedByTheirWidthTexts() {
 }
 
 void TestChartReport::ticksRunFromTheAxisToTheirEnd() {
-  RecordingCanvas canvas;
+  RecordedDrawing canvas;
   drawTicks(canvas, ChartScale{.side = ScaleSide::Left, .axis = 28, .tickEnd = 33, .ticks = {43, 86}});
   drawTicks(canvas, ChartScale{.side = ScaleSide::Bottom, .axis = 390, .tickEnd = 385, .ticks = {72}});
-  const QVector<RecordingCanvas::Entry> lines = canvas.lines();
+  const QVector<RecordedDrawing::Entry> lines = canvas.lines();
   QCOMPARE(lines.size(), 3);
   QCOMPARE(lines[0].from, QPoint(28, 43));
   QCOMPARE(lines[0].at, QPoint(33, 43));
@@ -71,7 +71,7 @@ void TestChartReport::reportPrintsOnePageFromThePageSize() {
   QCOMPARE(seen, QSize(4800, 6600));
   QCOMPARE(s.printerSetups, 1);
   QCOMPARE(s.documentsEnded, QStringList{QStringLiteral("Report")});
-  QVERIFY(s.lastCanvas->findText(QStringLiteral("Title")));
+  QVERIFY(s.lastDrawing->findText(QStringLiteral("Title")));
 }
 
 void TestChartReport::cancelledSetupPrintsNothing() {

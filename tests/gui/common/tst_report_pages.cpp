@@ -8,7 +8,7 @@
 #include "gui/common/qt_services.h"
 #include "gui/motorstart/start_report.h"
 #include "gui/ventilation/fan_chart_drawing.h"
-#include "kit/recording_canvas.h"
+#include "kit/recorded_drawing.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
@@ -85,7 +85,7 @@ DrawPage fanReport() {
 }
 
 // The first recorded text equal to `text`, with the page size of its font.
-const RecordingCanvas::Entry* textEntry(const RecordingCanvas& canvas, const QString& text) {
+const RecordedDrawing::Entry* textEntry(const RecordedDrawing& canvas, const QString& text) {
   return canvas.findText(text);
 }
 
@@ -123,7 +123,7 @@ class TestReportPages : public QObject {
     QFETCH(int, pageHeight);
     QFETCH(int, dpi);
     QFETCH(QStringList, texts);
-    RecordingCanvas canvas(dpi);
+    RecordedDrawing canvas(dpi);
     draw(canvas, pageWidth, pageHeight);
     const QRect page(0, 0, pageWidth, pageHeight);
 
@@ -135,9 +135,9 @@ class TestReportPages : public QObject {
                                                                                   .arg(line.at.x())
                                                                                   .arg(line.at.y())));
     }
-    RecordingCanvas measure(dpi);
+    RecordedDrawing measure(dpi);
     for (const auto& e : canvas.entries()) {
-      if (e.op != RecordingCanvas::Op::Text) continue;
+      if (e.op != RecordedDrawing::Op::Text) continue;
       CanvasFont f;
       f.name = QStringLiteral("Times New Roman");
       f.size = e.size;
@@ -155,11 +155,11 @@ class TestReportPages : public QObject {
   // The upright page keeps its layout: the chart is 0.8 of the page width
   // high, its speed axis and frame bottom where they always were.
   void uprightLayoutUnchanged() {
-    RecordingCanvas motor(600);
+    RecordedDrawing motor(600);
     startReport()(motor, 4800, 6600);
     // Speed axis at bottom = 880 + 3840; the motor line at bottom + 7 LH.
     QCOMPARE(textEntry(motor, QStringLiteral("Motor          :"))->at, QPoint(480, 4720 + 770));
-    RecordingCanvas fan(600);
+    RecordedDrawing fan(600);
     fanReport()(fan, 4800, 6600);
     // bottom = 660 + 3840; the name lines at bottom + 3 u and 4 u div 3 below.
     QCOMPARE(textEntry(fan, QStringLiteral("Fan         : "))->at, QPoint(480, 4500 + 330));

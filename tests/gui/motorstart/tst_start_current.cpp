@@ -33,7 +33,7 @@
 #include "gui/motorstart/edit_motor_data.h"
 #include "gui/motorstart/start_chart.h"
 #include "gui/motorstart/start_current.h"
-#include "kit/recording_canvas.h"
+#include "kit/recorded_drawing.h"
 #include "kit/scripted_services.h"
 #include "kit/settings_fixture.h"
 #include "kit/test_main.h"
@@ -76,8 +76,8 @@ QPalette lightGrayFace() {
   return p;
 }
 
-QVector<RecordingCanvas::Entry> linesIn(const RecordingCanvas& c, const QColor& colour) {
-  QVector<RecordingCanvas::Entry> out;
+QVector<RecordedDrawing::Entry> linesIn(const RecordedDrawing& c, const QColor& colour) {
+  QVector<RecordedDrawing::Entry> out;
   for (const auto& e : c.lines())
     if (e.pen.color == colour) out << e;
   return out;
@@ -124,8 +124,8 @@ class TestStartCurrent : public QObject {
     w->showModal();
   }
 
-  std::unique_ptr<RecordingCanvas> chart() {
-    auto c = std::make_unique<RecordingCanvas>();
+  std::unique_ptr<RecordedDrawing> chart() {
+    auto c = std::make_unique<RecordedDrawing>();
     w->paintChart(*c, QSize(505, 449));
     return c;
   }
@@ -658,10 +658,10 @@ class TestStartCurrent : public QObject {
     curve[49].Current = 450;      // 50 %: x 250, y 195
     curve[49].MotorTorque = 150;  // y 195
     curve[49].LoadTorque = -30;   // below the axis: y 429
-    RecordingCanvas c;
+    RecordedDrawing c;
     drawScreenChart(c, QSize(505, 449), curve, lightGrayFace());
     // Cleared first.
-    QCOMPARE(c.entries()[1].op, RecordingCanvas::Op::Fill);
+    QCOMPARE(c.entries()[1].op, RecordedDrawing::Op::Fill);
     QCOMPARE(c.entries()[1].rect, QRect(0, 0, 505, 449));
     QCOMPARE(c.entries()[1].brush.color, QColor(Qt::lightGray));
     const auto current = linesIn(c, kCurrentColour);
@@ -707,12 +707,12 @@ class TestStartCurrent : public QObject {
   void chartLabelsLieInsideTheArea() {
     TStartCurve curve{};
     for (int i = 0; i < 90; ++i) curve[i].Speed = i + 1;
-    RecordingCanvas c;
+    RecordedDrawing c;
     const QRect area(0, 0, 505, 449);
     drawScreenChart(c, area.size(), curve, lightGrayFace());
     int labels = 0;
-    for (const RecordingCanvas::Entry& e : c.entries()) {
-      if (e.op != RecordingCanvas::Op::Text) continue;
+    for (const RecordedDrawing::Entry& e : c.entries()) {
+      if (e.op != RecordedDrawing::Op::Text) continue;
       ++labels;
       const QRect box(e.at, QSize(c.textWidth(e.text), c.textHeight(e.text)));
       QVERIFY2(area.contains(box), qPrintable(e.text));
@@ -734,7 +734,7 @@ class TestStartCurrent : public QObject {
         curve[i].MotorTorque = 90;
       }
     }
-    RecordingCanvas c;
+    RecordedDrawing c;
     drawScreenChart(c, QSize(505, 449), curve, lightGrayFace());
     QCOMPARE(linesIn(c, kCurrentColour).size(), 40);
     QCOMPARE(linesIn(c, kCurrentColour).back().at, QPoint(28 + 40 * 444 / 100, 260));

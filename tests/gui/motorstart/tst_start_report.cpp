@@ -62,16 +62,16 @@ class TestStartReport : public QObject {
     w->printItem->trigger();
   }
 
-  const RecordingCanvas::Entry& text(const QString& t) {
-    static const RecordingCanvas::Entry none{};
-    const RecordingCanvas::Entry* e = s->lastCanvas ? s->lastCanvas->findText(t) : nullptr;
+  const RecordedDrawing::Entry& text(const QString& t) {
+    static const RecordedDrawing::Entry none{};
+    const RecordedDrawing::Entry* e = s->lastDrawing ? s->lastDrawing->findText(t) : nullptr;
     if (!e) qWarning("missing text: %s", qPrintable(t));
     return e ? *e : none;
   }
 
-  QVector<RecordingCanvas::Entry> linesIn(const QColor& colour) const {
-    QVector<RecordingCanvas::Entry> out;
-    for (const auto& e : s->lastCanvas->lines())
+  QVector<RecordedDrawing::Entry> linesIn(const QColor& colour) const {
+    QVector<RecordedDrawing::Entry> out;
+    for (const auto& e : s->lastDrawing->lines())
       if (e.pen.color == colour) out << e;
     return out;
   }
@@ -99,7 +99,7 @@ class TestStartReport : public QObject {
     QCOMPARE(s->printerSetups, 1);
     QCOMPARE(s->documentsEnded, QStringList{QStringLiteral("Motor Starting Curves")});
 
-    RecordingCanvas measure(600);
+    RecordedDrawing measure(600);
     measure.setFont(times(18));
     const auto& title = text(QStringLiteral("Motor Starting Curves"));
     QCOMPARE(title.at, QPoint(2400 - measure.textWidth(QStringLiteral("Motor Starting Curves")) / 2, 330));
@@ -125,7 +125,7 @@ class TestStartReport : public QObject {
       QCOMPARE(e.size, 12);
       QCOMPARE(e.color, QColor(Qt::black));
     }
-    QCOMPARE(s->lastCanvas->font().name, QStringLiteral("Times New Roman"));
+    QCOMPARE(s->lastDrawing->font().name, QStringLiteral("Times New Roman"));
   }
 
   void chartOnThePage() {
@@ -139,7 +139,7 @@ class TestStartReport : public QObject {
       QCOMPARE(black[i].at, frame[i + 1]);
       QCOMPARE(black[i].pen.width, 6);
     }
-    RecordingCanvas measure(600);
+    RecordedDrawing measure(600);
     measure.setFont(times(12));
     const int w0 = measure.textWidth(QStringLiteral("0"));
     const int h = measure.textHeight(QStringLiteral("10")) / 2;
@@ -187,7 +187,7 @@ class TestStartReport : public QObject {
     QCOMPARE(green[89].at, QPoint(480 + 90 * 4080 / 100, 4720));
     QCOMPARE(green[0].pen.width, 6);
     QCOMPARE(green[0].pen.style, Qt::DashLine);
-    QCOMPARE(s->lastCanvas->pen().style, Qt::SolidLine);
+    QCOMPARE(s->lastDrawing->pen().style, Qt::SolidLine);
   }
 
   void cancelledSetUpPrintsNothing() {
@@ -196,7 +196,7 @@ class TestStartReport : public QObject {
     print();
     QCOMPARE(s->printerSetups, 1);
     QVERIFY(s->documentsBegun.isEmpty());
-    QVERIFY(!s->lastCanvas);
+    QVERIFY(!s->lastDrawing);
   }
 
   void aPrinterThatCannotBeginIsReported() {
