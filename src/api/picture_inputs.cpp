@@ -1,5 +1,6 @@
 #include "api/picture_inputs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -152,6 +153,37 @@ ReportSheet report_sheet(const std::string& paper, const std::string& orientatio
                      .top = units(kMarginPoints),
                      .width = units(width_points - 2 * kMarginPoints),
                      .height = units(height_points - 2 * kMarginPoints)};
+}
+
+BulkPfReportValues bulk_report_values(const std::vector<std::string>& texts) {
+  const auto& all = calculators();
+  const auto bulk =
+      std::find_if(all.begin(), all.end(), [](const Calculator& c) { return c.group == "pf" && c.name == "bulk"; });
+  const Table result = result_table(*bulk, texts);
+  const Inputs in(*bulk, texts);
+  const Row& row = result.rows.at(0);
+  const auto cell = [&](const char* key) -> long double {
+    for (std::size_t i = 0; i < result.columns.size(); ++i)
+      if (result.columns[i].key == key) return row[i].number;  // an empty cell is 0, as an empty field
+    throw std::logic_error(std::string("no column ") + key);
+  };
+  BulkPfReportValues v;
+  v.line_voltage = in.number("voltage");
+  v.line_current = in.number("current");
+  v.init_pf = cell("existing_pf");
+  v.target_pf = cell("target_pf");
+  v.correction_kvar = cell("kvar_required");
+  v.corr_current = cell("corrected_current");
+  v.corr_load = cell("corrected_load");
+  v.capacitor_kvar = in.number("capacitor");
+  v.corr_pf = cell("capacitor_pf");
+  v.corr_line_amp = cell("capacitor_current");
+  v.corr_load1 = cell("capacitor_load");
+  v.annual_cost = in.number("annual-cost");
+  v.installation_cost = in.number("installation-cost");
+  v.annual_saving = cell("annual_saving");
+  v.payback = cell("payback");
+  return v;
 }
 
 Calculator motor_start_batch(std::function<void(const Inputs&, const MotorStartRow&)> report) {

@@ -9,6 +9,7 @@
 
 #include "api/calculators.h"
 #include "core/motorstart/motor_start.h"
+#include "core/powerfactor/bulk_report_page.h"
 
 namespace morvid::api {
 
@@ -46,6 +47,11 @@ struct ReportSheet {
 // "A4" or "Letter", "portrait" or "landscape"; InputError naming the input
 // otherwise.
 ReportSheet report_sheet(const std::string& paper, const std::string& orientation);
+
+// The figures the bulk correction report prints, from the inputs of
+// `pf bulk` (its calculator's texts, in its parameter order), refused as
+// `pf bulk` refuses them.
+BulkPfReportValues bulk_report_values(const std::vector<std::string>& texts);
 
 // The start of one motor as a batch row computes it.
 struct MotorStartRow {

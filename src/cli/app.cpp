@@ -84,7 +84,7 @@ std::string option_help(const Param& p) {
   return h;
 }
 
-void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
+void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx, PictureContext& pictures) {
   CLI::App* cmd = group.add_subcommand(calc.name, calc.summary);
   cmd->footer("Example:\n  " + calc.example +
               "\n\nWith --batch, CSV rows give the inputs: the header row names them as the options do (without "
@@ -113,6 +113,8 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
                           ->type_name("FILE")
                           ->needs(from_settings);
   }
+  std::shared_ptr<BulkReportCommand> report;
+  if (calc.group == "pf" && calc.name == "bulk") report = std::make_shared<BulkReportCommand>(*cmd, pictures);
   std::vector<std::pair<std::string*, CLI::Option*>> values;
   for (const Param& p : calc.params) {
     std::string& v = ctx.text(p.fallback);
@@ -125,8 +127,8 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
     opt->type_name(p.choices.empty() ? p.type_name : "CHOICE:{" + choices + "}");
     values.emplace_back(&v, opt);
   }
-  cmd->callback([&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
-    ctx.action = [&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
+  cmd->callback([&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option, report] {
+    ctx.action = [&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option, report] {
       std::vector<std::string> texts;
       for (const auto& [v, opt] : values) texts.push_back(*v);
       if (from_settings != nullptr && from_settings->count() > 0) {
@@ -155,6 +157,7 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
           for (const auto& [name, value] : remembered)
             if (calc.params[i].name == name && values[i].second->count() == 0) texts[i] = general_text(value, 19);
       }
+      if (report && report->wanted()) return report->run(texts);
       const Format format = format_of(ctx.format);
       if (batch_flag->count() > 0) {
         const bool from_stdin = batch_path.empty() || batch_path == "-";
@@ -411,11 +414,13 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
   CLI::App* busbar = group_of(app, "busbar", "Rating, dissipation and voltage drop of a rectangular bar");
   CLI::App* cable = group_of(app, "cable", "PVC cable ratings and copper cable voltage drops");
   CLI::App* pf = group_of(app, "pf", "Power factor correction of a motor or a whole supply");
+  PictureContext pictures{.in = in, .out = out, .err = err, .action = ctx.action, .strings = ctx.strings};
   for (const Calculator& calc : calculators()) {
     CLI::App* group = calc.group == "busbar" ? busbar : calc.group == "cable" ? cable : pf;
-    add_calculator(*group, calc, ctx);
+    add_calculator(*group, calc, ctx, pictures);
   }
   add_record_commands(app, ctx);
+  add_picture_commands(app, pictures);
   add_convert(app, ctx);
 
   int code = kExitOk;

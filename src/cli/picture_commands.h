@@ -30,6 +30,29 @@ struct PictureContext {
   std::string& text(std::string initial = "");
 };
 
+// motor chart, motor report, fan chart and fan report.
+void add_picture_commands(CLI::App& app, PictureContext& ctx);
+
+// `pf bulk report`: the report of the bulk correction whose inputs `pf bulk`
+// gathers (options, else the settings file); its options are its own and
+// those of `pf bulk`.
+class BulkReportCommand {
+ public:
+  BulkReportCommand(CLI::App& bulk, PictureContext& ctx);
+  // Whether the command line asked for the report.
+  bool wanted() const;
+  // Writes the report of the inputs (the bulk calculator's texts).
+  int run(const std::vector<std::string>& texts) const;
+
+ private:
+  PictureContext& ctx_;
+  CLI::App* command_ = nullptr;
+  std::string& output_;
+  std::string& format_;
+  std::string& orientation_;
+  std::string& paper_;
+};
+
 // --batch [FILE] of `motor start`.
 CLI::Option* add_start_batch(CLI::App& start, std::string& path);
 // The batch of motor starts: CSV rows naming motor, load, starter and

@@ -81,11 +81,22 @@ std::string render_pages(const std::vector<Drawing>& pages, PictureFormat format
     throw std::invalid_argument(std::string(format == PictureFormat::Svg ? "an SVG" : "a PNG") +
                                 " holds one page; this one has " + std::to_string(pages.size()) + ": use a PDF");
   const double units_per_inch = measure.units_per_inch();
+  const auto sheet_of = [&](const Drawing& page) {
+    return options.sheet.value_or(Sheet{.width = page.width, .height = page.height, .left = 0, .top = 0});
+  };
+  // The page on its sheet, white where the printable area leaves it.
+  const auto paint_on_sheet = [&](cairo_t* cr, const Drawing& page, bool pixel_grid) {
+    const Sheet sheet = sheet_of(page);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_translate(cr, sheet.left, sheet.top);
+    paint_drawing(cr, page, measure, pixel_grid);
+  };
   std::string bytes;
   switch (format) {
     case PictureFormat::Pdf: {
       const double to_points = 72.0 / units_per_inch;
-      const Drawing& first = pages.front();
+      const Sheet first = sheet_of(pages.front());
       Canvas canvas(cairo_pdf_surface_create_for_stream(&append_bytes, &bytes, first.width * to_points,
                                                         first.height * to_points));
       check(cairo_surface_status(canvas.surface));
@@ -93,10 +104,11 @@ std::string render_pages(const std::vector<Drawing>& pages, PictureFormat format
         cairo_pdf_surface_set_metadata(canvas.surface, CAIRO_PDF_METADATA_TITLE, options.title.c_str());
       cairo_pdf_surface_set_metadata(canvas.surface, CAIRO_PDF_METADATA_CREATOR, "Morvid Calculations");
       for (const Drawing& page : pages) {
-        cairo_pdf_surface_set_size(canvas.surface, page.width * to_points, page.height * to_points);
+        const Sheet sheet = sheet_of(page);
+        cairo_pdf_surface_set_size(canvas.surface, sheet.width * to_points, sheet.height * to_points);
         cairo_save(canvas.cr);
         cairo_scale(canvas.cr, to_points, to_points);
-        paint_drawing(canvas.cr, page, measure, false);
+        paint_on_sheet(canvas.cr, page, false);
         cairo_restore(canvas.cr);
         cairo_show_page(canvas.cr);
       }
@@ -107,13 +119,13 @@ std::string render_pages(const std::vector<Drawing>& pages, PictureFormat format
     }
     case PictureFormat::Svg: {
       const double to_pixels = 96.0 / units_per_inch;
-      const Drawing& page = pages.front();
-      Canvas canvas(
-          cairo_svg_surface_create_for_stream(&append_bytes, &bytes, page.width * to_pixels, page.height * to_pixels));
+      const Sheet sheet = sheet_of(pages.front());
+      Canvas canvas(cairo_svg_surface_create_for_stream(&append_bytes, &bytes, sheet.width * to_pixels,
+                                                        sheet.height * to_pixels));
       check(cairo_surface_status(canvas.surface));
       cairo_svg_surface_set_document_unit(canvas.surface, CAIRO_SVG_UNIT_PX);
       cairo_scale(canvas.cr, to_pixels, to_pixels);
-      paint_drawing(canvas.cr, page, measure, false);
+      paint_on_sheet(canvas.cr, pages.front(), false);
       check(cairo_status(canvas.cr));
       cairo_surface_finish(canvas.surface);
       check(cairo_surface_status(canvas.surface));
@@ -121,12 +133,12 @@ std::string render_pages(const std::vector<Drawing>& pages, PictureFormat format
     }
     case PictureFormat::Png: {
       const double scale = options.png_pixels_per_inch / units_per_inch;
-      const Drawing& page = pages.front();
+      const Sheet sheet = sheet_of(pages.front());
       Canvas canvas(
-          cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixels(page.width, scale), pixels(page.height, scale)));
+          cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixels(sheet.width, scale), pixels(sheet.height, scale)));
       check(cairo_surface_status(canvas.surface));
       cairo_scale(canvas.cr, scale, scale);
-      paint_drawing(canvas.cr, page, measure, true);
+      paint_on_sheet(canvas.cr, pages.front(), true);
       check(cairo_status(canvas.cr));
       cairo_surface_flush(canvas.surface);
       check(cairo_surface_write_to_png_stream(canvas.surface, &append_bytes, &bytes));
