@@ -55,7 +55,7 @@ const Param& picture_format_input() {
 const Param& chart_size_input() {
   static const Param p{.name = "size",
                        .unit = "pixels",
-                       .help = "The chart's width and height, as WIDTHxHEIGHT",
+                       .help = "The chart's width and height, as WIDTHxHEIGHT, each 100 to 10000",
                        .fallback = "800x600",
                        .choices = {},
                        .limits = std::to_string(kLeastChartSide) + " to " + std::to_string(kMostChartSide) + " each",

@@ -38,7 +38,9 @@ void write_row_report(const Inputs& in, const MotorStartRow& row);
 CLI::Option* add_input(CLI::App& cmd, const Param& p, std::string& value, bool needed) {
   std::string help = p.help;
   if (!p.unit.empty()) help += " [unit: " + p.unit + "]";
-  if (!p.choices.empty() || p.limits != "a file name") help += " [limits: " + p.limits + "]";
+  // Choices show in the value's type; a size or a file says its limits in
+  // its help.
+  if (!p.choices.empty()) help += " [limits: " + p.limits + "]";
   value = p.fallback;
   CLI::Option* option = cmd.add_option("--" + p.name, value, help);
   std::string choices;
