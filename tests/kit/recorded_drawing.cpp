@@ -107,7 +107,7 @@ void RecordedDrawing::recordArea(const TPaintArea& area) {
 
 int RecordedDrawing::textWidth(const QString& text) const { return measure_->text_width(font_, text.toStdString()); }
 
-int RecordedDrawing::textHeight() const { return measure_->line_height(font_); }
+int RecordedDrawing::textHeight(const QString&) const { return measure_->line_height(font_); }
 
 QStringList RecordedDrawing::texts() const {
   QStringList out;

@@ -69,7 +69,9 @@ class RecordedDrawing {
   // A text's width and the line height in the last font set, as the
   // measure gives them.
   int textWidth(const QString& text) const;
-  int textHeight() const;
+  int textHeight(const QString& text = {}) const;
+  // Measures in `font` from now on (until the next drawing sets one).
+  void setFont(const Font& font) { font_ = font; }
   // The last font and pen set.
   const Font& font() const { return font_; }
   const Pen& pen() const { return pen_; }

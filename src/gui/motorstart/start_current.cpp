@@ -25,6 +25,7 @@
 #include "gui/common/record_file_slot.h"
 #include "gui/common/record_text.h"
 #include "gui/common/report.h"
+#include "gui/common/report_commands.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
 #include "gui/motorstart/edit_load_data.h"
@@ -229,6 +230,10 @@ void TStartCurrent::makeControls() {
   contentsItem = item(helpMenu, "Contents1", QStringLiteral("Contents"), &TStartCurrent::Contents1Click);
   introductionItem =
       item(helpMenu, "Introduction1", QStringLiteral("Introduction"), &TStartCurrent::Introduction1Click);
+
+  addReportCommands(
+      fileMenu, ReportSource{.title = QString::fromUtf8(kStartReportTitle), .page = [this] { return reportPage(); }});
+  addChartCommands(fileMenu, chart);
 }
 
 void TStartCurrent::setEditors(TEditMotorData* motor, TEditLoadData* load) {

@@ -19,6 +19,7 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/publisher.h"
 #include "gui/common/report.h"
+#include "gui/common/report_commands.h"
 #include "gui/common/rows.h"
 #include "gui/common/services.h"
 #include "gui/common/settings_file.h"
@@ -147,6 +148,8 @@ void TBulkPowerFactor::makeControls() {
     connectGuarded(f, &TNumberEdit::keyReleased, this, &TBulkPowerFactor::Cap_UsedKeyUp);
   connectGuarded(exitButton, &QPushButton::clicked, this, &TBulkPowerFactor::Button1Click);
   connectGuarded(Print, &QPushButton::clicked, this, &TBulkPowerFactor::PrintClick);
+  addReportCommands(
+      Print, ReportSource{.title = QString::fromUtf8(kBulkPfReportTitle), .page = [this] { return reportPage(); }});
 }
 
 namespace {

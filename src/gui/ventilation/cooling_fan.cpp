@@ -18,6 +18,7 @@
 #include "gui/common/paint_area.h"
 #include "gui/common/record_file_slot.h"
 #include "gui/common/report.h"
+#include "gui/common/report_commands.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
 #include "gui/ventilation/airflow_data.h"
@@ -133,6 +134,9 @@ void TCoolingFan::makeControls() {
   });
   chart->setObjectName(QStringLiteral("PaintBox1"));
   chart->setGeometry(184, 3, 489, 453);
+  addReportCommands(fileMenu,
+                    ReportSource{.title = QString::fromUtf8(kFanReportTitle), .page = [this] { return reportPage(); }});
+  addChartCommands(fileMenu, chart);
 
   PlotFanCurve();
 }

@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/motorstart/start_report_page.h"
+#include "core/ventilation/fan_drawings.h"
 #include "gui/common/colours.h"
 #include "gui/common/paint_area.h"
-#include "gui/motorstart/start_report.h"
 #include "gui/ventilation/cooling_fan.h"
-#include "gui/ventilation/fan_chart_drawing.h"
 #include "kit/palettes.h"
 #include "kit/recorded_drawing.h"
 #include "kit/test_main.h"
@@ -233,7 +233,9 @@ class TestColourSchemes : public QObject {
     auto* start = qobject_cast<TStartCurrent*>(windowNamed(windows, "StartCurrent"));
 
     RecordedDrawing startPage(600);
-    drawStartReport(startPage, 4800, 6600, start->model().starter_curve, StartReportText{});
+    const PageSize a4{.width = 4800, .height = 6600, .dpi = 600};
+    startPage.record(start_report_page(start->model().starter_curve, StartReportText{}, a4, startPage.measure()),
+                     SurfaceColours::paper());
     QSet<QRgb> startLines;
     for (const RecordedDrawing::Entry& e : startPage.lines()) startLines << e.pen.color.rgb();
     QCOMPARE(startLines, (QSet<QRgb>{QColor(Qt::black).rgb(), QColor(Qt::red).rgb(), QColor(Qt::blue).rgb(),
@@ -241,7 +243,8 @@ class TestColourSchemes : public QObject {
 
     auto* fan = qobject_cast<TCoolingFan*>(windowNamed(windows, "CoolingFan"));
     RecordedDrawing fanPage(600);
-    drawFanReport(fanPage, 4800, 6600, fan->model().fan, fan->model().heatsink, FanReportNames{});
+    fanPage.record(fan_report_page(fan->model().fan, fan->model().heatsink, a4, fanPage.measure()),
+                   SurfaceColours::paper());
     QSet<QRgb> fanLines, texts;
     for (const RecordedDrawing::Entry& e : fanPage.lines()) fanLines << e.pen.color.rgb();
     for (const RecordedDrawing::Entry& e : fanPage.entries())

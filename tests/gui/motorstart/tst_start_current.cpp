@@ -23,7 +23,8 @@
 
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
-#include "gui/common/canvas.h"
+#include "core/motorstart/start_chart_drawing.h"
+#include "gui/common/drawing_painter.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/paint_area.h"
@@ -31,7 +32,6 @@
 #include "gui/common/settings_file.h"
 #include "gui/motorstart/edit_load_data.h"
 #include "gui/motorstart/edit_motor_data.h"
-#include "gui/motorstart/start_chart.h"
 #include "gui/motorstart/start_current.h"
 #include "kit/recorded_drawing.h"
 #include "kit/scripted_services.h"
@@ -126,7 +126,8 @@ class TestStartCurrent : public QObject {
 
   std::unique_ptr<RecordedDrawing> chart() {
     auto c = std::make_unique<RecordedDrawing>();
-    w->paintChart(*c, QSize(505, 449));
+    c->record(start_chart_drawing(w->model().starter_curve, 505, 449, c->measure()),
+              SurfaceColours::screen(w->palette()));
     return c;
   }
 
@@ -317,13 +318,13 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
       QCOMPARE(w->verdictAutotransformer->text(), QStringLiteral("Auto Transformer on the 50% tap"));
       const auto c = chart();
-      for (const QColor& colour : {kCurrentColour, kMotorTorqueColour}) {
+      for (const QColor& colour : {qtColour(kCurrentColour), qtColour(kMotorTorqueColour)}) {
         const auto lines = linesIn(*c, colour);
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].from, QPoint(28, 390));
         QCOMPARE(lines[0].at, QPoint(32, 0));
       }
-      const auto load = linesIn(*c, kLoadTorqueColour);
+      const auto load = linesIn(*c, qtColour(kLoadTorqueColour));
       QCOMPARE(load.size(), 90);
       QCOMPARE(load.front().from, QPoint(28, 390));
       QCOMPARE(load.back().at, QPoint(427, 390));
@@ -435,7 +436,7 @@ class TestStartCurrent : public QObject {
     open([&] {
       QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
       // 58 % voltage: 600 x 0.3364 = 201.84 %, y = 390 - 390 x 201.84 / 900
-      QCOMPARE(linesIn(*chart(), kCurrentColour).front().at, QPoint(32, 302));
+      QCOMPARE(linesIn(*chart(), qtColour(kCurrentColour)).front().at, QPoint(32, 302));
       s->openAnswers << load;
       trigger(w->findChild<QAction*>(item));
       QVERIFY(s->errors.isEmpty());
@@ -445,11 +446,11 @@ class TestStartCurrent : public QObject {
       const auto c = chart();
       // The reduced torque cannot carry 100 %: the changeover peak at 1 %,
       // then direct on line at 600 % (y 130) and 200 % (y 130).
-      const auto current = linesIn(*c, kCurrentColour);
+      const auto current = linesIn(*c, qtColour(kCurrentColour));
       QCOMPARE(current[0].at, QPoint(32, 0));
       QCOMPARE(current[1].at, QPoint(36, 130));
-      QCOMPARE(linesIn(*c, kMotorTorqueColour)[1].at, QPoint(36, 130));
-      for (const auto& e : linesIn(*c, kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
+      QCOMPARE(linesIn(*c, qtColour(kMotorTorqueColour))[1].at, QPoint(36, 130));
+      for (const auto& e : linesIn(*c, qtColour(kLoadTorqueColour))) QCOMPARE(e.at.y(), 260);
     });
     QCOMPARE(QString::fromStdString(w->model().load_path), load);
   }
@@ -465,9 +466,9 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->Graph->text(), QStringLiteral("  Constant Current Soft Starter at 400% current"));
       const auto c = chart();
       // 400 %: y = Trunc(390 - 173.3) = 216; torque 200 x 400^2 / 600^2 = 88.9 %: y 274
-      for (const auto& e : linesIn(*c, kCurrentColour)) QCOMPARE(e.at.y(), 216);
-      for (const auto& e : linesIn(*c, kMotorTorqueColour)) QCOMPARE(e.at.y(), 274);
-      QCOMPARE(linesIn(*c, kCurrentColour).back().at.x(), 427);
+      for (const auto& e : linesIn(*c, qtColour(kCurrentColour))) QCOMPARE(e.at.y(), 216);
+      for (const auto& e : linesIn(*c, qtColour(kMotorTorqueColour))) QCOMPARE(e.at.y(), 274);
+      QCOMPARE(linesIn(*c, qtColour(kCurrentColour)).back().at.x(), 427);
     });
     QCOMPARE(starter_mode(w->model().starter), 6);
     open();
@@ -637,7 +638,7 @@ class TestStartCurrent : public QObject {
       trigger(w->newLoadItem);
       QCOMPARE(w->LodTypeDes->text(), QStringLiteral("Conveyor"));
       QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
-      for (const auto& e : linesIn(*chart(), kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
+      for (const auto& e : linesIn(*chart(), qtColour(kLoadTorqueColour))) QCOMPARE(e.at.y(), 260);
     });
   }
 
@@ -659,17 +660,17 @@ class TestStartCurrent : public QObject {
     curve[49].MotorTorque = 150;  // y 195
     curve[49].LoadTorque = -30;   // below the axis: y 429
     RecordedDrawing c;
-    drawScreenChart(c, QSize(505, 449), curve, lightGrayFace());
+    c.record(start_chart_drawing(curve, 505, 449, c.measure()), SurfaceColours::screen(lightGrayFace()));
     // Cleared first.
     QCOMPARE(c.entries()[1].op, RecordedDrawing::Op::Fill);
     QCOMPARE(c.entries()[1].rect, QRect(0, 0, 505, 449));
     QCOMPARE(c.entries()[1].brush.color, QColor(Qt::lightGray));
-    const auto current = linesIn(c, kCurrentColour);
+    const auto current = linesIn(c, qtColour(kCurrentColour));
     QCOMPARE(current.size(), 1);
     QCOMPARE(current[0].from, QPoint(28, 390));
     QCOMPARE(current[0].at, QPoint(250, 195));
-    QCOMPARE(linesIn(c, kMotorTorqueColour)[0].at, QPoint(250, 195));
-    QCOMPARE(linesIn(c, kLoadTorqueColour)[49].at, QPoint(250, 429));
+    QCOMPARE(linesIn(c, qtColour(kMotorTorqueColour))[0].at, QPoint(250, 195));
+    QCOMPARE(linesIn(c, qtColour(kLoadTorqueColour))[49].at, QPoint(250, 429));
 
     const auto black = linesIn(c, QColor(Qt::black));
     // The open frame, then 8 current ticks (d = 43), 9 speed ticks (s = 44),
@@ -709,7 +710,8 @@ class TestStartCurrent : public QObject {
     for (int i = 0; i < 90; ++i) curve[i].Speed = i + 1;
     RecordedDrawing c;
     const QRect area(0, 0, 505, 449);
-    drawScreenChart(c, area.size(), curve, lightGrayFace());
+    c.record(start_chart_drawing(curve, area.width(), area.height(), c.measure()),
+             SurfaceColours::screen(lightGrayFace()));
     int labels = 0;
     for (const RecordedDrawing::Entry& e : c.entries()) {
       if (e.op != RecordedDrawing::Op::Text) continue;
@@ -719,7 +721,7 @@ class TestStartCurrent : public QObject {
     }
     QCOMPARE(labels, 9 + 9 + 5);
     // The face the chart asks for is drawn no wider than Arial's twin.
-    QCOMPARE(QFontInfo(makeFont(c.font())).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    QCOMPARE(QFontInfo(qtFont(c.font(), QFont())).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
   }
 
   // A soft start that stalls: red and blue stop at the last point before the
@@ -735,11 +737,11 @@ class TestStartCurrent : public QObject {
       }
     }
     RecordedDrawing c;
-    drawScreenChart(c, QSize(505, 449), curve, lightGrayFace());
-    QCOMPARE(linesIn(c, kCurrentColour).size(), 40);
-    QCOMPARE(linesIn(c, kCurrentColour).back().at, QPoint(28 + 40 * 444 / 100, 260));
-    QCOMPARE(linesIn(c, kMotorTorqueColour).size(), 40);
-    QCOMPARE(linesIn(c, kLoadTorqueColour).size(), 90);
+    c.record(start_chart_drawing(curve, 505, 449, c.measure()), SurfaceColours::screen(lightGrayFace()));
+    QCOMPARE(linesIn(c, qtColour(kCurrentColour)).size(), 40);
+    QCOMPARE(linesIn(c, qtColour(kCurrentColour)).back().at, QPoint(28 + 40 * 444 / 100, 260));
+    QCOMPARE(linesIn(c, qtColour(kMotorTorqueColour)).size(), 40);
+    QCOMPARE(linesIn(c, qtColour(kLoadTorqueColour)).size(), 90);
   }
 
   // A motor or load file whose number texts are no numbers is refused when
@@ -853,7 +855,7 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->MotTorqueDes->text(), QString());
       for (QLabel* v : {w->verdictSoftStarter, w->verdictStarDelta, w->verdictAutotransformer})
         QCOMPARE(v->text(), QString());
-      QVERIFY(linesIn(*chart(), kCurrentColour).size() <= 1);  // no curve above the axis
+      QVERIFY(linesIn(*chart(), qtColour(kCurrentColour)).size() <= 1);  // no curve above the axis
       for (const TStartPoint& p : w->model().starter_curve) QCOMPARE(p.Current, 0.0);
 
       // The editor opens on the record, with no full-load torque.

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "gui/common/canvas.h"
+#include "core/drawing/report_page.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/publisher.h"
 #include "gui/powerfactor/bulk_power_factor.h"
@@ -79,10 +79,7 @@ class TestBulkReport : public QObject {
     QCOMPARE(s->documentsEnded, QStringList({QStringLiteral("Power Factor Calculations")}));
 
     RecordedDrawing measure(600);
-    CanvasFont titleFont;
-    titleFont.name = QStringLiteral("Times New Roman");
-    titleFont.size = 22;
-    measure.setFont(titleFont);
+    measure.setFont(report_font(22));
     const QString title = QStringLiteral("Power Factor Calculations");
     const auto& t = text(title);
     QCOMPARE(t.at, QPoint(2400 - measure.textWidth(title) / 2, 30 * 25));
@@ -123,15 +120,8 @@ class TestBulkReport : public QObject {
     QCOMPARE(footer.at.y(), 6600 - 10 * 25);
     QVERIFY(footer.italic);
     QCOMPARE(footer.size, 8);
-    CanvasFont footerFont = titleFont;
-    footerFont.size = 8;
-    footerFont.italic = true;
-    measure.setFont(footerFont);
+    measure.setFont(report_font(8, true));
     QCOMPARE(footer.at.x(), 2400 - measure.textWidth(footer.text) / 2);
-    // The printer's font is left regular.
-    QCOMPARE(s->lastDrawing->font().size, 8);
-    QVERIFY(!s->lastDrawing->font().italic);
-    QCOMPARE(s->lastDrawing->font().name, QStringLiteral("Times New Roman"));
   }
 
   void capacitorWithoutCostsAddsItsBlockOnly() {

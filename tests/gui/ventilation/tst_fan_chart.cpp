@@ -5,11 +5,12 @@
 #include <QTest>
 #include <limits>
 
-#include "gui/common/canvas.h"
+#include "core/drawing/report_page.h"
+#include "core/ventilation/fan_drawings.h"
+#include "gui/common/drawing_painter.h"
 #include "gui/common/paint_area.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/cooling_fan.h"
-#include "gui/ventilation/fan_chart_drawing.h"
 #include "kit/app_fixture.h"
 #include "kit/recorded_drawing.h"
 #include "kit/test_main.h"
@@ -83,7 +84,7 @@ class TestFanChart : public QObject {
  private slots:
   void screenFrameTicksAndLabels() {
     RecordedDrawing c(96);
-    drawFanChart(c, QSize(489, 453), TFanData{}, THSData{}, screenPalette());
+    c.record(fan_chart_drawing(TFanData{}, THSData{}, 489, 453, c.measure()), SurfaceColours::screen(screenPalette()));
     const auto& entries = c.entries();
     // ClearCanvas: the whole area in the button face.
     QCOMPARE(entries[1].op, Op::Fill);
@@ -119,7 +120,8 @@ class TestFanChart : public QObject {
 
   void screenCurves() {
     RecordedDrawing c(96);
-    drawFanChart(c, QSize(489, 453), sampleFan(), sampleHeatsink(), screenPalette());
+    c.record(fan_chart_drawing(sampleFan(), sampleHeatsink(), 489, 453, c.measure()),
+             SurfaceColours::screen(screenPalette()));
     const QVector<QPair<QPoint, QPoint>> black = linesIn(c, Qt::black, 1);
     const QVector<QPair<QPoint, QPoint>> fan = black.mid(22);
     // Every point joined, rows 5 to 10 at (0, 0) back at the origin.
@@ -139,14 +141,14 @@ class TestFanChart : public QObject {
     TFanData fan = sampleFan();
     fan.AirFlow[2] = 1e300;
     RecordedDrawing c(96);
-    drawFanChart(c, QSize(489, 453), fan, sampleHeatsink(), screenPalette());
+    c.record(fan_chart_drawing(fan, sampleHeatsink(), 489, 453, c.measure()), SurfaceColours::screen(screenPalette()));
     QCOMPARE(linesIn(c, Qt::black, 1).size(), 22 + 1);
     QVERIFY(linesIn(c, Qt::red, 1).isEmpty());
 
     THSData hs = sampleHeatsink();
     hs.AirPress[4] = std::numeric_limits<float>::quiet_NaN();
     RecordedDrawing c2(96);
-    drawFanChart(c2, QSize(489, 453), sampleFan(), hs, screenPalette());
+    c2.record(fan_chart_drawing(sampleFan(), hs, 489, 453, c2.measure()), SurfaceColours::screen(screenPalette()));
     QCOMPARE(linesIn(c2, Qt::black, 1).size(), 22 + 10);
     QCOMPARE(linesIn(c2, Qt::red, 1).size(), 2);
   }
@@ -173,7 +175,7 @@ class TestFanChart : public QObject {
     f.w.CoolingFan->printItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.services.printerSetups, 1);
-    QCOMPARE(f.services.documentsEnded, QStringList({kFanReportTitle}));
+    QCOMPARE(f.services.documentsEnded, QStringList({QString::fromUtf8(kFanReportTitle)}));
     const RecordedDrawing& c = *f.services.lastDrawing;
 
     const Entry& title = text(c, QStringLiteral("    Cooling Fan Curves "));
@@ -184,10 +186,7 @@ class TestFanChart : public QObject {
       if (e.op == Op::Font) QCOMPARE(e.text, QStringLiteral("Times New Roman"));
 
     RecordedDrawing measure(600);
-    CanvasFont font;
-    font.name = QStringLiteral("Times New Roman");
-    font.size = 12;
-    measure.setFont(font);
+    measure.setFont(report_font(12));
     const int h = measure.textHeight(QStringLiteral("10")) / 2;
 
     // The frame, 5 wide, then the grid, 1 wide, across the whole frame.
