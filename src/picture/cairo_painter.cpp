@@ -1,6 +1,7 @@
 #include "picture/cairo_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <variant>
 
@@ -80,7 +81,8 @@ void paint(cairo_t* cr, const Text& text, const CairoTextMeasure& measure, bool)
   cairo_set_font_size(cr, size);
   set_drawing_font_options(cr);
   set_source(cr, text.colour);
-  const double baseline = text.top_left.y + measure.ascent(font);
+  // On a whole unit below the top, as the windows' painter sets a text.
+  const double baseline = text.top_left.y + std::round(measure.ascent(font));
   cairo_move_to(cr, text.top_left.x, baseline);
   cairo_show_text(cr, valid_utf8_text(text.text).c_str());
   if (font.underline) {
