@@ -152,12 +152,33 @@ TEST(Picture, PngOfAPageAtAPrintersResolutionIsMadeAtTheAskedResolution) {
   page.elements.emplace_back(
       FilledRect{.rect = {.x = 300, .y = 0, .width = 300, .height = 300}, .fill = Colour::fixed(kRed)});
   const CairoTextMeasure measure(600);
-  const Image image =
-      decode_png(render_pages({page}, PictureFormat::Png, measure, {.png_pixels_per_inch = 100, .title = ""}));
+  const Image image = decode_png(render_pages({page}, PictureFormat::Png, measure,
+                                              {.png_pixels_per_inch = 100, .title = "", .sheet = std::nullopt}));
   EXPECT_EQ(image.width, 100);
   EXPECT_EQ(image.height, 50);
   EXPECT_EQ(image.at(49, 25), kWhite);
   EXPECT_EQ(image.at(50, 25), kRed);
+}
+
+// A report's printable area stands on its sheet at the margins, the rest of
+// the sheet white.
+TEST(Picture, APageStandsOnItsSheetAtItsMargins) {
+  Drawing page;
+  page.width = 100;
+  page.height = 80;
+  page.elements.emplace_back(
+      FilledRect{.rect = {.x = 0, .y = 0, .width = 100, .height = 80}, .fill = Colour::fixed(kRed)});
+  const CairoTextMeasure measure(96);
+  const Image image = decode_png(render_pages(
+      {page}, PictureFormat::Png, measure,
+      {.png_pixels_per_inch = 96, .title = "", .sheet = Sheet{.width = 200, .height = 150, .left = 30, .top = 20}}));
+  ASSERT_EQ(image.width, 200);
+  ASSERT_EQ(image.height, 150);
+  EXPECT_EQ(image.at(29, 50), kWhite);
+  EXPECT_EQ(image.at(30, 20), kRed);
+  EXPECT_EQ(image.at(129, 99), kRed);
+  EXPECT_EQ(image.at(130, 99), kWhite);
+  EXPECT_EQ(image.at(60, 100), kWhite);
 }
 
 // Every element of an SVG with its attributes, read by a real XML parser.
@@ -229,7 +250,7 @@ TEST(Picture, PdfPagesReadBackAsTheirTexts) {
   const CairoTextMeasure measure(600);
   const std::string pdf =
       render_pages({text_page(measure, "Motor Start Current: 6.5 \xC3\x97 FLC"), text_page(measure, "Second page")},
-                   PictureFormat::Pdf, measure, {.png_pixels_per_inch = 96, .title = "Report"});
+                   PictureFormat::Pdf, measure, {.png_pixels_per_inch = 96, .title = "Report", .sheet = std::nullopt});
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   const std::string text = pdf_text(pdf);
   const std::size_t first = text.find("Motor Start Current: 6.5 \xC3\x97 FLC");
