@@ -8,6 +8,7 @@
 #include <array>
 
 #include "gui/common/paint_area.h"
+#include "gui/common/report_commands.h"
 #include "gui/motorstart/edit_load_data.h"
 #include "gui/motorstart/edit_motor_data.h"
 #include "gui/motorstart/start_current.h"
@@ -89,6 +90,17 @@ void BM_ReportToPdf(benchmark::State& state) {
   if (!f.services.errors.isEmpty()) state.SkipWithError("the report failed");
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);
+
+// The chart exported as an SVG file at the paint area's size.
+void BM_ChartToSvg(benchmark::State& state) {
+  Fixture f;
+  QTemporaryDir dir;
+  f.window.chooseStarter(Starter::Soft300);
+  const QString path = dir.filePath(QStringLiteral("start.svg"));
+  for (auto _ : state) writeChartImage(path, *f.window.chart, QSize(505, 449));
+  if (!f.services.errors.isEmpty()) state.SkipWithError("the export failed");
+}
+BENCHMARK(BM_ChartToSvg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "gui/common/paint_area.h"
+#include "gui/common/report_commands.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/airflow_editors.h"
 #include "gui/ventilation/cooling_fan.h"
@@ -68,6 +69,17 @@ void BM_ReportToPdf(benchmark::State& state) {
   if (!f.services.errors.isEmpty() || f.services.documentsEnded.isEmpty()) state.SkipWithError("the report failed");
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);
+
+// The chart exported as an SVG file at the drawing area's size.
+void BM_ChartToSvg(benchmark::State& state) {
+  Fixture f;
+  QTemporaryDir dir;
+  f.window.PlotFanCurve();
+  const QString path = dir.filePath(QStringLiteral("cooling-fan.svg"));
+  for (auto _ : state) morvid::writeChartImage(path, *f.window.chart, QSize(489, 453));
+  if (!f.services.errors.isEmpty()) state.SkipWithError("the export failed");
+}
+BENCHMARK(BM_ChartToSvg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -50,6 +50,8 @@ class Inputs {
   // The number, refused with "Number out of range" outside lo..hi.
   long double number_within(const std::string& name, long double lo, long double hi) const;
   const std::string& text(const std::string& name) const;
+  // Whether the input has a text (an input that may be left out).
+  bool given(const std::string& name) const { return !texts_[index(name)].empty(); }
   // InputError for the first input with choices whose text is none of them
   // (exactly, case included).  Every input with choices is checked before a
   // calculation, whether the calculation reads it or not, so that a mistyped

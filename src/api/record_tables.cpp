@@ -145,12 +145,17 @@ Starter parse_starter(const std::string& text) {
                                   "auto:65 (also named auto:66) or auto:80");
 }
 
-std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter) {
+MotorStartModel motor_start_model(const std::string& motor_path, const std::string& load_path, Starter starter) {
   MotorStartModel model =
       model_of_records(read_data_file<TMotorData>(motor_path), read_data_file<TLoadData>(load_path), starter);
   // A file whose numbers give no start is named with the field.
   model.motor_path = motor_path;
   model.load_path = load_path;
+  return model;
+}
+
+std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter) {
+  const MotorStartModel model = motor_start_model(motor_path, load_path, starter);
   return motor_start_tables(model.analyse(), model.ratings, starter);
 }
 

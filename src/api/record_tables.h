@@ -66,6 +66,9 @@ Starter parse_starter(const std::string& text);
 // "start_table" (the ten data speeds), "curve" (every percent of speed from
 // 1 to 90, reshaped for the starter) and "verdicts" (the three starters).
 std::vector<Table> motor_start_tables(const std::string& motor_path, const std::string& load_path, Starter starter);
+// The model of the two files, read as motor_start_tables reads them, with
+// their paths, ready to analyse.
+MotorStartModel motor_start_model(const std::string& motor_path, const std::string& load_path, Starter starter);
 std::vector<Table> motor_start_tables(const TMotorData& motor, const TLoadData& load, Starter starter);
 // The same tables of an analysis already made: the model's analysis with the
 // starter chosen and the motor's full-load values it was made from.

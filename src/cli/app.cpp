@@ -20,6 +20,7 @@
 #include "api/unit_tables.h"
 #include "api/utf8_text.h"
 #include "cli/batch.h"
+#include "cli/picture_commands.h"
 #include "cli/table.h"
 #include "cli/usage.h"
 #include "core/common/errors.h"
@@ -83,7 +84,7 @@ std::string option_help(const Param& p) {
   return h;
 }
 
-void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
+void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx, PictureContext& pictures) {
   CLI::App* cmd = group.add_subcommand(calc.name, calc.summary);
   cmd->footer("Example:\n  " + calc.example +
               "\n\nWith --batch, CSV rows give the inputs: the header row names them as the options do (without "
@@ -112,6 +113,8 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
                           ->type_name("FILE")
                           ->needs(from_settings);
   }
+  std::shared_ptr<BulkReportCommand> report;
+  if (calc.group == "pf" && calc.name == "bulk") report = std::make_shared<BulkReportCommand>(*cmd, pictures);
   std::vector<std::pair<std::string*, CLI::Option*>> values;
   for (const Param& p : calc.params) {
     std::string& v = ctx.text(p.fallback);
@@ -124,8 +127,8 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
     opt->type_name(p.choices.empty() ? p.type_name : "CHOICE:{" + choices + "}");
     values.emplace_back(&v, opt);
   }
-  cmd->callback([&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
-    ctx.action = [&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option] {
+  cmd->callback([&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option, report] {
+    ctx.action = [&ctx, &calc, values, batch_flag, &batch_path, from_settings, settings, settings_option, report] {
       std::vector<std::string> texts;
       for (const auto& [v, opt] : values) texts.emplace_back(trim(*v));
       if (from_settings != nullptr && from_settings->count() > 0) {
@@ -147,6 +150,7 @@ void add_calculator(CLI::App& group, const Calculator& calc, Context& ctx) {
           for (const auto& [name, text] : remembered)
             if (calc.params[i].name == name && values[i].second->count() == 0) texts[i] = text;
       }
+      if (report && report->wanted()) return report->run(texts);
       const Format format = format_of(ctx.format);
       if (batch_flag->count() > 0) {
         const bool from_stdin = batch_path.empty() || batch_path == "-";
@@ -252,8 +256,8 @@ void add_record_commands(CLI::App& app, Context& ctx) {
   std::string& motor_path = ctx.text();
   std::string& load_path = ctx.text();
   std::string& starter = ctx.text("star-delta");
-  start->add_option("--motor", motor_path, "The motor data file (.mot)")->required();
-  start->add_option("--load", load_path, "The load data file (.lod)")->required();
+  CLI::Option* motor_option = start->add_option("--motor", motor_path, "The motor data file (.mot)");
+  CLI::Option* load_option = start->add_option("--load", load_path, "The load data file (.lod)");
   start
       ->add_option(
           "--starter", starter,
@@ -267,7 +271,20 @@ void add_record_commands(CLI::App& app, Context& ctx) {
       "Example:\n  morvid-cli motor start --motor pump.mot --load pump.lod --starter soft:300\n\n"
       "Prints the full-load values, the start table at every 10 % of speed, the curves at every percent of speed "
       "from 1 to 90 for the starter, in percent of full-load current and torque, and the three starter verdicts.");
-  start->callback([&ctx, &motor_path, &load_path, &starter, &start_table] {
+  std::string& start_batch = ctx.text();
+  CLI::Option* start_batch_option = add_start_batch(*start, start_batch);
+  start->callback([&ctx, &motor_path, &load_path, &starter, &start_table, motor_option, load_option, start_batch_option,
+                   &start_batch] {
+    // Both files are needed but for a batch, whose rows may name them.
+    if (start_batch_option->count() > 0) {
+      ctx.action = [&ctx, &motor_path, &load_path, &starter, &start_batch] {
+        return run_start_batch({motor_path, load_path, starter, ""}, start_batch, ctx.in, ctx.out, ctx.err,
+                               format_of(ctx.format));
+      };
+      return;
+    }
+    for (const CLI::Option* needed : {motor_option, load_option})
+      if (needed->count() == 0) throw CLI::RequiredError(needed->get_name());
     ctx.action = [&ctx, &motor_path, &load_path, &starter, &start_table] {
       const Starter mode = parse_starter(std::string(trim(starter)));
       warn_oversized(ctx, {{&motor_path, DataFile::Motor}, {&load_path, DataFile::Load}});
@@ -361,11 +378,13 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
   CLI::App* busbar = group_of(app, "busbar", "Rating, dissipation and voltage drop of a rectangular bar");
   CLI::App* cable = group_of(app, "cable", "PVC cable ratings and copper cable voltage drops");
   CLI::App* pf = group_of(app, "pf", "Power factor correction of a motor or a whole supply");
+  PictureContext pictures{.in = in, .out = out, .err = err, .action = ctx.action, .strings = ctx.strings};
   for (const Calculator& calc : calculators()) {
     CLI::App* group = calc.group == "busbar" ? busbar : calc.group == "cable" ? cable : pf;
-    add_calculator(*group, calc, ctx);
+    add_calculator(*group, calc, ctx, pictures);
   }
   add_record_commands(app, ctx);
+  add_picture_commands(app, pictures);
   add_convert(app, ctx);
 
   int code = kExitOk;

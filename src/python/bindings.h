@@ -45,5 +45,6 @@ pybind11::object to_python(const std::vector<api::Table>& tables);
 void bind_exceptions(pybind11::module_& m);
 void bind_calculations(pybind11::module_& m);
 void bind_records(pybind11::module_& m);
+void bind_pictures(pybind11::module_& m);
 
 }  // namespace morvid::python

@@ -6,4 +6,5 @@ PYBIND11_MODULE(_core, m) {
   morvid::python::bind_exceptions(m);
   morvid::python::bind_records(m);
   morvid::python::bind_calculations(m);
+  morvid::python::bind_pictures(m);
 }

@@ -36,7 +36,7 @@ for deb in "$gui" "$cli" "$data"; do
 done
 
 # dpkg-shlibdeps found the Qt libraries the program is linked with; the
-# command-line tool needs none of Qt.
+# command-line tool needs none of Qt, but cairo, which draws its pictures.
 depends=$(dpkg-deb -f "$gui" Depends)
 for lib in libqt6widgets6 libqt6printsupport6 libc6 qt6-qpa-plugins; do
   echo "$depends" | grep -q "$lib" || fail "morvid's Depends lacks $lib: $depends"
@@ -44,6 +44,9 @@ done
 cli_depends=$(dpkg-deb -f "$cli" Depends)
 echo "$cli_depends" | grep -q libstdc++6 || fail "morvid-cli's Depends lacks libstdc++6: $cli_depends"
 ! echo "$cli_depends" | grep -qi -e qt -e fonts- || fail "morvid-cli depends on Qt: $cli_depends"
+echo "$cli_depends" | grep -q libcairo2 || fail "morvid-cli's Depends lacks libcairo2: $cli_depends"
+dpkg-deb -f "$cli" Recommends | tr ',' '\n' | grep -qx " *fonts-liberation2" ||
+  fail "morvid-cli does not recommend the metric twins of its pictures' faces"
 # The example files are one package for every architecture, which both
 # programs recommend; under Wayland the program wants Qt's Wayland plugin.
 [ "$(dpkg-deb -f "$data" Architecture)" = all ] || fail "morvid-data is not architecture-independent"
@@ -84,6 +87,9 @@ if [ -f "$build/python/morvid/__init__.py" ]; then
   [ -f "$py" ] || fail "no $(basename "$py") among: $(ls "$out")"
   [ "$(dpkg-deb -f "$py" Section)" = python ] || fail "section of python3-morvid"
   dpkg-deb -f "$py" Depends | grep -q "python3 (>=" || fail "python3-morvid does not depend on python3"
+  dpkg-deb -f "$py" Depends | grep -q libcairo2 || fail "python3-morvid's Depends lacks libcairo2"
+  ! dpkg-deb -f "$py" Depends | grep -qi qt || fail "python3-morvid depends on Qt"
+  dpkg-deb -f "$py" Suggests | tr ',' '\n' | grep -qx " *python3-pandas" || fail "python3-morvid does not suggest pandas"
   dir='^\./usr/lib/python3(\.[0-9]+)?/dist-packages/morvid'
   contents "$py" | grep -Eq "$dir/__init__\.py$" || fail "python3-morvid lacks morvid/__init__.py"
   contents "$py" | grep -Eq "$dir/_core\..*\.so$" || fail "python3-morvid lacks morvid/_core"

@@ -14,29 +14,31 @@ namespace {
 class RecordingJob : public PrintJob {
  public:
   RecordingJob(ScriptedServices& owner, QString title)
-      : owner_(owner), title_(std::move(title)), canvas_(std::make_shared<RecordingCanvas>(owner.pageDpi)) {
-    owner_.lastCanvas = canvas_;
+      : owner_(owner), title_(std::move(title)), drawing_(std::make_shared<RecordedDrawing>(owner.pageDpi)) {
+    owner_.lastDrawing = drawing_;
   }
-  TCanvas& canvas() override { return *canvas_; }
+  const TextMeasure& measure() const override { return drawing_->measure(); }
   int pageWidth() const override { return owner_.pageWidth; }
   int pageHeight() const override { return owner_.pageHeight; }
   int dpi() const override { return owner_.pageDpi; }
+  void draw(const Drawing& page) override { drawing_->record(page, SurfaceColours::paper()); }
   void end() override { owner_.documentsEnded << title_; }
 
  private:
   ScriptedServices& owner_;
   QString title_;
-  std::shared_ptr<RecordingCanvas> canvas_;
+  std::shared_ptr<RecordedDrawing> drawing_;
 };
 
 class EndRecordingJob : public PrintJob {
  public:
   EndRecordingJob(ScriptedServices& owner, QString title, std::unique_ptr<PrintJob> inner)
       : owner_(owner), title_(std::move(title)), inner_(std::move(inner)) {}
-  TCanvas& canvas() override { return inner_->canvas(); }
+  const TextMeasure& measure() const override { return inner_->measure(); }
   int pageWidth() const override { return inner_->pageWidth(); }
   int pageHeight() const override { return inner_->pageHeight(); }
   int dpi() const override { return inner_->dpi(); }
+  void draw(const Drawing& page) override { inner_->draw(page); }
   void end() override {
     inner_->end();
     owner_.documentsEnded << title_;
@@ -72,7 +74,10 @@ void ScriptedServices::clear() {
   helpSections.clear();
   helpContentsShown.clear();
   modalShown.clear();
-  lastCanvas.reset();
+  lastDrawing.reset();
+  previews.clear();
+  imageSizes.clear();
+  copiedImages.clear();
 }
 
 void ScriptedServices::errorBox(const QString& message) {
@@ -119,6 +124,25 @@ std::unique_ptr<PrintJob> ScriptedServices::beginDocument(const QString& title) 
   documentsBegun << title;
   return std::make_unique<RecordingJob>(*this, title);
 }
+
+void ScriptedServices::printPreview(const QString& title, const ReportPageMaker& page) {
+  previews << title;
+  // The preview's pages, as the printer would get them.
+  RecordingJob job(*this, title);
+  job.draw(page(job.pageSize(), job.measure()));
+}
+
+QPageLayout ScriptedServices::pageLayout() {
+  const QPageLayout::Orientation orientation = pageWidth > pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait;
+  return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+std::optional<QSize> ScriptedServices::imageSize(const QSize& proposed) {
+  imageSizes << proposed;
+  return takeFirstOr(imageSizeAnswers, std::optional<QSize>());
+}
+
+void ScriptedServices::copyImage(const QImage& image) { copiedImages << image; }
 
 void ScriptedServices::helpTopic(const QString& helpFile, int topic, const QString& section) {
   helpTopics.append({helpFile, topic});

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 #include "gui/common/services.h"
-#include "kit/recording_canvas.h"
+#include "kit/recorded_drawing.h"
 
 class QPrinter;
 
@@ -33,11 +35,15 @@ class ScriptedServices : public Services {
   QStringList helpSections;               // the section of each topic opened
   QStringList helpContentsShown;          // help files
   QList<QPointer<QDialog>> modalShown;
+  QStringList previews;     // print previews shown, by document title
+  QList<QSize> imageSizes;  // the size each chart size question proposed
+  QList<QImage> copiedImages;
 
   // Answers, taken from the front; when a queue is empty the user "cancels"
   // (No, no file).
   QList<bool> yesNoAnswers;
   QList<std::optional<QString>> openAnswers, saveAnswers;
+  QList<std::optional<QSize>> imageSizeAnswers;
   // Each modal showing runs the next script while the window is visible, then
   // closes the window.  Without a script the window is closed at once.
   QList<std::function<void(QDialog&)>> modalScripts;
@@ -45,15 +51,17 @@ class ScriptedServices : public Services {
   // the screen behind it.
   std::function<void(const QString&)> onErrorBox;
 
-  // The printer: by default a recording canvas of the given page; or a real
-  // PDF file; or a printer that fails to begin with the given message.
+  // The printer: by default a recorded drawing of the given page; or a real
+  // PDF file; or a printer that fails to begin with the given message.  Its
+  // page layout is A4 with 10 mm margins, on its side when the page is wider
+  // than high.
   enum class PrinterMode { Record, Pdf, Fail };
   PrinterMode printerMode = PrinterMode::Record;
   int pageWidth = 4800, pageHeight = 6600, pageDpi = 600;
   QString pdfPath;
   QString printerFailure = QStringLiteral("No printer is available.");
   bool printerSetupAnswer = true;
-  std::shared_ptr<RecordingCanvas> lastCanvas;  // the last recorded document
+  std::shared_ptr<RecordedDrawing> lastDrawing;  // the last recorded document or preview
 
   void clear();
 
@@ -64,6 +72,10 @@ class ScriptedServices : public Services {
   std::optional<QString> saveFileName(const FileDialogOptions& options) override;
   bool printerSetup() override;
   std::unique_ptr<PrintJob> beginDocument(const QString& title) override;
+  void printPreview(const QString& title, const ReportPageMaker& page) override;
+  QPageLayout pageLayout() override;
+  std::optional<QSize> imageSize(const QSize& proposed) override;
+  void copyImage(const QImage& image) override;
   void helpTopic(const QString& helpFile, int topic, const QString& section) override;
   void helpContents(const QString& helpFile) override;
   int showModal(QDialog& window) override;

@@ -25,7 +25,7 @@
 
 #include "gui/common/colours.h"
 #include "gui/common/help.h"
-#include "kit/recording_canvas.h"
+#include "kit/recorded_drawing.h"
 
 namespace morvid::testing {
 
@@ -289,10 +289,10 @@ QStringList dumpWindow(QWidget& window, const QStringList& volatileTexts) {
   return WindowDump(window, volatileTexts).run();
 }
 
-QStringList dumpDrawing(const RecordingCanvas& canvas) {
-  using Op = RecordingCanvas::Op;
+QStringList dumpDrawing(const RecordedDrawing& canvas) {
+  using Op = RecordedDrawing::Op;
   QStringList out;
-  for (const RecordingCanvas::Entry& e : canvas.entries()) {
+  for (const RecordedDrawing::Entry& e : canvas.entries()) {
     switch (e.op) {
       case Op::Pen:
         out << QStringLiteral("pen %1 width=%2 %3").arg(colourText(e.color)).arg(e.size).arg(enumKey(e.pen.style));
@@ -331,6 +331,49 @@ QStringList dumpDrawing(const RecordingCanvas& canvas) {
     }
   }
   return out;
+}
+
+QStringList drawnOutcome(const QStringList& dump) {
+  QStringList out;
+  QString pen = QStringLiteral("pen none"), brush = QStringLiteral("brush none");
+  QString face = QString::fromStdString(recordedSurfaceFont().face);
+  for (const QString& line : dump) {
+    const QString op = line.section(QLatin1Char(' '), 0, 0);
+    if (op == QLatin1String("pen")) {
+      pen = line;
+    } else if (op == QLatin1String("brush")) {
+      brush = line;
+    } else if (op == QLatin1String("font")) {
+      face = line.section(QLatin1Char('"'), 1, 1);
+    } else if (op == QLatin1String("move")) {
+      // Moves only say where the next line starts, and each line says that.
+    } else if (op == QLatin1String("line")) {
+      out << line + QStringLiteral(" in ") + pen;
+    } else if (op == QLatin1String("fill")) {
+      out << line + QStringLiteral(" with ") + brush;
+    } else if (op == QLatin1String("text")) {
+      out << line + QStringLiteral(" in \"") + face + QLatin1Char('"');
+    } else {
+      out << line;
+    }
+  }
+  return out;
+}
+
+QString compareDrawingWithSnapshot(const QString& folder, const QString& name, const QStringList& lines) {
+  const QString exact = compareWithSnapshot(folder, name, lines);
+  if (exact.isEmpty()) return exact;
+  QFile file(QDir(folder).filePath(name));
+  if (!file.open(QIODevice::ReadOnly)) return exact;
+  QStringList stored = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+  if (!stored.isEmpty() && stored.back().isEmpty()) stored.pop_back();
+  const QStringList before = drawnOutcome(stored);
+  const QStringList after = drawnOutcome(lines);
+  if (before == after) return {};
+  return QStringLiteral(
+             "%1 draws otherwise (- snapshot, + now); if the change is meant, rerun with "
+             "MORVID_UPDATE_SNAPSHOTS=1:\n%2")
+      .arg(QDir(folder).filePath(name), lineDiff(before, after));
 }
 
 QString lineDiff(const QStringList& before, const QStringList& after) {

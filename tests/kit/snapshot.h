@@ -10,7 +10,7 @@
 class QWidget;
 
 namespace morvid {
-class RecordingCanvas;
+class RecordedDrawing;
 }
 
 namespace morvid::testing {
@@ -25,9 +25,16 @@ namespace morvid::testing {
 // replaced by "<...>".
 QStringList dumpWindow(QWidget& window, const QStringList& volatileTexts = {});
 
-// Everything drawn on the canvas, in order: pens, brushes, fonts, lines,
-// fills and texts with their places.
-QStringList dumpDrawing(const RecordingCanvas& canvas);
+// Everything the drawings recorded paint, in order: pens, brushes and fonts
+// as they change, lines, fills and texts with their places.
+QStringList dumpDrawing(const RecordedDrawing& drawing);
+
+// What a dump paints, whatever the operations that set it up: each line with
+// its pen, each fill with its brush, each text with its face, and the lines
+// that are no drawing operations; pens, brushes, fonts and moves that paint
+// nothing by themselves leave no trace.  Two dumps that paint alike give the
+// same outcome.
+QStringList drawnOutcome(const QStringList& dump);
 
 // Compares `lines` with the snapshot file `name` in `folder`.  Empty when
 // they are the same; otherwise a readable line diff of snapshot against now.
@@ -35,6 +42,11 @@ QStringList dumpDrawing(const RecordingCanvas& canvas);
 // (re)written instead and the comparison passes: run the test that way only
 // when a change on screen or paper is meant, and review the diff in git.
 QString compareWithSnapshot(const QString& folder, const QString& name, const QStringList& lines);
+
+// As compareWithSnapshot, for a drawing's dump: the same as the snapshot
+// when it paints alike (the same drawnOutcome), though the operations that
+// set up pens, brushes and fonts may differ.
+QString compareDrawingWithSnapshot(const QString& folder, const QString& name, const QStringList& lines);
 
 // A unified-style diff of two line lists ("-" only in `before`, "+" only in
 // `after`), with a few lines of context around each change.

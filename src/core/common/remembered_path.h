@@ -19,6 +19,10 @@ inline constexpr RememberedPathKey kMotorFileKey{.section = "Default", .key = "M
 inline constexpr RememberedPathKey kLoadFileKey{.section = "Default", .key = "Load"};
 inline constexpr RememberedPathKey kFanFileKey{.section = "Default", .key = "fan"};
 inline constexpr RememberedPathKey kHeatsinkFileKey{.section = "Default", .key = "heatsink"};
+// The last report saved as PDF and the last chart exported: their folders
+// are where the next save starts.
+inline constexpr RememberedPathKey kReportFileKey{.section = "Default", .key = "report"};
+inline constexpr RememberedPathKey kChartFileKey{.section = "Default", .key = "chart"};
 
 // How a path is written as a value of the settings file, and read back.
 std::string remembered_path_value(const std::string& path);

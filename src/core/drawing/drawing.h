@@ -68,7 +68,10 @@ struct Pen {
 
 // A font as the program names it; each surface finds the face (with its
 // metric twin where the named face is missing).  The size is in points and
-// scales with the surface's resolution.
+// scales with the surface's resolution.  An empty face stands for the
+// surface's own font (a window's font on screen), whatever the size and
+// style say: a chart on screen labels its scales in the window's font, which
+// may be set in pixels.
 struct Font {
   std::string face = "Arial";
   int points = 10;
@@ -76,7 +79,11 @@ struct Font {
   bool italic = false;
   bool underline = false;
   friend bool operator==(const Font&, const Font&) = default;
+  bool is_surface_font() const { return face.empty(); }
 };
+
+// The surface's own font (see Font).
+inline Font surface_font() { return Font{.face = {}}; }
 
 struct Point {
   int x = 0;

@@ -19,7 +19,7 @@
 #include "gui/cable/cab_volt_drop.h"
 #include "gui/cable/cable_rating.h"
 #include "gui/common/app_style.h"
-#include "gui/common/canvas.h"
+#include "gui/common/drawing_painter.h"
 #include "gui/common/help.h"
 #include "gui/common/qt_services.h"
 #include "gui/common/services.h"

@@ -6,14 +6,9 @@ class QLabel;
 
 namespace morvid {
 
-class TCanvas;
 class TNumberEdit;
 
-// The line drawing of a rectangular bar in perspective with its width,
-// thickness and length marked by dimension arrows, shared by the busbar
-// windows.
-void drawBusbar(TCanvas& canvas, int width, int height);
-
+// The busbar windows' picture of the bar (core/busbar/bar_picture.h).
 class TBarDrawing : public TPaintArea {
   Q_OBJECT
 

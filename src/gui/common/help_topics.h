@@ -31,7 +31,8 @@ inline constexpr int kMassConversions = 1904;
 inline constexpr int kTorqueConversions = 1905;
 inline constexpr int kPressureConversions = 1906;
 inline constexpr int kFlowConversions = 1907;
-inline constexpr int kBulkCorrection = 2001;  // the bulk correction window, its report and defaults
-inline constexpr int kBusbarWindows = 2101;   // unit toggles, circuits and buttons of the busbar windows
+inline constexpr int kBulkCorrection = 2001;    // the bulk correction window, its report and defaults
+inline constexpr int kBusbarWindows = 2101;     // unit toggles, circuits and buttons of the busbar windows
+inline constexpr int kReportsAndCharts = 2201;  // print preview, reports as PDF, charts as images
 
 }  // namespace morvid::help_topic

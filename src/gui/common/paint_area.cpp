@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "gui/common/canvas.h"
+#include "gui/common/drawing_painter.h"
 #include "gui/common/guard.h"
 
 namespace morvid {
@@ -17,23 +17,26 @@ void TPaintArea::setDraw(DrawFunction draw) {
 QImage TPaintArea::grabDrawing() {
   QImage image(size(), QImage::Format_RGB32);
   image.fill(palette().color(QPalette::Button));
-  drawOn(image);
+  paintOn(image);
   return image;
 }
 
-void TPaintArea::paintEvent(QPaintEvent*) { drawOn(*this); }
-
-void TPaintArea::drawOn(TCanvas& canvas) {
-  if (draw_) guard([&] { draw_(canvas, size()); });
+Drawing TPaintArea::drawing(const TextMeasure& measure, QSize size) const {
+  Drawing out;
+  if (size.isEmpty()) size = this->size();
+  if (draw_) guard([&] { out = draw_(size, measure); });
+  return out;
 }
 
-void TPaintArea::drawOn(QPaintDevice& device) {
+void TPaintArea::paintEvent(QPaintEvent*) { paintOn(*this); }
+
+void TPaintArea::paintOn(QPaintDevice& device) {
   if (!draw_) return;
+  const QtTextMeasure measure(&device, font());
+  const Drawing shown = drawing(measure);
   QPainter painter(&device);
   painter.setRenderHint(QPainter::Antialiasing, antialiased_);
-  painter.setFont(font());
-  PainterCanvas canvas(painter);
-  guard([&] { draw_(canvas, size()); });
+  paintDrawing(painter, shown, SurfaceColours::screen(palette()), font());
 }
 
 }  // namespace morvid

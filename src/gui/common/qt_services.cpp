@@ -1,18 +1,25 @@
 #include "gui/common/qt_services.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QSpinBox>
 
 #include "core/common/errors.h"
+#include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/help_viewer.h"
+#include "gui/common/report.h"
 #include "gui/common/window.h"
 
 namespace morvid {
@@ -22,7 +29,7 @@ QPrinterJob::QPrinterJob(QPrinter& printer, const QString& title) : printer_(pri
   if (!painter_.begin(&printer_)) {
     throw RunError("The printer could not begin the document \"" + title.toStdString() + "\"");
   }
-  canvas_ = std::make_unique<PainterCanvas>(painter_);
+  measure_ = std::make_unique<QtTextMeasure>(&printer_, painter_.font());
 }
 
 QPrinterJob::~QPrinterJob() {
@@ -35,6 +42,8 @@ QPrinterJob::~QPrinterJob() {
 int QPrinterJob::pageWidth() const { return printer_.width(); }
 int QPrinterJob::pageHeight() const { return printer_.height(); }
 int QPrinterJob::dpi() const { return printer_.resolution(); }
+
+void QPrinterJob::draw(const Drawing& page) { paintDrawing(painter_, page, SurfaceColours::paper(), painter_.font()); }
 
 void QPrinterJob::end() {
   ended_ = true;
@@ -114,6 +123,49 @@ std::unique_ptr<PrintJob> QtServices::beginDocument(const QString& title) {
   if (!p.isValid()) throw RunError("The selected printer is not available");
   return std::make_unique<QPrinterJob>(p, title);
 }
+
+void QtServices::printPreview(const QString& title, const ReportPageMaker& page) {
+  QPrintPreviewDialog dialog(&printer(), QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Print Preview"));
+  // The preview paints on the printer itself, through the job a print uses,
+  // so it shows the very pages the printer gets; printing from it prints
+  // them.
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* previewed) {
+    guard([&] {
+      QPrinterJob job(*previewed, title);
+      printPage(job, page);
+    });
+  });
+  dialog.exec();
+}
+
+QPageLayout QtServices::pageLayout() { return printer().pageLayout(); }
+
+std::optional<QSize> QtServices::imageSize(const QSize& proposed) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Chart Size"));
+  auto* form = new QFormLayout(&dialog);
+  auto* width = new QSpinBox(&dialog);
+  auto* height = new QSpinBox(&dialog);
+  for (QSpinBox* box : {width, height}) {
+    box->setRange(16, 10000);
+    box->setSuffix(QStringLiteral(" px"));
+  }
+  width->setValue(proposed.width());
+  height->setValue(proposed.height());
+  width->setAccessibleName(QStringLiteral("Width in pixels"));
+  height->setAccessibleName(QStringLiteral("Height in pixels"));
+  form->addRow(QStringLiteral("&Width:"), width);
+  form->addRow(QStringLiteral("&Height:"), height);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return QSize(width->value(), height->value());
+}
+
+void QtServices::copyImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
 
 THelpViewer* QtServices::viewer(const QString& helpFile) {
   if (!isBuiltinHelp(helpFile)) {

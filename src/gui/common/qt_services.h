@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "gui/common/canvas.h"
+#include "gui/common/drawing_painter.h"
 #include "gui/common/services.h"
 
 class QPrinter;
@@ -20,16 +20,17 @@ class QPrinterJob : public PrintJob {
   QPrinterJob(QPrinter& printer, const QString& title);
   ~QPrinterJob() override;
 
-  TCanvas& canvas() override { return *canvas_; }
+  const TextMeasure& measure() const override { return *measure_; }
   int pageWidth() const override;
   int pageHeight() const override;
   int dpi() const override;
+  void draw(const Drawing& page) override;
   void end() override;
 
  private:
   QPrinter& printer_;
   QPainter painter_;
-  std::unique_ptr<PainterCanvas> canvas_;
+  std::unique_ptr<QtTextMeasure> measure_;
   bool ended_ = false;
 };
 
@@ -52,6 +53,10 @@ class QtServices : public Services {
   std::optional<QString> saveFileName(const FileDialogOptions& options) override;
   bool printerSetup() override;
   std::unique_ptr<PrintJob> beginDocument(const QString& title) override;
+  void printPreview(const QString& title, const ReportPageMaker& page) override;
+  QPageLayout pageLayout() override;
+  std::optional<QSize> imageSize(const QSize& proposed) override;
+  void copyImage(const QImage& image) override;
   void helpTopic(const QString& helpFile, int topic, const QString& section) override;
   void helpContents(const QString& helpFile) override;
   int showModal(QDialog& window) override;

@@ -2,16 +2,17 @@
 
 #include <memory>
 
-#include "gui/common/services.h"
-
 namespace morvid {
 
-bool printReport(const QString& documentTitle, const std::function<void(ReportPage&)>& drawPage) {
+void printPage(PrintJob& job, const ReportPageMaker& page) {
+  job.draw(page(job.pageSize(), job.measure()));
+  job.end();
+}
+
+bool printReport(const QString& documentTitle, const ReportPageMaker& page) {
   if (!services().printerSetup()) return false;
   std::unique_ptr<PrintJob> job = services().beginDocument(documentTitle);
-  ReportPage page{.canvas = job->canvas(), .width = job->pageWidth(), .height = job->pageHeight(), .dpi = job->dpi()};
-  drawPage(page);
-  job->end();
+  printPage(*job, page);
   return true;
 }
 

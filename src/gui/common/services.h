@@ -6,15 +6,24 @@
 // QtServices; tests install ScriptedServices, which answers from a queue and
 // records what was shown, so no test ever waits on a real dialog.
 
+#include <QPageLayout>
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "core/drawing/drawing.h"
+#include "core/drawing/report_page.h"
+
 class QDialog;
+class QImage;
 
 namespace morvid {
 
-class TCanvas;
+// Lays out a report's page for a page size, measuring texts on the surface
+// it is printed on.
+using ReportPageMaker = std::function<Drawing(const PageSize& page, const TextMeasure& measure)>;
 
 struct FileDialogOptions {
   QString title;
@@ -27,14 +36,18 @@ struct FileDialogOptions {
 };
 
 // One printed document.  Pages are laid out from the page size in device
-// pixels.  Destroying a job without end() abandons it.
+// pixels, their texts measured by the job's measure.  Destroying a job
+// without end() abandons it.
 class PrintJob {
  public:
   virtual ~PrintJob() = default;
-  virtual TCanvas& canvas() = 0;
+  virtual const TextMeasure& measure() const = 0;
   virtual int pageWidth() const = 0;
   virtual int pageHeight() const = 0;
   virtual int dpi() const = 0;
+  PageSize pageSize() const { return PageSize{.width = pageWidth(), .height = pageHeight(), .dpi = dpi()}; }
+  // Prints the page, on paper colours.
+  virtual void draw(const Drawing& page) = 0;
   // Finishes the document; throws RunError when it cannot be completed.
   virtual void end() = 0;
 };
@@ -60,6 +73,19 @@ class Services {
   // Begins a one-page document on the current printer.  Throws RunError with
   // a clear message when there is no usable printer or it cannot begin.
   virtual std::unique_ptr<PrintJob> beginDocument(const QString& title) = 0;
+  // The platform's print preview of the document on the current printer,
+  // its pages made as they are printed; the preview's own Print button
+  // prints them.
+  virtual void printPreview(const QString& title, const ReportPageMaker& page) = 0;
+  // The page of the current printer (size, orientation, margins): a report
+  // saved as PDF has the pages the printer would print.
+  virtual QPageLayout pageLayout() = 0;
+
+  // The size of an exported chart, starting from `proposed`; nothing when
+  // the user cancelled.
+  virtual std::optional<QSize> imageSize(const QSize& proposed) = 0;
+  // Puts the image on the clipboard.
+  virtual void copyImage(const QImage& image) = 0;
 
   // Help: topic N of the named help file, opened at the named section (an
   // anchor of the topic; empty: its top), or the file's contents.

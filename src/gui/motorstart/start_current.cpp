@@ -12,22 +12,24 @@
 
 #include "core/common/remembered_path.h"
 #include "core/motorstart/start_chart_description.h"
+#include "core/motorstart/start_chart_drawing.h"
 #include "core/motorstart/start_faults.h"
+#include "core/motorstart/start_report_page.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/colours.h"
 #include "gui/common/command_table.h"
+#include "gui/common/drawing_painter.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/record_file_slot.h"
 #include "gui/common/record_text.h"
 #include "gui/common/report.h"
+#include "gui/common/report_commands.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
 #include "gui/motorstart/edit_load_data.h"
 #include "gui/motorstart/edit_motor_data.h"
-#include "gui/motorstart/start_chart.h"
-#include "gui/motorstart/start_report.h"
 
 namespace morvid {
 
@@ -127,7 +129,9 @@ void TStartCurrent::makeControls() {
   }
 
   // The chart with its fixed captions over it.
-  chart = new TPaintArea(c, [this](TCanvas& canvas, QSize size) { paintChart(canvas, size); });
+  chart = new TPaintArea(c, [this](QSize size, const TextMeasure& measure) {
+    return start_chart_drawing(model_.analysis.starter_curve, size.width(), size.height(), measure);
+  });
   chart->setObjectName(QStringLiteral("PaintBox1"));
   chart->setGeometry(280, 8, 505, 449);
   struct Caption {
@@ -140,9 +144,9 @@ void TStartCurrent::makeControls() {
       {"CurrentCaption", "Current (%FLC)", QPoint(280, 8), std::nullopt},
       {"TorqueCaption", "Torque (%FLT)", QPoint(712, 8), std::nullopt},
       {"SpeedCaption", "Rotor Speed (%)", QPoint(496, 432), std::nullopt},
-      {"CurrentLegend", "________ Start Current", QPoint(448, 32), kCurrentColour},
-      {"MotorTorqueLegend", "________ Start Torque", QPoint(448, 48), kMotorTorqueColour},
-      {"LoadTorqueLegend", "________ Load Torque", QPoint(448, 64), kLoadTorqueColour},
+      {"CurrentLegend", "________ Start Current", QPoint(448, 32), qtColour(kCurrentColour)},
+      {"MotorTorqueLegend", "________ Start Torque", QPoint(448, 48), qtColour(kMotorTorqueColour)},
+      {"LoadTorqueLegend", "________ Load Torque", QPoint(448, 64), qtColour(kLoadTorqueColour)},
   };
   for (const Caption& cap : captions) {
     QLabel* label = makeLabel(c, QLatin1String(cap.name), QLatin1String(cap.text), QRect(cap.at, QSize(10, 16)));
@@ -291,6 +295,10 @@ void TStartCurrent::makeControls() {
                         .action = &introductionItem}},
            .menu = &helpMenu},
       });
+
+  addReportCommands(
+      fileMenu, ReportSource{.title = QString::fromUtf8(kStartReportTitle), .page = [this] { return reportPage(); }});
+  addChartCommands(fileMenu, chart);
 }
 
 void TStartCurrent::prepareFromMenu() {
@@ -395,10 +403,6 @@ void TStartCurrent::DrawGraph() { showResults(); }
 
 void TStartCurrent::RefreshGraph() { render(); }
 
-void TStartCurrent::paintChart(TCanvas& canvas, QSize size) const {
-  drawScreenChart(canvas, size, model_.analysis.starter_curve, palette());
-}
-
 void TStartCurrent::chooseStarter(Starter starter) {
   model_.starter = starter;
   DrawGraph();
@@ -502,25 +506,13 @@ void TStartCurrent::NewLoadData1Click() {
 
 void TStartCurrent::EditLoadData1Click() { NewLoadData1Click(); }
 
-void TStartCurrent::Print1Click() {
-  const TMotorData& m = model_.motor;
-  const TLoadData& l = model_.load;
-  StartReportText text;
-  text.chartTitle = QString::fromStdString(starter_title(starter_mode(model_.starter)));
-  text.motorManufacturer = textFromRecord(m.Manufacturer.str());
-  text.motorModel = textFromRecord(m.Model.str());
-  text.ratedPower = textFromRecord(m.RatedPower.str());
-  text.powerUnit = textFromRecord(m.PowerUnit.str());
-  text.fullLoadCurrent = textFromRecord(m.FullLoadCurrent.str());
-  text.frequency = textFromRecord(m.Frequency.str());
-  text.loadManufacturer = textFromRecord(l.Manufacturer.str());
-  text.loadModel = textFromRecord(l.Model.str());
-  text.loadType = textFromRecord(l.LoadType.str());
-  text.loadRating = textFromRecord(l.LoadRating.str());
-  const TStartCurve curve = model_.analysis.starter_curve;
-  printReport(kStartReportTitle,
-              [&](ReportPage& page) { drawStartReport(page.canvas, page.width, page.height, curve, text); });
+ReportPageMaker TStartCurrent::reportPage() const {
+  return
+      [text = start_report_text(model_), curve = model_.analysis.starter_curve](
+          const PageSize& page, const TextMeasure& measure) { return start_report_page(curve, text, page, measure); };
 }
+
+void TStartCurrent::Print1Click() { printReport(QString::fromUtf8(kStartReportTitle), reportPage()); }
 
 void TStartCurrent::Exit1Click() { close(); }
 

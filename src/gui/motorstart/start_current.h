@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/motorstart/motor_start.h"
+#include "gui/common/services.h"
 #include "gui/common/window.h"
 
 class QAction;
@@ -13,7 +14,6 @@ class QMenu;
 
 namespace morvid {
 
-class TCanvas;
 class TEditLoadData;
 class TEditMotorData;
 class TPaintArea;
@@ -83,8 +83,8 @@ class TStartCurrent : public TFormBase {
   void Contents1Click();
   void Introduction1Click();
 
-  // Draws the chart as the paint area shows it.
-  void paintChart(TCanvas& canvas, QSize size) const;
+  // The report's page as the model stands now.
+  ReportPageMaker reportPage() const;
 
   MotorStartModel& model() { return model_; }
   const MotorStartModel& model() const { return model_; }

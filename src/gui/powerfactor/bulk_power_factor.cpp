@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/powerfactor/bulk_report_page.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/connect.h"
 #include "gui/common/events.h"
@@ -18,11 +19,11 @@
 #include "gui/common/number_edit.h"
 #include "gui/common/publisher.h"
 #include "gui/common/report.h"
+#include "gui/common/report_commands.h"
 #include "gui/common/rows.h"
 #include "gui/common/services.h"
 #include "gui/common/settings_file.h"
 #include "gui/common/widgets.h"
-#include "gui/powerfactor/bulk_report.h"
 
 namespace morvid {
 
@@ -149,6 +150,8 @@ void TBulkPowerFactor::makeControls() {
     connectGuarded(f, &TNumberEdit::keyReleased, this, &TBulkPowerFactor::Cap_UsedKeyUp);
   connectGuarded(exitButton, &QPushButton::clicked, this, &TBulkPowerFactor::Button1Click);
   connectGuarded(Print, &QPushButton::clicked, this, &TBulkPowerFactor::PrintClick);
+  addReportCommands(
+      Print, ReportSource{.title = QString::fromUtf8(kBulkPfReportTitle), .page = [this] { return reportPage(); }});
 }
 
 namespace {
@@ -297,7 +300,9 @@ void TBulkPowerFactor::LoadDefaultValues() {
 
 void TBulkPowerFactor::SaveDefaultValues() { model_.save(settingsFile()); }
 
-void TBulkPowerFactor::PrintClick() {
+void TBulkPowerFactor::PrintClick() { printReport(QString::fromUtf8(kBulkPfReportTitle), reportPage()); }
+
+ReportPageMaker TBulkPowerFactor::reportPage() {
   const BulkCorrectionInputs& in = model_.inputs;
   const BulkShownResults& shown = model_.shown;
   BulkPfReportValues v;
@@ -319,11 +324,10 @@ void TBulkPowerFactor::PrintClick() {
   v.payback = shown.payback;
   // Everything is worked out before the printer is involved, so a fault
   // leaves no half-printed page.
-  const QVector<BulkPfReportLine> lines = bulkPfReportLines(v);
-
-  printReport(kBulkPfReportTitle, [&](ReportPage& page) {
-    drawBulkPfReport(page.canvas, page.width, page.height, lines, publisherWebAddress());
-  });
+  return [lines = bulk_pf_report_lines(v), footer = publisherWebAddress().toStdString()](const PageSize& page,
+                                                                                         const TextMeasure& measure) {
+    return bulk_pf_report_page(lines, footer, page, measure);
+  };
 }
 
 }  // namespace morvid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/powerfactor/bulk_model.h"
+#include "gui/common/services.h"
 #include "gui/common/window.h"
 
 class QLabel;
@@ -61,6 +62,9 @@ class TBulkPowerFactor : public TFormBase {
   void Cap_UsedKeyUp(int key);
   void Button1Click();
   void PrintClick();
+  // The report's page as the window shows the figures now; throws, before
+  // anything is printed, on figures the report cannot print.
+  ReportPageMaker reportPage();
 
  private:
   void openingFromMenu() override {

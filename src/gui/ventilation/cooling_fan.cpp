@@ -9,6 +9,7 @@
 
 #include "core/common/remembered_path.h"
 #include "core/ventilation/fan_chart_description.h"
+#include "core/ventilation/fan_drawings.h"
 #include "gui/common/accessibility.h"
 #include "gui/common/command_table.h"
 #include "gui/common/connect.h"
@@ -17,11 +18,11 @@
 #include "gui/common/paint_area.h"
 #include "gui/common/record_file_slot.h"
 #include "gui/common/report.h"
+#include "gui/common/report_commands.h"
 #include "gui/common/services.h"
 #include "gui/common/widgets.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/airflow_editors.h"
-#include "gui/ventilation/fan_chart_drawing.h"
 
 namespace morvid {
 
@@ -159,10 +160,14 @@ void TCoolingFan::makeControls() {
   setAccessibleCaption(EHSType, QStringLiteral("Heatsink Model"));
   setAccessibleCaption(EHSSize, QStringLiteral("Heatsink Length"));
 
-  chart = new TPaintArea(
-      c, [this](TCanvas& canvas, QSize size) { drawFanChart(canvas, size, model_.fan, model_.heatsink, palette()); });
+  chart = new TPaintArea(c, [this](QSize size, const TextMeasure& measure) {
+    return fan_chart_drawing(model_.fan, model_.heatsink, size.width(), size.height(), measure);
+  });
   chart->setObjectName(QStringLiteral("PaintBox1"));
   chart->setGeometry(184, 3, 489, 453);
+  addReportCommands(fileMenu,
+                    ReportSource{.title = QString::fromUtf8(kFanReportTitle), .page = [this] { return reportPage(); }});
+  addChartCommands(fileMenu, chart);
 
   PlotFanCurve();
 }
@@ -288,15 +293,12 @@ void TCoolingFan::SaveDefaultHS() {
   RecordFileSlot(kHeatsinkFiles, model_.heatsink, model_.heatsink_path).rememberPath();
 }
 
-void TCoolingFan::Print2Click() {
-  const FanReportNames names{.fanManufacturer = EFanManufacturer->text(),
-                             .fanModel = EFanModel->text(),
-                             .hsManufacturer = EHSManufacturer->text(),
-                             .hsType = EHSType->text(),
-                             .hsSize = EHSSize->text()};
-  printReport(kFanReportTitle, [&](ReportPage& page) {
-    drawFanReport(page.canvas, page.width, page.height, model_.fan, model_.heatsink, names);
-  });
+ReportPageMaker TCoolingFan::reportPage() const {
+  return [fan = model_.fan, heatsink = model_.heatsink](const PageSize& page, const TextMeasure& measure) {
+    return fan_report_page(fan, heatsink, page, measure);
+  };
 }
+
+void TCoolingFan::Print2Click() { printReport(QString::fromUtf8(kFanReportTitle), reportPage()); }
 
 }  // namespace morvid

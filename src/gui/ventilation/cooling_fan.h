@@ -4,6 +4,7 @@
 
 #include "core/common/inifile.h"
 #include "core/ventilation/ventilation_model.h"
+#include "gui/common/services.h"
 #include "gui/common/window.h"
 
 class QAction;
@@ -72,6 +73,8 @@ class TCoolingFan : public TFormBase {
   void Exit1Click();
   void Exit2Click();
   void Print2Click();
+  // The report's page as the model stands now.
+  ReportPageMaker reportPage() const;
 
   // The five names into the read-only fields, and the whole chart redrawn.
   void PlotFanCurve();

@@ -7,7 +7,7 @@ import numbers
 import os
 
 from . import _core
-from .results import Result
+from .results import Result, headings_of
 
 
 def argument_text(name, value):
@@ -70,9 +70,15 @@ def _docstring(calc):
     return "\n".join(lines)
 
 
+_HEADINGS = {}  # a calculator's column headings, by index
+
+
 def _run(index, names, values):
     texts = [argument_text(n, v) for n, v in zip(names, values)]
-    return Result(_core.calculate(index, texts))
+    if index not in _HEADINGS:
+        calc = _core.calculators()[index]
+        _HEADINGS[index] = headings_of(f"{calc['group']} {calc['name']}")
+    return Result(_core.calculate(index, texts), headings=_HEADINGS[index])
 
 
 def calculator_functions(group, module):

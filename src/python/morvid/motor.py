@@ -1,14 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Motor data files and motor starting (morvid-cli motor)."""
 
-from . import _core
+from . import _core, pictures
 from ._commands import path_of, record_of
 from ._core import Load, Motor
-from .results import Result
+from .results import Result, headings_of
 
 Motor.__module__ = __name__
 
-__all__ = ["Motor", "read", "show", "start", "STARTERS"]
+__all__ = ["Motor", "read", "show", "start", "chart", "report", "STARTERS"]
 
 #: Every starter start() takes: direct on line, star/delta, soft starters
 #: limiting the current to 200 .. 600 % of full-load current, and
@@ -57,8 +57,68 @@ def start(*, motor, load, starter="star-delta"):
     value beyond 1E+9, ...), InputError for an unknown starter,
     CalculationError for a floating-point fault.
     """
-    return Result._later(
-        _core.motor_start(
-            record_of(motor, Motor), record_of(load, Load), starter, path_of(motor, Motor), path_of(load, Load)
-        ).document
+    motor_record, load_record = record_of(motor, Motor), record_of(load, Load)
+    paths = path_of(motor, Motor), path_of(load, Load)
+    result = Result._later(
+        _core.motor_start(motor_record, load_record, starter, *paths).document,
+        headings=headings_of("motor", "start_table", "curve", "verdicts"),
     )
+    result._chart = lambda size, format: _core.motor_chart(motor_record, load_record, starter, size, format, *paths)
+    return result
+
+
+def chart(*, motor, load, starter="star-delta", output, format=None, size=pictures.default("size")):
+    return pictures.write(
+        output,
+        lambda f: _core.motor_chart(
+            record_of(motor, Motor), record_of(load, Load), starter, size, f, path_of(motor, Motor), path_of(load, Load)
+        ),
+        format,
+    )
+
+
+chart.__doc__ = f"""The starting chart of a motor against its load, as ``morvid-cli motor chart``.
+
+    motor, load, starter: as start()
+{pictures.describe("output", "format", "size")}
+
+    start(...).chart(width, height) gives the same chart to show in a notebook.
+    Raises as start(), InputError for an output, format or size it cannot use,
+    FileError for a file it cannot write.
+    """
+
+
+def report(
+    *,
+    motor,
+    load,
+    starter="star-delta",
+    output,
+    format=None,
+    orientation=pictures.default("orientation"),
+    paper=pictures.default("paper"),
+):
+    return pictures.write(
+        output,
+        lambda f: _core.motor_report(
+            record_of(motor, Motor),
+            record_of(load, Load),
+            starter,
+            f,
+            paper,
+            orientation,
+            path_of(motor, Motor),
+            path_of(load, Load),
+        ),
+        format,
+    )
+
+
+report.__doc__ = f"""The printed report of a motor start, as ``morvid-cli motor report``.
+
+    motor, load, starter: as start()
+{pictures.describe("output", "format", "orientation", "paper")}
+
+    Raises as start(), InputError for an input it cannot use, FileError for a
+    file it cannot write.
+    """

@@ -3,7 +3,63 @@
 columns, and to_dict() giving exactly the document that the same
 morvid-cli command prints with --format json."""
 
+import html
 import math
+import re
+
+_HEADINGS = None
+
+
+def _all_headings():
+    global _HEADINGS
+    if _HEADINGS is None:
+        from . import _core
+
+        _HEADINGS = _core.column_headings()
+    return _HEADINGS
+
+
+def headings_of(*tables):
+    """The column headings of a command's tables, by table: one table's
+    headings as they are, several by name."""
+    if len(tables) == 1:
+        return _all_headings()[tables[0]]
+    return {name: _all_headings()[name] for name in tables}
+
+
+def _unit(heading):
+    """The unit a heading names in its last parentheses ("Current (% FLC)"); "" for none."""
+    found = re.search(r"\(([^()]*)\)\s*$", heading)
+    return found.group(1) if found else ""
+
+
+def _pandas():
+    try:
+        import pandas
+    except ImportError as e:
+        raise ImportError("to_dataframe needs pandas (Debian: python3-pandas)") from e
+    return pandas
+
+
+def _frame(rows, columns, headings):
+    frame = _pandas().DataFrame(rows, columns=columns)
+    frame.attrs["headings"] = {key: headings.get(key, key) for key in columns}
+    frame.attrs["units"] = {key: _unit(headings.get(key, "")) for key in columns}
+    return frame
+
+
+def _cell_html(value):
+    if value is None:
+        return ""
+    if isinstance(value, bool):
+        return "yes" if value else "no"
+    return html.escape(str(value))
+
+
+def _table_html(columns, rows, headings):
+    head = "".join(f"<th>{html.escape(headings.get(key, key))}</th>" for key in columns)
+    body = "".join("<tr>" + "".join(f"<td>{_cell_html(row.get(key))}</td>" for key in columns) + "</tr>" for row in rows)
+    return f"<table><thead><tr>{head}</tr></thead><tbody>{body}</tbody></table>"
 
 
 def _copy(value):
@@ -17,12 +73,19 @@ def _copy(value):
     return value
 
 
-def _wrap(value):
+def _wrap(value, headings=None):
     if isinstance(value, dict):
-        return Result(value)
+        return Result(value, headings=headings)
     if isinstance(value, list) and all(isinstance(v, dict) for v in value):
-        return Table(value)
+        return Table(value, headings=headings)
     return value
+
+
+def _sub_headings(headings, name):
+    """The headings of field `name` of a document of several tables."""
+    if headings and isinstance(headings.get(name), dict):
+        return headings[name]
+    return None
 
 
 class Result:
@@ -30,16 +93,18 @@ class Result:
     (``r["copper"]``), in the order morvid-cli prints them.  A field that the
     calculation leaves empty is None."""
 
-    __slots__ = ("_made", "_make")
+    __slots__ = ("_made", "_make", "_headings", "_chart")
 
-    def __init__(self, data):
+    def __init__(self, data, headings=None):
         self._made = data
         self._make = None
+        self._headings = headings
+        self._chart = None
 
     @classmethod
-    def _later(cls, make):
+    def _later(cls, make, headings=None):
         """A result whose fields `make()` gives when they are first read."""
-        result = cls(None)
+        result = cls(None, headings=headings)
         result._make = make
         return result
 
@@ -59,12 +124,12 @@ class Result:
         if name.startswith("_"):
             raise AttributeError(name)
         try:
-            return _wrap(self._data[name])
+            return _wrap(self._data[name], _sub_headings(self._headings, name))
         except KeyError:
             raise AttributeError(f"the result has no field {name!r}; it has {', '.join(self._data)}") from None
 
     def __getitem__(self, key):
-        return _wrap(self._data[key])
+        return _wrap(self._data[key], _sub_headings(self._headings, key))
 
     def __contains__(self, key):
         return key in self._data
@@ -87,7 +152,45 @@ class Result:
         return self._data.keys()
 
     def items(self):
-        return [(k, _wrap(v)) for k, v in self._data.items()]
+        return [(k, _wrap(v, _sub_headings(self._headings, k))) for k, v in self._data.items()]
+
+    def chart(self, width=800, height=600):
+        """The result's chart, as its window draws it, `width` by `height`
+        pixels: a Chart that shows itself in a notebook and has svg(), png(),
+        pdf() and save(path).  Motor starts and operating points have one."""
+        if self._chart is None:
+            raise TypeError("this result has no chart: motor.start() and fan.operating_point() results have")
+        from .pictures import Chart, size_text
+
+        size = size_text(width, height)
+        make = self._chart
+        return Chart(lambda format: make(size, format), width, height)
+
+    def _is_record(self):
+        return all(not isinstance(v, (dict, list)) for v in self._data.values())
+
+    def to_dataframe(self):
+        """The result as a pandas DataFrame of one row, its fields the columns;
+        ``attrs["units"]`` gives each column's unit and ``attrs["headings"]``
+        its heading (pandas needed).  A result of several tables has none of
+        its own: take one of its tables (``r.curve.to_dataframe()``)."""
+        if not self._is_record():
+            raise TypeError(f"the result holds tables ({', '.join(self._data)}): take one, as r.{next(iter(self._data))}")
+        return _frame([self._data], list(self._data), self._headings or {})
+
+    def _repr_html_(self):
+        headings = self._headings or {}
+        if self._is_record():
+            rows = "".join(
+                f"<tr><th>{html.escape(headings.get(k, k))}</th><td>{_cell_html(v)}</td></tr>" for k, v in self._data.items()
+            )
+            return f"<table>{rows}</table>"
+        parts = []
+        for name, value in self._data.items():
+            inner = _wrap(value, _sub_headings(headings, name))
+            shown = inner._repr_html_() if hasattr(inner, "_repr_html_") else _cell_html(inner)
+            parts.append(f"<h4>{html.escape(name)}</h4>{shown}")
+        return "".join(parts)
 
     def to_dict(self):
         """A copy of the result as plain dicts, lists and numbers: the same
@@ -105,10 +208,11 @@ class Table:
     or ``t.current`` the values of one field as a list, ``t.array("current")``
     the same as a numpy array (numpy needed; None becomes NaN)."""
 
-    __slots__ = ("_rows",)
+    __slots__ = ("_rows", "_headings")
 
-    def __init__(self, rows):
+    def __init__(self, rows, headings=None):
         self._rows = rows
+        self._headings = headings
 
     @property
     def columns(self):
@@ -142,11 +246,20 @@ class Table:
 
     def __getitem__(self, index):
         if isinstance(index, slice):
-            return Table(self._rows[index])
-        return Result(self._rows[index])
+            return Table(self._rows[index], self._headings)
+        return Result(self._rows[index], headings=self._headings)
 
     def __iter__(self):
-        return (Result(r) for r in self._rows)
+        return (Result(r, headings=self._headings) for r in self._rows)
+
+    def to_dataframe(self):
+        """The table as a pandas DataFrame, its fields the columns in order;
+        ``attrs["units"]`` gives each column's unit ("% FLC", "m3/h"; "" for
+        none) and ``attrs["headings"]`` its heading (pandas needed)."""
+        return _frame(self._rows, self.columns, self._headings or {})
+
+    def _repr_html_(self):
+        return _table_html(self.columns, self._rows, self._headings or {})
 
     def __len__(self):
         return len(self._rows)

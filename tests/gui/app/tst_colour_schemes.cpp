@@ -7,13 +7,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/motorstart/start_report_page.h"
+#include "core/ventilation/fan_drawings.h"
 #include "gui/common/colours.h"
 #include "gui/common/paint_area.h"
-#include "gui/motorstart/start_report.h"
 #include "gui/ventilation/cooling_fan.h"
-#include "gui/ventilation/fan_chart_drawing.h"
 #include "kit/palettes.h"
-#include "kit/recording_canvas.h"
+#include "kit/recorded_drawing.h"
 #include "kit/test_main.h"
 #include "kit/window_scenes.h"
 
@@ -29,15 +29,15 @@ struct Shown {
 };
 
 void addDrawing(QList<Shown>& out, const QString& where, TPaintArea* area) {
-  RecordingCanvas canvas;
-  area->drawOn(canvas);
+  RecordedDrawing canvas;
+  canvas.recordArea(*area);
   QColor cleared;
-  for (const RecordingCanvas::Entry& e : canvas.entries()) {
-    if (e.op == RecordingCanvas::Op::Fill) cleared = e.brush.color;
-    if (e.op == RecordingCanvas::Op::Text)
+  for (const RecordedDrawing::Entry& e : canvas.entries()) {
+    if (e.op == RecordedDrawing::Op::Fill) cleared = e.brush.color;
+    if (e.op == RecordedDrawing::Op::Text)
       out << Shown{where + QStringLiteral(" text \"") + e.text + QLatin1Char('"'), e.color,
                    e.textBackground.isValid() ? e.textBackground : cleared};
-    if (e.op == RecordingCanvas::Op::LineTo)
+    if (e.op == RecordedDrawing::Op::LineTo)
       out << Shown{where + QStringLiteral(" line in ") + e.pen.color.name(), e.pen.color, cleared};
   }
 }
@@ -88,19 +88,19 @@ QWidget* windowNamed(const QList<QWidget*>& windows, const char* name) {
 }
 
 QSet<QRgb> lineColours(TPaintArea* area) {
-  RecordingCanvas canvas;
-  area->drawOn(canvas);
+  RecordedDrawing canvas;
+  canvas.recordArea(*area);
   QSet<QRgb> out;
-  for (const RecordingCanvas::Entry& e : canvas.lines()) out << e.pen.color.rgb();
+  for (const RecordedDrawing::Entry& e : canvas.lines()) out << e.pen.color.rgb();
   return out;
 }
 
 QSet<QRgb> textColours(TPaintArea* area) {
-  RecordingCanvas canvas;
-  area->drawOn(canvas);
+  RecordedDrawing canvas;
+  canvas.recordArea(*area);
   QSet<QRgb> out;
-  for (const RecordingCanvas::Entry& e : canvas.entries())
-    if (e.op == RecordingCanvas::Op::Text) out << e.color.rgb();
+  for (const RecordedDrawing::Entry& e : canvas.entries())
+    if (e.op == RecordedDrawing::Op::Text) out << e.color.rgb();
   return out;
 }
 
@@ -232,20 +232,24 @@ class TestColourSchemes : public QObject {
     const QList<QWidget*> windows = testing::stageExampleScenes(f);
     auto* start = qobject_cast<TStartCurrent*>(windowNamed(windows, "StartCurrent"));
 
-    RecordingCanvas startPage(600);
-    drawStartReport(startPage, 4800, 6600, start->model().analysis.starter_curve, StartReportText{});
+    RecordedDrawing startPage(600);
+    const PageSize a4{.width = 4800, .height = 6600, .dpi = 600};
+    startPage.record(
+        start_report_page(start->model().analysis.starter_curve, StartReportText{}, a4, startPage.measure()),
+        SurfaceColours::paper());
     QSet<QRgb> startLines;
-    for (const RecordingCanvas::Entry& e : startPage.lines()) startLines << e.pen.color.rgb();
+    for (const RecordedDrawing::Entry& e : startPage.lines()) startLines << e.pen.color.rgb();
     QCOMPARE(startLines, (QSet<QRgb>{QColor(Qt::black).rgb(), QColor(Qt::red).rgb(), QColor(Qt::blue).rgb(),
                                      QColor(0, 128, 0).rgb()}));
 
     auto* fan = qobject_cast<TCoolingFan*>(windowNamed(windows, "CoolingFan"));
-    RecordingCanvas fanPage(600);
-    drawFanReport(fanPage, 4800, 6600, fan->model().fan, fan->model().heatsink, FanReportNames{});
+    RecordedDrawing fanPage(600);
+    fanPage.record(fan_report_page(fan->model().fan, fan->model().heatsink, a4, fanPage.measure()),
+                   SurfaceColours::paper());
     QSet<QRgb> fanLines, texts;
-    for (const RecordingCanvas::Entry& e : fanPage.lines()) fanLines << e.pen.color.rgb();
-    for (const RecordingCanvas::Entry& e : fanPage.entries())
-      if (e.op == RecordingCanvas::Op::Text) texts << e.color.rgb();
+    for (const RecordedDrawing::Entry& e : fanPage.lines()) fanLines << e.pen.color.rgb();
+    for (const RecordedDrawing::Entry& e : fanPage.entries())
+      if (e.op == RecordedDrawing::Op::Text) texts << e.color.rgb();
     QCOMPARE(fanLines, (QSet<QRgb>{QColor(Qt::black).rgb(), QColor(Qt::red).rgb()}));
     QCOMPARE(texts, QSet<QRgb>{QColor(Qt::black).rgb()});
   }

@@ -151,6 +151,12 @@ void verifySnapshot(const QString& name, const QStringList& lines) {
   QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
+// A chart or page: the same when it paints alike.
+void verifyDrawingSnapshot(const QString& name, const QStringList& lines) {
+  const QString diff = testing::compareDrawingWithSnapshot(kSnapshots, name, lines);
+  QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
 }  // namespace
 
 class TestWindowSnapshots : public QObject {
@@ -288,12 +294,12 @@ class TestWindowSnapshots : public QObject {
     auto* drawing = w->findChild<TPaintArea*>(area);
     QVERIFY(drawing);
     f->services.clear();
-    RecordingCanvas canvas;
-    drawing->drawOn(canvas);
+    RecordedDrawing canvas;
+    canvas.recordArea(*drawing);
     QVERIFY2(f->services.errors.isEmpty(), qPrintable(f->services.errors.join(QLatin1Char('\n'))));
     QStringList lines{QStringLiteral("size %1x%2").arg(drawing->width()).arg(drawing->height())};
     lines << testing::dumpDrawing(canvas);
-    verifySnapshot(name + QLatin1Char('.') + area + QStringLiteral(".txt"), lines);
+    verifyDrawingSnapshot(name + QLatin1Char('.') + area + QStringLiteral(".txt"), lines);
   }
 
   // Each page a window prints, upright and on its side, as a user prints it
@@ -331,8 +337,8 @@ class TestWindowSnapshots : public QObject {
                           .arg(f->services.pageDpi)};
     if (f->services.documentsEnded.isEmpty()) lines << QStringLiteral("nothing printed");
     for (const QString& d : f->services.documentsEnded) lines << QStringLiteral("document ") + d;
-    if (f->services.lastCanvas) lines << testing::dumpDrawing(*f->services.lastCanvas);
-    verifySnapshot(
+    if (f->services.lastDrawing) lines << testing::dumpDrawing(*f->services.lastDrawing);
+    verifyDrawingSnapshot(
         name + (landscape ? QStringLiteral(".report-landscape.txt") : QStringLiteral(".report-portrait.txt")), lines);
   }
 

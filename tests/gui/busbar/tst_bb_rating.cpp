@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/busbar/bar_picture.h"
 #include "gui/busbar/bar_drawing.h"
 #include "gui/busbar/bb_rating.h"
-#include "gui/common/canvas.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "kit/scripted_services.h"
@@ -280,13 +280,13 @@ class TestBBRating : public QObject {
 
   void barDrawingKeepsItsMarksInside() {
     for (const QSize size : {QSize(219, 180), QSize(300, 240)}) {
-      RecordingCanvas c;
-      drawBusbar(c, size.width(), size.height());
+      RecordedDrawing c;
+      c.record(busbar_picture(size.width(), size.height(), c.measure()), SurfaceColours::paper());
       QCOMPARE(c.texts(),
                QStringList({QStringLiteral("Width"), QStringLiteral("Thickness"), QStringLiteral("Length")}));
       for (const auto& e : c.entries()) {
-        if (e.op != RecordingCanvas::Op::Text && e.op != RecordingCanvas::Op::LineTo) continue;
-        const int right = e.op == RecordingCanvas::Op::Text ? e.at.x() + c.textWidth(e.text) : e.at.x();
+        if (e.op != RecordedDrawing::Op::Text && e.op != RecordedDrawing::Op::LineTo) continue;
+        const int right = e.op == RecordedDrawing::Op::Text ? e.at.x() + c.textWidth(e.text) : e.at.x();
         QVERIFY2(e.at.x() >= 0 && right <= size.width() && e.at.y() >= 0 && e.at.y() < size.height(),
                  qPrintable(QStringLiteral("%1 at %2,%3").arg(e.text).arg(e.at.x()).arg(e.at.y())));
       }

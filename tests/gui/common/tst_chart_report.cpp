@@ -3,12 +3,12 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "gui/common/chart_axes.h"
+#include "core/drawing/chart_scales.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/point_table.h"
 #include "gui/common/report.h"
-#include "kit/recording_canvas.h"
+#include "kit/recorded_drawing.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
 
@@ -28,31 +28,34 @@ class TestChartReport : public QObject {
 };
 
 void TestChartReport::labelsArePlacedByTheirWidthTexts() {
-  RecordingCanvas canvas;
-  const ChartTextMetrics m = measureChartText(canvas);
-  QVERIFY(m.halfHeight > 0 && m.zeroWidth > 0);
+  RecordedDrawing canvas;
+  Drawing drawing;
+  DrawingBuilder b(drawing, canvas.measure());
+  const ChartTextMetrics m = measure_chart_text(b);
+  QVERIFY(m.half_height > 0 && m.zero_width > 0);
   const int w2000 = canvas.textWidth(QStringLiteral("2000"));
   const int w60 = canvas.textWidth(QStringLiteral("60"));
 
-  const ChartScale left{
-      .side = ScaleSide::Left, .axis = 48, .labels = {{QStringLiteral("  20"), QStringLiteral("2000"), 360}}};
-  QCOMPARE(labelPosition(canvas, left, left.labels[0], m), QPoint(48 - w2000, 360 - m.halfHeight));
-  const ChartScale bottom{
-      .side = ScaleSide::Bottom, .axis = 407, .labels = {{QStringLiteral("120"), QStringLiteral("60"), 180}}};
-  QCOMPARE(labelPosition(canvas, bottom, bottom.labels[0], m), QPoint(180 - w60 / 2, 407 + m.halfHeight));
-  const ChartScale right{
-      .side = ScaleSide::Right, .axis = 472, .labels = {{QStringLiteral("50"), QStringLiteral("50"), 325}}};
-  QCOMPARE(labelPosition(canvas, right, right.labels[0], m), QPoint(472 + m.zeroWidth, 325 - m.halfHeight));
+  const ChartScale left{.side = ScaleSide::Left, .axis = 48, .labels = {{"  20", "2000", 360}}};
+  QCOMPARE(label_position(b, left, left.labels[0], m), (Point{48 - w2000, 360 - m.half_height}));
+  const ChartScale bottom{.side = ScaleSide::Bottom, .axis = 407, .labels = {{"120", "60", 180}}};
+  QCOMPARE(label_position(b, bottom, bottom.labels[0], m), (Point{180 - w60 / 2, 407 + m.half_height}));
+  const ChartScale right{.side = ScaleSide::Right, .axis = 472, .labels = {{"50", "50", 325}}};
+  QCOMPARE(label_position(b, right, right.labels[0], m), (Point{472 + m.zero_width, 325 - m.half_height}));
 
-  drawLabels(canvas, left, m);
+  draw_labels(b, left, m);
+  canvas.record(drawing, SurfaceColours::paper());
   QCOMPARE(canvas.texts(), QStringList{QStringLiteral("  20")});
 }
 
 void TestChartReport::ticksRunFromTheAxisToTheirEnd() {
-  RecordingCanvas canvas;
-  drawTicks(canvas, ChartScale{.side = ScaleSide::Left, .axis = 28, .tickEnd = 33, .ticks = {43, 86}});
-  drawTicks(canvas, ChartScale{.side = ScaleSide::Bottom, .axis = 390, .tickEnd = 385, .ticks = {72}});
-  const QVector<RecordingCanvas::Entry> lines = canvas.lines();
+  RecordedDrawing canvas;
+  Drawing drawing;
+  DrawingBuilder b(drawing, canvas.measure());
+  draw_ticks(b, ChartScale{.side = ScaleSide::Left, .axis = 28, .tick_end = 33, .ticks = {43, 86}});
+  draw_ticks(b, ChartScale{.side = ScaleSide::Bottom, .axis = 390, .tick_end = 385, .ticks = {72}});
+  canvas.record(drawing, SurfaceColours::paper());
+  const QVector<RecordedDrawing::Entry> lines = canvas.lines();
   QCOMPARE(lines.size(), 3);
   QCOMPARE(lines[0].from, QPoint(28, 43));
   QCOMPARE(lines[0].at, QPoint(33, 43));
@@ -64,21 +67,26 @@ void TestChartReport::ticksRunFromTheAxisToTheirEnd() {
 void TestChartReport::reportPrintsOnePageFromThePageSize() {
   ScriptedServices s;
   QSize seen;
-  QVERIFY(printReport(QStringLiteral("Report"), [&](ReportPage& page) {
+  QVERIFY(printReport(QStringLiteral("Report"), [&](const PageSize& page, const TextMeasure& measure) {
     seen = QSize(page.width, page.height);
-    page.canvas.textOut(page.width / 2, page.height / 60, QStringLiteral("Title"));
+    Drawing drawing = report_drawing(page);
+    DrawingBuilder(drawing, measure).text_out(page.width / 2, page.height / 60, "Title");
+    return drawing;
   }));
   QCOMPARE(seen, QSize(4800, 6600));
   QCOMPARE(s.printerSetups, 1);
   QCOMPARE(s.documentsEnded, QStringList{QStringLiteral("Report")});
-  QVERIFY(s.lastCanvas->findText(QStringLiteral("Title")));
+  QVERIFY(s.lastDrawing->findText(QStringLiteral("Title")));
 }
 
 void TestChartReport::cancelledSetupPrintsNothing() {
   ScriptedServices s;
   s.printerSetupAnswer = false;
   bool drawn = false;
-  QVERIFY(!printReport(QStringLiteral("Report"), [&](ReportPage&) { drawn = true; }));
+  QVERIFY(!printReport(QStringLiteral("Report"), [&](const PageSize&, const TextMeasure&) {
+    drawn = true;
+    return Drawing{};
+  }));
   QVERIFY(!drawn);
   QVERIFY(s.documentsBegun.isEmpty());
   QVERIFY(s.documentsEnded.isEmpty());
@@ -86,7 +94,8 @@ void TestChartReport::cancelledSetupPrintsNothing() {
 
 void TestChartReport::aFaultWhileDrawingAbandonsTheDocument() {
   ScriptedServices s;
-  QVERIFY_THROWS_EXCEPTION(std::runtime_error, printReport(QStringLiteral("Report"), [](ReportPage&) {
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                           printReport(QStringLiteral("Report"), [](const PageSize&, const TextMeasure&) -> Drawing {
                              throw std::runtime_error("Floating point overflow");
                            }));
   QCOMPARE(s.documentsBegun.size(), 1);
@@ -95,9 +104,11 @@ void TestChartReport::aFaultWhileDrawingAbandonsTheDocument() {
 
 void TestChartReport::paintAreaShowsADrawingFaultInTheErrorBox() {
   ScriptedServices s;
-  TPaintArea area(nullptr, [](TCanvas& canvas, QSize size) {
-    canvas.moveTo(0, 0);
-    canvas.lineTo(size.width(), size.height());
+  TPaintArea area(nullptr, [](QSize size, const TextMeasure& measure) -> Drawing {
+    Drawing drawing;
+    DrawingBuilder b(drawing, measure);
+    b.move_to(0, 0);
+    b.line_to(size.width(), size.height());
     throw std::runtime_error("Floating point overflow");
   });
   area.resize(50, 40);

@@ -5,10 +5,11 @@
 #include <QTest>
 #include <functional>
 
+#include "core/motorstart/start_report_page.h"
+#include "core/ventilation/fan_drawings.h"
 #include "gui/common/qt_services.h"
-#include "gui/motorstart/start_report.h"
-#include "gui/ventilation/fan_chart_drawing.h"
-#include "kit/recording_canvas.h"
+#include "gui/common/report.h"
+#include "kit/recorded_drawing.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
@@ -29,24 +30,27 @@ TStartCurve startCurve() {
 }
 
 StartReportText startText() {
-  StartReportText t;
-  t.chartTitle = QStringLiteral("  Star / Delta Starter");
-  t.motorManufacturer = QStringLiteral("ACME");
-  t.motorModel = QStringLiteral("M132");
-  t.ratedPower = QStringLiteral("7.5");
-  t.powerUnit = QStringLiteral("kW");
-  t.fullLoadCurrent = QStringLiteral("14.5");
-  t.frequency = QStringLiteral("50");
-  t.loadManufacturer = QStringLiteral("Howden");
-  t.loadModel = QStringLiteral("HF-2200");
-  t.loadType = QStringLiteral("Pump");
-  t.loadRating = QStringLiteral("9 kW");
-  return t;
+  return StartReportText{.chart_title = "  Star / Delta Starter",
+                         .motor_manufacturer = "ACME",
+                         .motor_model = "M132",
+                         .rated_power = "7.5",
+                         .power_unit = "kW",
+                         .full_load_current = "14.5",
+                         .frequency = "50",
+                         .load_manufacturer = "Howden",
+                         .load_model = "HF-2200",
+                         .load_type = "Pump",
+                         .load_rating = "9 kW"};
 }
 
 // A fan falling from 180 Pa at no flow to none at 360 m3/h, and a heatsink
 // rising to 160 Pa at 400 m3/h: both reach the lowest and the highest flows.
 void fanAndHeatsink(TFanData& fan, THSData& heatsink) {
+  fan.FanMan = "Papst";
+  fan.FanType = "4114N";
+  heatsink.HSMan = "Fischer";
+  heatsink.HSType = "SK 47";
+  heatsink.HSSize = "200 mm";
   for (std::size_t i = 0; i < kAirflowPoints; ++i) {
     fan.AirFlow[i] = 36.0 * static_cast<double>(i);
     fan.AirPress[i] = 180.0 - 18.0 * static_cast<double>(i);
@@ -55,15 +59,7 @@ void fanAndHeatsink(TFanData& fan, THSData& heatsink) {
   }
 }
 
-FanReportNames fanNames() {
-  return FanReportNames{.fanManufacturer = QStringLiteral("Papst"),
-                        .fanModel = QStringLiteral("4114N"),
-                        .hsManufacturer = QStringLiteral("Fischer"),
-                        .hsType = QStringLiteral("SK 47"),
-                        .hsSize = QStringLiteral("200 mm")};
-}
-
-using DrawPage = std::function<void(TCanvas&, int pageWidth, int pageHeight)>;
+using DrawPage = ReportPageMaker;
 
 QStringList texts(std::initializer_list<const char*> list) {
   QStringList out;
@@ -72,20 +68,22 @@ QStringList texts(std::initializer_list<const char*> list) {
 }
 
 DrawPage startReport() {
-  return [](TCanvas& c, int w, int h) { drawStartReport(c, w, h, startCurve(), startText()); };
+  return [](const PageSize& page, const TextMeasure& measure) {
+    return start_report_page(startCurve(), startText(), page, measure);
+  };
 }
 
 DrawPage fanReport() {
-  return [](TCanvas& c, int w, int h) {
+  return [](const PageSize& page, const TextMeasure& measure) {
     TFanData fan;
     THSData heatsink;
     fanAndHeatsink(fan, heatsink);
-    drawFanReport(c, w, h, fan, heatsink, fanNames());
+    return fan_report_page(fan, heatsink, page, measure);
   };
 }
 
 // The first recorded text equal to `text`, with the page size of its font.
-const RecordingCanvas::Entry* textEntry(const RecordingCanvas& canvas, const QString& text) {
+const RecordedDrawing::Entry* textEntry(const RecordedDrawing& canvas, const QString& text) {
   return canvas.findText(text);
 }
 
@@ -123,8 +121,9 @@ class TestReportPages : public QObject {
     QFETCH(int, pageHeight);
     QFETCH(int, dpi);
     QFETCH(QStringList, texts);
-    RecordingCanvas canvas(dpi);
-    draw(canvas, pageWidth, pageHeight);
+    RecordedDrawing canvas(dpi);
+    const Drawing drawn = draw(PageSize{.width = pageWidth, .height = pageHeight, .dpi = dpi}, canvas.measure());
+    canvas.record(drawn, SurfaceColours::paper());
     const QRect page(0, 0, pageWidth, pageHeight);
 
     for (const QString& t : texts) QVERIFY2(textEntry(canvas, t), qPrintable(t));
@@ -135,16 +134,15 @@ class TestReportPages : public QObject {
                                                                                   .arg(line.at.x())
                                                                                   .arg(line.at.y())));
     }
-    RecordingCanvas measure(dpi);
-    for (const auto& e : canvas.entries()) {
-      if (e.op != RecordingCanvas::Op::Text) continue;
-      CanvasFont f;
-      f.name = QStringLiteral("Times New Roman");
-      f.size = e.size;
-      measure.setFont(f);
-      const QRect box(e.at, QSize(measure.textWidth(e.text), measure.textHeight(e.text)));
+    for (const DrawnElement& element : drawn.elements) {
+      const auto* text = std::get_if<Text>(&element);
+      if (!text) continue;
+      // As wide as the printer sets it, as high as its font's line.
+      const int width = canvas.measure().text_width(text->font, text->text);
+      const QRect box(QPoint(text->top_left.x, text->top_left.y),
+                      QSize(width, canvas.measure().line_height(text->font)));
       QVERIFY2(page.contains(box), qPrintable(QStringLiteral("'%1' at (%2,%3), %4 by %5")
-                                                  .arg(e.text)
+                                                  .arg(QString::fromStdString(text->text))
                                                   .arg(box.x())
                                                   .arg(box.y())
                                                   .arg(box.width())
@@ -155,12 +153,13 @@ class TestReportPages : public QObject {
   // The upright page keeps its layout: the chart is 0.8 of the page width
   // high, its speed axis and frame bottom where they always were.
   void uprightLayoutUnchanged() {
-    RecordingCanvas motor(600);
-    startReport()(motor, 4800, 6600);
+    const PageSize a4{.width = 4800, .height = 6600, .dpi = 600};
+    RecordedDrawing motor(600);
+    motor.record(startReport()(a4, motor.measure()), SurfaceColours::paper());
     // Speed axis at bottom = 880 + 3840; the motor line at bottom + 7 LH.
     QCOMPARE(textEntry(motor, QStringLiteral("Motor          :"))->at, QPoint(480, 4720 + 770));
-    RecordingCanvas fan(600);
-    fanReport()(fan, 4800, 6600);
+    RecordedDrawing fan(600);
+    fan.record(fanReport()(a4, fan.measure()), SurfaceColours::paper());
     // bottom = 660 + 3840; the name lines at bottom + 3 u and 4 u div 3 below.
     QCOMPARE(textEntry(fan, QStringLiteral("Fan         : "))->at, QPoint(480, 4500 + 330));
     QCOMPARE(textEntry(fan, QStringLiteral("Heatsink    :"))->at, QPoint(480, 4500 + 330 + 146));
@@ -193,8 +192,7 @@ class TestReportPages : public QObject {
       printer.setPageOrientation(QPageLayout::Landscape);
       QPrinterJob job(printer, QStringLiteral("report"));
       QCOMPARE_GT(job.pageWidth(), job.pageHeight());
-      draw(job.canvas(), job.pageWidth(), job.pageHeight());
-      job.end();
+      printPage(job, draw);
     }
     QProcess p;
     p.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});

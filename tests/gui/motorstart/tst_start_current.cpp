@@ -23,7 +23,8 @@
 
 #include "core/common/recordfile.h"
 #include "core/common/remembered_path.h"
-#include "gui/common/canvas.h"
+#include "core/motorstart/start_chart_drawing.h"
+#include "gui/common/drawing_painter.h"
 #include "gui/common/help.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/paint_area.h"
@@ -31,9 +32,8 @@
 #include "gui/common/settings_file.h"
 #include "gui/motorstart/edit_load_data.h"
 #include "gui/motorstart/edit_motor_data.h"
-#include "gui/motorstart/start_chart.h"
 #include "gui/motorstart/start_current.h"
-#include "kit/recording_canvas.h"
+#include "kit/recorded_drawing.h"
 #include "kit/scripted_services.h"
 #include "kit/settings_fixture.h"
 #include "kit/test_main.h"
@@ -76,8 +76,8 @@ QPalette lightGrayFace() {
   return p;
 }
 
-QVector<RecordingCanvas::Entry> linesIn(const RecordingCanvas& c, const QColor& colour) {
-  QVector<RecordingCanvas::Entry> out;
+QVector<RecordedDrawing::Entry> linesIn(const RecordedDrawing& c, const QColor& colour) {
+  QVector<RecordedDrawing::Entry> out;
   for (const auto& e : c.lines())
     if (e.pen.color == colour) out << e;
   return out;
@@ -124,9 +124,10 @@ class TestStartCurrent : public QObject {
     w->showModal();
   }
 
-  std::unique_ptr<RecordingCanvas> chart() {
-    auto c = std::make_unique<RecordingCanvas>();
-    w->paintChart(*c, QSize(505, 449));
+  std::unique_ptr<RecordedDrawing> chart() {
+    auto c = std::make_unique<RecordedDrawing>();
+    c->record(start_chart_drawing(w->model().analysis.starter_curve, 505, 449, c->measure()),
+              SurfaceColours::screen(w->palette()));
     return c;
   }
 
@@ -317,13 +318,13 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
       QCOMPARE(w->verdictAutotransformer->text(), QStringLiteral("Auto Transformer on the 50% tap"));
       const auto c = chart();
-      for (const QColor& colour : {kCurrentColour, kMotorTorqueColour}) {
+      for (const QColor& colour : {qtColour(kCurrentColour), qtColour(kMotorTorqueColour)}) {
         const auto lines = linesIn(*c, colour);
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].from, QPoint(28, 390));
         QCOMPARE(lines[0].at, QPoint(32, 0));
       }
-      const auto load = linesIn(*c, kLoadTorqueColour);
+      const auto load = linesIn(*c, qtColour(kLoadTorqueColour));
       QCOMPARE(load.size(), 90);
       QCOMPARE(load.front().from, QPoint(28, 390));
       QCOMPARE(load.back().at, QPoint(427, 390));
@@ -435,7 +436,7 @@ class TestStartCurrent : public QObject {
     open([&] {
       QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter"));
       // 58 % voltage: 600 x 0.3364 = 201.84 %, y = 390 - 390 x 201.84 / 900
-      QCOMPARE(linesIn(*chart(), kCurrentColour).front().at, QPoint(32, 302));
+      QCOMPARE(linesIn(*chart(), qtColour(kCurrentColour)).front().at, QPoint(32, 302));
       s->openAnswers << load;
       trigger(w->findChild<QAction*>(item));
       QVERIFY(s->errors.isEmpty());
@@ -445,11 +446,11 @@ class TestStartCurrent : public QObject {
       const auto c = chart();
       // The reduced torque cannot carry 100 %: the changeover peak at 1 %,
       // then direct on line at 600 % (y 130) and 200 % (y 130).
-      const auto current = linesIn(*c, kCurrentColour);
+      const auto current = linesIn(*c, qtColour(kCurrentColour));
       QCOMPARE(current[0].at, QPoint(32, 0));
       QCOMPARE(current[1].at, QPoint(36, 130));
-      QCOMPARE(linesIn(*c, kMotorTorqueColour)[1].at, QPoint(36, 130));
-      for (const auto& e : linesIn(*c, kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
+      QCOMPARE(linesIn(*c, qtColour(kMotorTorqueColour))[1].at, QPoint(36, 130));
+      for (const auto& e : linesIn(*c, qtColour(kLoadTorqueColour))) QCOMPARE(e.at.y(), 260);
     });
     QCOMPARE(QString::fromStdString(w->model().load_path), load);
   }
@@ -465,9 +466,9 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->Graph->text(), QStringLiteral("  Constant Current Soft Starter at 400% current"));
       const auto c = chart();
       // 400 %: y = Trunc(390 - 173.3) = 216; torque 200 x 400^2 / 600^2 = 88.9 %: y 274
-      for (const auto& e : linesIn(*c, kCurrentColour)) QCOMPARE(e.at.y(), 216);
-      for (const auto& e : linesIn(*c, kMotorTorqueColour)) QCOMPARE(e.at.y(), 274);
-      QCOMPARE(linesIn(*c, kCurrentColour).back().at.x(), 427);
+      for (const auto& e : linesIn(*c, qtColour(kCurrentColour))) QCOMPARE(e.at.y(), 216);
+      for (const auto& e : linesIn(*c, qtColour(kMotorTorqueColour))) QCOMPARE(e.at.y(), 274);
+      QCOMPARE(linesIn(*c, qtColour(kCurrentColour)).back().at.x(), 427);
     });
     QCOMPARE(starter_mode(w->model().starter), 6);
     open();
@@ -641,7 +642,7 @@ class TestStartCurrent : public QObject {
       trigger(w->newLoadItem);
       QCOMPARE(w->LodTypeDes->text(), QStringLiteral("Conveyor"));
       QCOMPARE(w->verdictStarDelta->text(), QStringLiteral("Star / Delta (Wye / Delta) starter not suitable"));
-      for (const auto& e : linesIn(*chart(), kLoadTorqueColour)) QCOMPARE(e.at.y(), 260);
+      for (const auto& e : linesIn(*chart(), qtColour(kLoadTorqueColour))) QCOMPARE(e.at.y(), 260);
     });
   }
 
@@ -662,18 +663,18 @@ class TestStartCurrent : public QObject {
     curve[49].Current = 450;      // 50 %: x 250, y 195
     curve[49].MotorTorque = 150;  // y 195
     curve[49].LoadTorque = -30;   // below the axis: y 429
-    RecordingCanvas c;
-    drawScreenChart(c, QSize(505, 449), curve, lightGrayFace());
+    RecordedDrawing c;
+    c.record(start_chart_drawing(curve, 505, 449, c.measure()), SurfaceColours::screen(lightGrayFace()));
     // Cleared first.
-    QCOMPARE(c.entries()[1].op, RecordingCanvas::Op::Fill);
+    QCOMPARE(c.entries()[1].op, RecordedDrawing::Op::Fill);
     QCOMPARE(c.entries()[1].rect, QRect(0, 0, 505, 449));
     QCOMPARE(c.entries()[1].brush.color, QColor(Qt::lightGray));
-    const auto current = linesIn(c, kCurrentColour);
+    const auto current = linesIn(c, qtColour(kCurrentColour));
     QCOMPARE(current.size(), 1);
     QCOMPARE(current[0].from, QPoint(28, 390));
     QCOMPARE(current[0].at, QPoint(250, 195));
-    QCOMPARE(linesIn(c, kMotorTorqueColour)[0].at, QPoint(250, 195));
-    QCOMPARE(linesIn(c, kLoadTorqueColour)[49].at, QPoint(250, 429));
+    QCOMPARE(linesIn(c, qtColour(kMotorTorqueColour))[0].at, QPoint(250, 195));
+    QCOMPARE(linesIn(c, qtColour(kLoadTorqueColour))[49].at, QPoint(250, 429));
 
     const auto black = linesIn(c, QColor(Qt::black));
     // The open frame, then 8 current ticks (d = 43), 9 speed ticks (s = 44),
@@ -711,19 +712,20 @@ class TestStartCurrent : public QObject {
   void chartLabelsLieInsideTheArea() {
     TStartCurve curve{};
     for (int i = 0; i < 90; ++i) curve[i].Speed = i + 1;
-    RecordingCanvas c;
+    RecordedDrawing c;
     const QRect area(0, 0, 505, 449);
-    drawScreenChart(c, area.size(), curve, lightGrayFace());
+    c.record(start_chart_drawing(curve, area.width(), area.height(), c.measure()),
+             SurfaceColours::screen(lightGrayFace()));
     int labels = 0;
-    for (const RecordingCanvas::Entry& e : c.entries()) {
-      if (e.op != RecordingCanvas::Op::Text) continue;
+    for (const RecordedDrawing::Entry& e : c.entries()) {
+      if (e.op != RecordedDrawing::Op::Text) continue;
       ++labels;
       const QRect box(e.at, QSize(c.textWidth(e.text), c.textHeight(e.text)));
       QVERIFY2(area.contains(box), qPrintable(e.text));
     }
     QCOMPARE(labels, 9 + 9 + 5);
     // The face the chart asks for is drawn no wider than Arial's twin.
-    QCOMPARE(QFontInfo(makeFont(c.font())).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    QCOMPARE(QFontInfo(qtFont(c.font(), QFont())).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
   }
 
   // A soft start that stalls: red and blue stop at the last point before the
@@ -738,12 +740,12 @@ class TestStartCurrent : public QObject {
         curve[i].MotorTorque = 90;
       }
     }
-    RecordingCanvas c;
-    drawScreenChart(c, QSize(505, 449), curve, lightGrayFace());
-    QCOMPARE(linesIn(c, kCurrentColour).size(), 40);
-    QCOMPARE(linesIn(c, kCurrentColour).back().at, QPoint(28 + 40 * 444 / 100, 260));
-    QCOMPARE(linesIn(c, kMotorTorqueColour).size(), 40);
-    QCOMPARE(linesIn(c, kLoadTorqueColour).size(), 90);
+    RecordedDrawing c;
+    c.record(start_chart_drawing(curve, 505, 449, c.measure()), SurfaceColours::screen(lightGrayFace()));
+    QCOMPARE(linesIn(c, qtColour(kCurrentColour)).size(), 40);
+    QCOMPARE(linesIn(c, qtColour(kCurrentColour)).back().at, QPoint(28 + 40 * 444 / 100, 260));
+    QCOMPARE(linesIn(c, qtColour(kMotorTorqueColour)).size(), 40);
+    QCOMPARE(linesIn(c, qtColour(kLoadTorqueColour)).size(), 90);
   }
 
   // A motor or load file whose number texts are no numbers is refused when
@@ -857,7 +859,7 @@ class TestStartCurrent : public QObject {
       QCOMPARE(w->MotTorqueDes->text(), QString());
       for (QLabel* v : {w->verdictSoftStarter, w->verdictStarDelta, w->verdictAutotransformer})
         QCOMPARE(v->text(), QString());
-      QVERIFY(linesIn(*chart(), kCurrentColour).size() <= 1);  // no curve above the axis
+      QVERIFY(linesIn(*chart(), qtColour(kCurrentColour)).size() <= 1);  // no curve above the axis
       for (const TStartPoint& p : w->model().analysis.starter_curve) QCOMPARE(p.Current, 0.0);
 
       // The editor opens on the record, with no full-load torque.

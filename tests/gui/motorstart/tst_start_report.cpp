@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "gui/common/canvas.h"
+#include "core/drawing/report_page.h"
+#include "core/motorstart/start_chart_drawing.h"
 #include "gui/common/settings_file.h"
 #include "gui/motorstart/edit_load_data.h"
 #include "gui/motorstart/edit_motor_data.h"
-#include "gui/motorstart/start_chart.h"
 #include "gui/motorstart/start_current.h"
 #include "kit/scripted_services.h"
 #include "kit/test_main.h"
@@ -29,12 +29,7 @@ class TestStartReport : public QObject {
   TEditMotorData* m = nullptr;
   TEditLoadData* l = nullptr;
 
-  static CanvasFont times(int size) {
-    CanvasFont f;
-    f.name = QStringLiteral("Times New Roman");
-    f.size = size;
-    return f;
-  }
+  static Font times(int size) { return report_font(size); }
 
   // Names in the records, and a curve with one point worked out by hand:
   // 50 % speed, 450 % current, 150 % motor torque, 75 % load torque.
@@ -49,7 +44,7 @@ class TestStartReport : public QObject {
     w->model().load.Model.assign("HF-2200");
     w->model().load.LoadType.assign("Fan");
     w->model().load.LoadRating.assign("9 kW");
-    w->Graph->setText(QStringLiteral("  Star / Delta Starter"));
+    w->model().starter = Starter::StarDelta;
     w->model().analysis.starter_curve = TStartCurve{};
     for (int i = 0; i < 90; ++i) w->model().analysis.starter_curve[i].Speed = i + 1;
     w->model().analysis.starter_curve[49].Current = 450;
@@ -62,16 +57,16 @@ class TestStartReport : public QObject {
     w->printItem->trigger();
   }
 
-  const RecordingCanvas::Entry& text(const QString& t) {
-    static const RecordingCanvas::Entry none{};
-    const RecordingCanvas::Entry* e = s->lastCanvas ? s->lastCanvas->findText(t) : nullptr;
+  const RecordedDrawing::Entry& text(const QString& t) {
+    static const RecordedDrawing::Entry none{};
+    const RecordedDrawing::Entry* e = s->lastDrawing ? s->lastDrawing->findText(t) : nullptr;
     if (!e) qWarning("missing text: %s", qPrintable(t));
     return e ? *e : none;
   }
 
-  QVector<RecordingCanvas::Entry> linesIn(const QColor& colour) const {
-    QVector<RecordingCanvas::Entry> out;
-    for (const auto& e : s->lastCanvas->lines())
+  QVector<RecordedDrawing::Entry> linesIn(const QColor& colour) const {
+    QVector<RecordedDrawing::Entry> out;
+    for (const auto& e : s->lastDrawing->lines())
       if (e.pen.color == colour) out << e;
     return out;
   }
@@ -98,7 +93,7 @@ class TestStartReport : public QObject {
     QCOMPARE(s->printerSetups, 1);
     QCOMPARE(s->documentsEnded, QStringList{QStringLiteral("Motor Starting Curves")});
 
-    RecordingCanvas measure(600);
+    RecordedDrawing measure(600);
     measure.setFont(times(18));
     const auto& title = text(QStringLiteral("Motor Starting Curves"));
     QCOMPARE(title.at, QPoint(2400 - measure.textWidth(QStringLiteral("Motor Starting Curves")) / 2, 330));
@@ -124,7 +119,7 @@ class TestStartReport : public QObject {
       QCOMPARE(e.size, 12);
       QCOMPARE(e.color, QColor(Qt::black));
     }
-    QCOMPARE(s->lastCanvas->font().name, QStringLiteral("Times New Roman"));
+    QCOMPARE(s->lastDrawing->font().face, std::string("Times New Roman"));
   }
 
   void chartOnThePage() {
@@ -138,7 +133,7 @@ class TestStartReport : public QObject {
       QCOMPARE(black[i].at, frame[i + 1]);
       QCOMPARE(black[i].pen.width, 6);
     }
-    RecordingCanvas measure(600);
+    RecordedDrawing measure(600);
     measure.setFont(times(12));
     const int w0 = measure.textWidth(QStringLiteral("0"));
     const int h = measure.textHeight(QStringLiteral("10")) / 2;
@@ -168,25 +163,24 @@ class TestStartReport : public QObject {
 
     // 50 % speed: x = 480 + 50 x 4080 div 100 = 2520; 450 % of 900 and
     // 150 % of 300: y = 4720 - 1920 = 2800; 75 % of 300: y = 3760.
-    const auto red = linesIn(kCurrentColour);
+    const auto red = linesIn(qtColour(kCurrentColour));
     QCOMPARE(red.size(), 1);
     QCOMPARE(red[0].from, QPoint(480, 4720));
     QCOMPARE(red[0].at, QPoint(2520, 2800));
     QCOMPARE(red[0].pen.width, 8);
     QCOMPARE(red[0].pen.style, Qt::SolidLine);
-    const auto blue = linesIn(kMotorTorqueColour);
+    const auto blue = linesIn(qtColour(kMotorTorqueColour));
     QCOMPARE(blue.size(), 1);
     QCOMPARE(blue[0].at, QPoint(2520, 2800));
     QCOMPARE(blue[0].pen.width, 4);
     QCOMPARE(blue[0].pen.style, Qt::DotLine);
-    const auto green = linesIn(kLoadTorqueColour);
+    const auto green = linesIn(qtColour(kLoadTorqueColour));
     QCOMPARE(green.size(), 90);
     QCOMPARE(green[0].from, QPoint(480, 4720));
     QCOMPARE(green[49].at, QPoint(2520, 3760));
     QCOMPARE(green[89].at, QPoint(480 + 90 * 4080 / 100, 4720));
     QCOMPARE(green[0].pen.width, 6);
     QCOMPARE(green[0].pen.style, Qt::DashLine);
-    QCOMPARE(s->lastCanvas->pen().style, Qt::SolidLine);
   }
 
   void cancelledSetUpPrintsNothing() {
@@ -195,7 +189,7 @@ class TestStartReport : public QObject {
     print();
     QCOMPARE(s->printerSetups, 1);
     QVERIFY(s->documentsBegun.isEmpty());
-    QVERIFY(!s->lastCanvas);
+    QVERIFY(!s->lastDrawing);
   }
 
   void aPrinterThatCannotBeginIsReported() {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "gui/common/canvas.h"
+#include "core/drawing/report_page.h"
 #include "gui/common/number_edit.h"
 #include "gui/common/publisher.h"
 #include "gui/powerfactor/bulk_power_factor.h"
@@ -40,9 +40,9 @@ class TestBulkReport : public QObject {
     QTest::mouseClick(w->Print, Qt::LeftButton);
   }
 
-  const RecordingCanvas::Entry& text(const QString& t) {
-    static const RecordingCanvas::Entry none{};
-    const RecordingCanvas::Entry* e = s->lastCanvas ? s->lastCanvas->findText(t) : nullptr;
+  const RecordedDrawing::Entry& text(const QString& t) {
+    static const RecordedDrawing::Entry none{};
+    const RecordedDrawing::Entry* e = s->lastDrawing ? s->lastDrawing->findText(t) : nullptr;
     if (!e) qWarning("missing text: %s", qPrintable(t));
     return e ? *e : none;
   }
@@ -50,12 +50,12 @@ class TestBulkReport : public QObject {
   // The value drawn in the value column on the row of `label`, searched from
   // the `nth` occurrence of the label.
   QString valueOf(const QString& label, int nth = 0) {
-    const auto& entries = s->lastCanvas->entries();
+    const auto& entries = s->lastDrawing->entries();
     for (qsizetype i = 0; i < entries.size(); ++i) {
-      if (entries[i].op != RecordingCanvas::Op::Text || entries[i].text != label) continue;
+      if (entries[i].op != RecordedDrawing::Op::Text || entries[i].text != label) continue;
       if (nth-- > 0) continue;
       for (qsizetype j = i + 1; j < entries.size(); ++j)
-        if (entries[j].op == RecordingCanvas::Op::Text && entries[j].at == QPoint(83 * 24, entries[i].at.y()))
+        if (entries[j].op == RecordedDrawing::Op::Text && entries[j].at == QPoint(83 * 24, entries[i].at.y()))
           return entries[j].text;
     }
     return QStringLiteral("<none>");
@@ -78,11 +78,8 @@ class TestBulkReport : public QObject {
     QCOMPARE(s->printerSetups, 1);
     QCOMPARE(s->documentsEnded, QStringList({QStringLiteral("Power Factor Calculations")}));
 
-    RecordingCanvas measure(600);
-    CanvasFont titleFont;
-    titleFont.name = QStringLiteral("Times New Roman");
-    titleFont.size = 22;
-    measure.setFont(titleFont);
+    RecordedDrawing measure(600);
+    measure.setFont(report_font(22));
     const QString title = QStringLiteral("Power Factor Calculations");
     const auto& t = text(title);
     QCOMPARE(t.at, QPoint(2400 - measure.textWidth(title) / 2, 30 * 25));
@@ -115,7 +112,7 @@ class TestBulkReport : public QObject {
     QVERIFY(heading.italic);
     QCOMPARE(heading.size, 12);
 
-    const QStringList texts = s->lastCanvas->texts();
+    const QStringList texts = s->lastDrawing->texts();
     QVERIFY(!texts.contains(QStringLiteral("With Actual Capacitor")));
     QVERIFY(!texts.contains(QStringLiteral("Savings")));
 
@@ -123,15 +120,8 @@ class TestBulkReport : public QObject {
     QCOMPARE(footer.at.y(), 6600 - 10 * 25);
     QVERIFY(footer.italic);
     QCOMPARE(footer.size, 8);
-    CanvasFont footerFont = titleFont;
-    footerFont.size = 8;
-    footerFont.italic = true;
-    measure.setFont(footerFont);
+    measure.setFont(report_font(8, true));
     QCOMPARE(footer.at.x(), 2400 - measure.textWidth(footer.text) / 2);
-    // The printer's font is left regular.
-    QCOMPARE(s->lastCanvas->font().size, 8);
-    QVERIFY(!s->lastCanvas->font().italic);
-    QCOMPARE(s->lastCanvas->font().name, QStringLiteral("Times New Roman"));
   }
 
   void capacitorWithoutCostsAddsItsBlockOnly() {
@@ -147,7 +137,7 @@ class TestBulkReport : public QObject {
     QCOMPARE(valueOf(QStringLiteral("Line Current Reduction")), QStringLiteral("42.3 Amp"));
     QCOMPARE(valueOf(QStringLiteral("KVA Reduction")), QStringLiteral("29.3 KVA"));
     QCOMPARE(text(QStringLiteral("KVA Reduction")).at, QPoint(25 * 24, 140 * 25));
-    QVERIFY(!s->lastCanvas->texts().contains(QStringLiteral("Savings")));
+    QVERIFY(!s->lastDrawing->texts().contains(QStringLiteral("Savings")));
   }
 
   void savingsBlock_data() {
@@ -179,7 +169,7 @@ class TestBulkReport : public QObject {
     QVERIFY(w->PFCorrection->isHidden());
     w->SuppVolt->setValue(11000);
     print();
-    QVERIFY(s->lastCanvas->findText(QStringLiteral("Calculated Correction Required  : 48.6 KVAR")));
+    QVERIFY(s->lastDrawing->findText(QStringLiteral("Calculated Correction Required  : 48.6 KVAR")));
     QCOMPARE(valueOf(QStringLiteral("Supply Voltage")), QStringLiteral("1.1E+4 Volt"));
   }
 
@@ -191,16 +181,16 @@ class TestBulkReport : public QObject {
     QCOMPARE(s->printerSetups, 1);
     QVERIFY(s->documentsBegun.isEmpty());
     QVERIFY(s->documentsEnded.isEmpty());
-    QVERIFY(!s->lastCanvas);
+    QVERIFY(!s->lastDrawing);
   }
 
   void twoReportsMatch() {
     inputs(40, 10, 30);
     print();
     QCOMPARE(s->documentsEnded.size(), 1);
-    const auto first = s->lastCanvas;
+    const auto first = s->lastDrawing;
     print();
-    const auto second = s->lastCanvas;
+    const auto second = s->lastDrawing;
     QVERIFY(first != second);
     QCOMPARE(first->entries().size(), second->entries().size());
     for (qsizetype i = 0; i < first->entries().size(); ++i) {
@@ -242,7 +232,7 @@ class TestBulkReport : public QObject {
 
     s->printerMode = ScriptedServices::PrinterMode::Record;  // nor is anything drawn
     print();
-    QVERIFY(!s->lastCanvas);
+    QVERIFY(!s->lastDrawing);
   }
 
   void aPrinterThatCannotBeginPrintsNothing() {
@@ -253,7 +243,7 @@ class TestBulkReport : public QObject {
     print();
     QCOMPARE(s->errors, QStringList({QStringLiteral("No printer is available.")}));
     QVERIFY(s->documentsEnded.isEmpty());
-    QVERIFY(!s->lastCanvas);
+    QVERIFY(!s->lastDrawing);
     QCOMPARE(w->CorrPF->text(), before);
   }
 

@@ -5,19 +5,20 @@
 #include <QTest>
 #include <limits>
 
-#include "gui/common/canvas.h"
+#include "core/drawing/report_page.h"
+#include "core/ventilation/fan_drawings.h"
+#include "gui/common/drawing_painter.h"
 #include "gui/common/paint_area.h"
 #include "gui/ventilation/airflow_data.h"
 #include "gui/ventilation/cooling_fan.h"
-#include "gui/ventilation/fan_chart_drawing.h"
 #include "kit/app_fixture.h"
-#include "kit/recording_canvas.h"
+#include "kit/recorded_drawing.h"
 #include "kit/test_main.h"
 
 using namespace morvid;
 using morvid::testing::AppFixture;
-using Entry = RecordingCanvas::Entry;
-using Op = RecordingCanvas::Op;
+using Entry = RecordedDrawing::Entry;
+using Op = RecordedDrawing::Op;
 
 namespace {
 
@@ -58,7 +59,7 @@ THSData sampleHeatsink() {
 }
 
 // The lines drawn in one colour, as (from, to) pairs.
-QVector<QPair<QPoint, QPoint>> linesIn(const RecordingCanvas& c, const QColor& colour, int width) {
+QVector<QPair<QPoint, QPoint>> linesIn(const RecordedDrawing& c, const QColor& colour, int width) {
   QVector<QPair<QPoint, QPoint>> out;
   for (const Entry& e : c.lines())
     if (e.pen.color == colour && e.pen.width == width) out.push_back({e.from, e.at});
@@ -73,7 +74,7 @@ class TestFanChart : public QObject {
   Q_OBJECT
 
  private:
-  const Entry& text(const RecordingCanvas& c, const QString& t) {
+  const Entry& text(const RecordedDrawing& c, const QString& t) {
     static const Entry none{};
     const Entry* e = c.findText(t);
     if (!e) qWarning("missing text: '%s'", qPrintable(t));
@@ -82,8 +83,8 @@ class TestFanChart : public QObject {
 
  private slots:
   void screenFrameTicksAndLabels() {
-    RecordingCanvas c(96);
-    drawFanChart(c, QSize(489, 453), TFanData{}, THSData{}, screenPalette());
+    RecordedDrawing c(96);
+    c.record(fan_chart_drawing(TFanData{}, THSData{}, 489, 453, c.measure()), SurfaceColours::screen(screenPalette()));
     const auto& entries = c.entries();
     // ClearCanvas: the whole area in the button face.
     QCOMPARE(entries[1].op, Op::Fill);
@@ -118,8 +119,9 @@ class TestFanChart : public QObject {
   }
 
   void screenCurves() {
-    RecordingCanvas c(96);
-    drawFanChart(c, QSize(489, 453), sampleFan(), sampleHeatsink(), screenPalette());
+    RecordedDrawing c(96);
+    c.record(fan_chart_drawing(sampleFan(), sampleHeatsink(), 489, 453, c.measure()),
+             SurfaceColours::screen(screenPalette()));
     const QVector<QPair<QPoint, QPoint>> black = linesIn(c, Qt::black, 1);
     const QVector<QPair<QPoint, QPoint>> fan = black.mid(22);
     // Every point joined, rows 5 to 10 at (0, 0) back at the origin.
@@ -138,15 +140,15 @@ class TestFanChart : public QObject {
   void anOverflowingPointStopsTheDrawing() {
     TFanData fan = sampleFan();
     fan.AirFlow[2] = 1e300;
-    RecordingCanvas c(96);
-    drawFanChart(c, QSize(489, 453), fan, sampleHeatsink(), screenPalette());
+    RecordedDrawing c(96);
+    c.record(fan_chart_drawing(fan, sampleHeatsink(), 489, 453, c.measure()), SurfaceColours::screen(screenPalette()));
     QCOMPARE(linesIn(c, Qt::black, 1).size(), 22 + 1);
     QVERIFY(linesIn(c, Qt::red, 1).isEmpty());
 
     THSData hs = sampleHeatsink();
     hs.AirPress[4] = std::numeric_limits<float>::quiet_NaN();
-    RecordingCanvas c2(96);
-    drawFanChart(c2, QSize(489, 453), sampleFan(), hs, screenPalette());
+    RecordedDrawing c2(96);
+    c2.record(fan_chart_drawing(sampleFan(), hs, 489, 453, c2.measure()), SurfaceColours::screen(screenPalette()));
     QCOMPARE(linesIn(c2, Qt::black, 1).size(), 22 + 10);
     QCOMPARE(linesIn(c2, Qt::red, 1).size(), 2);
   }
@@ -173,8 +175,8 @@ class TestFanChart : public QObject {
     f.w.CoolingFan->printItem->trigger();
     QVERIFY2(f.services.errors.isEmpty(), qPrintable(f.services.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.services.printerSetups, 1);
-    QCOMPARE(f.services.documentsEnded, QStringList({kFanReportTitle}));
-    const RecordingCanvas& c = *f.services.lastCanvas;
+    QCOMPARE(f.services.documentsEnded, QStringList({QString::fromUtf8(kFanReportTitle)}));
+    const RecordedDrawing& c = *f.services.lastDrawing;
 
     const Entry& title = text(c, QStringLiteral("    Cooling Fan Curves "));
     QCOMPARE(title.at, QPoint(1200, 330));
@@ -183,11 +185,8 @@ class TestFanChart : public QObject {
     for (const Entry& e : c.entries())
       if (e.op == Op::Font) QCOMPARE(e.text, QStringLiteral("Times New Roman"));
 
-    RecordingCanvas measure(600);
-    CanvasFont font;
-    font.name = QStringLiteral("Times New Roman");
-    font.size = 12;
-    measure.setFont(font);
+    RecordedDrawing measure(600);
+    measure.setFont(report_font(12));
     const int h = measure.textHeight(QStringLiteral("10")) / 2;
 
     // The frame, 5 wide, then the grid, 1 wide, across the whole frame.
@@ -233,7 +232,7 @@ class TestFanChart : public QObject {
     AppFixture f;
     f.built(f.w.CoolingFan)->PlotFanCurve();
     f.w.CoolingFan->Print2Click();
-    const QStringList texts = f.services.lastCanvas->texts();
+    const QStringList texts = f.services.lastDrawing->texts();
     QCOMPARE(texts.mid(texts.size() - 6),
              QStringList({QStringLiteral("Fan         : "), QString(), QString(), QStringLiteral("Heatsink    :"),
                           QString(), QStringLiteral("  ")}));
@@ -247,8 +246,8 @@ class TestFanChart : public QObject {
     f.w.CoolingFan->Print2Click();
     QVERIFY(f.services.errors.isEmpty());
     QCOMPARE(f.services.documentsEnded.size(), 1);
-    QCOMPARE(linesIn(*f.services.lastCanvas, Qt::black, 5).size(), 4);
-    QVERIFY(f.services.lastCanvas->findText(QStringLiteral("Papst")));
+    QCOMPARE(linesIn(*f.services.lastDrawing, Qt::black, 5).size(), 4);
+    QVERIFY(f.services.lastDrawing->findText(QStringLiteral("Papst")));
   }
 
   // As in every report of the program, Cancel in the printer set-up dialog

@@ -3,14 +3,15 @@
 // The printed report of the bulk power factor correction: one page laid out
 // on a grid of 1/200 of the page width by 1/260 of its height.
 
-#include <QString>
-#include <QVector>
+#include <string>
+#include <vector>
+
+#include "core/drawing/drawing.h"
+#include "core/drawing/report_page.h"
 
 namespace morvid {
 
-class TCanvas;
-
-// The values the report prints, as the window's fields hold them.
+// The values the report prints, as the window shows them.
 struct BulkPfReportValues {
   long double line_voltage = 0, line_current = 0, init_pf = 0, target_pf = 0;
   long double correction_kvar = 0, corr_current = 0, corr_load = 0;
@@ -20,21 +21,21 @@ struct BulkPfReportValues {
 
 struct BulkPfReportLine {
   enum class Kind { Row, Correction, Heading };
-  Kind kind;
-  int y;  // grid units from the top
-  QString label;
-  QString value;  // Row only
+  Kind kind = Kind::Row;
+  int y = 0;  // grid units from the top
+  std::string label{};
+  std::string value{};  // Row only
 };
 
 // The lines below the title, with the blocks the values call for.  Computes
 // the two reductions it prints, so it throws FloatError on absurd values:
 // call it before the document begins, so a fault prints nothing.
-QVector<BulkPfReportLine> bulkPfReportLines(const BulkPfReportValues& v);
+std::vector<BulkPfReportLine> bulk_pf_report_lines(const BulkPfReportValues& v);
 
-inline const QString kBulkPfReportTitle = QStringLiteral("Power Factor Calculations");
+inline constexpr const char* kBulkPfReportTitle = "Power Factor Calculations";
 
-// Draws the page: title, lines, footer with `footer` (the web address).
-void drawBulkPfReport(TCanvas& canvas, int pageWidth, int pageHeight, const QVector<BulkPfReportLine>& lines,
-                      const QString& footer);
+// The page: title, lines, and `footer` (the web address) at its foot.
+Drawing bulk_pf_report_page(const std::vector<BulkPfReportLine>& lines, const std::string& footer, const PageSize& page,
+                            const TextMeasure& measure);
 
 }  // namespace morvid

@@ -7,15 +7,21 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
-#include "gui/common/canvas.h"
+#include "core/drawing/drawing.h"
+#include "gui/common/drawing_painter.h"
 
 namespace morvid {
 
-// Records every operation with the pen, brush and font in force, and measures
-// text as a device of the given resolution would, so layouts that depend on
-// text widths come out as they would on the page.
-class RecordingCanvas : public TCanvas {
+class TPaintArea;
+
+// A drawing as the painter would paint it, told as the drawing operations
+// that paint it (pens, brushes and fonts as they change, moves, lines,
+// texts and fills), each colour as the surface shows it.  Its measure sets
+// texts as a device of the given resolution would, in the faces the
+// painter uses, with Arial 10 as the surface's own font.
+class RecordedDrawing {
  public:
   enum class Op { Pen, Brush, Font, MoveTo, LineTo, Text, Fill };
   struct Pen {
@@ -42,41 +48,47 @@ class RecordingCanvas : public TCanvas {
     Brush brush{};            // the brush in force (Fill: the fill's brush)
   };
 
-  explicit RecordingCanvas(int dpi = 96);
-  ~RecordingCanvas() override;
+  explicit RecordedDrawing(int dpi = 96);
+  ~RecordedDrawing();
 
-  void setPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine) override;
-  void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern) override;
-  void setFont(const CanvasFont& font) override;
-  void setTextColor(const QColor& color) override { font_.color = color; }
-  void setTextBackground(const QColor& color) override { textBackground_ = color; }
-  void moveTo(int x, int y) override;
-  void lineTo(int x, int y) override;
-  void textOut(int x, int y, const QString& text) override;
-  int textWidth(const QString& text) override;
-  int textHeight(const QString& text) override;
-  void fillRect(const QRect& rect) override;
-  QPoint penPos() const override { return pos_; }
+  const TextMeasure& measure() const { return *measure_; }
+  // Adds the drawing's elements in the colours of `colours`.
+  void record(const Drawing& drawing, const SurfaceColours& colours);
+  // The area's drawing at its size, on screen under its palette.
+  void recordArea(const TPaintArea& area);
 
   const QVector<Entry>& entries() const { return entries_; }
+  // The drawings recorded, in order.
+  const QVector<Drawing>& drawings() const { return drawings_; }
   // The texts drawn, in order.
   QStringList texts() const;
   // The first Text entry whose text equals `text`, or nullptr.
   const Entry* findText(const QString& text) const;
   // The lines drawn, in order.
   QVector<Entry> lines() const;
-  const CanvasFont& font() const { return font_; }
+  // A text's width and the line height in the last font set, as the
+  // measure gives them.
+  int textWidth(const QString& text) const;
+  int textHeight(const QString& text = {}) const;
+  // Measures in `font` from now on (until the next drawing sets one).
+  void setFont(const Font& font) { font_ = font; }
+  // The last font and pen set.
+  const Font& font() const { return font_; }
   const Pen& pen() const { return pen_; }
-  void clear() { entries_.clear(); }
+  void clear();
 
  private:
   QImage device_;
-  QPoint pos_;
-  CanvasFont font_;
+  std::unique_ptr<QtTextMeasure> measure_;
+  Font font_;
   Pen pen_;
   Brush brush_;
-  QColor textBackground_;
+  bool penSet_ = false, brushSet_ = false;
   QVector<Entry> entries_;
+  QVector<Drawing> drawings_;
 };
+
+// The face the recorded measure gives a drawing's surface font.
+Font recordedSurfaceFont();
 
 }  // namespace morvid
