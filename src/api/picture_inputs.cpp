@@ -170,8 +170,8 @@ BulkPfReportValues bulk_report_values(const std::vector<std::string>& texts) {
   BulkPfReportValues v;
   v.line_voltage = in.number("voltage");
   v.line_current = in.number("current");
-  v.init_pf = cell("existing_pf");
-  v.target_pf = cell("target_pf");
+  v.init_pf = cell("existing_pf_used");
+  v.target_pf = cell("target_pf_used");
   v.correction_kvar = cell("kvar_required");
   v.corr_current = cell("corrected_current");
   v.corr_load = cell("corrected_load");

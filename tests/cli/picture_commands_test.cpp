@@ -158,7 +158,8 @@ TEST(MotorStartBatch, WithoutABatchBothFilesAreNeeded) {
   StartFiles f;
   const CliRun r = morvid_cli({"motor", "start", "--load", f.fan});
   EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(r.err, "morvid-cli: --motor is required\nTry 'morvid-cli motor start --help' for more information.\n");
+  EXPECT_EQ(r.err,
+            "morvid-cli: --motor: a value is needed\nTry 'morvid-cli motor start --help' for more information.\n");
   const CliRun header = morvid_cli({"motor", "start", "--batch", "-"}, "motor,speed\n");
   EXPECT_EQ(header.code, 2);
   EXPECT_NE(header.err.find("column 'speed' of the header is not an input of motor start"), std::string::npos)
@@ -441,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"no_output",
                   {"motor", "chart", "--motor", "MOTOR", "--load", "LOAD"},
                   2,
-                  "morvid-cli: --output is required"},
+                  "morvid-cli: --output: a value is needed"},
         ErrorCase{"unknown_extension",
                   {"motor", "chart", "--motor", "MOTOR", "--load", "LOAD", "--output", "chart.jpg"},
                   2,

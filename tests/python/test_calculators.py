@@ -116,7 +116,7 @@ def test_a_whole_float_is_the_whole_number():
 def test_only_the_commands_are_public():
     for module in (morvid.busbar, morvid.cable, morvid.pf):
         assert "calculator_functions" not in vars(module)
-    assert morvid.pf.__all__ == ["motor", "bulk"]
+    assert morvid.pf.__all__ == ["motor", "bulk", "bulk_report"]
 
 
 def write_settings(path, text):

@@ -6,7 +6,7 @@ import os
 import warnings
 
 from . import _core, pictures
-from ._commands import argument_text
+from ._commands import argument_text as _argument_text
 from ._commands import calculator_functions as _calculator_functions
 
 _functions = _calculator_functions("pf", __name__)
@@ -59,7 +59,7 @@ def bulk_report(
     if unknown:
         raise TypeError(f"bulk_report() has no argument {unknown[0]!r}; its inputs are those of bulk()")
     texts = [
-        argument_text(name, inputs[name]) if name in inputs else spec["default"] for name, spec in _BULK_INPUTS.items()
+        _argument_text(name, inputs[name]) if name in inputs else spec["default"] for name, spec in _BULK_INPUTS.items()
     ]
     return pictures.write(output, lambda f: _core.bulk_report(texts, f, paper, orientation), format)
 

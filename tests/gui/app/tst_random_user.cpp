@@ -40,6 +40,18 @@ using namespace morvid;
 
 namespace {
 
+// A PDF, PNG or SVG written whole: its signature at the start, its end mark
+// at the end.
+bool isWholePicture(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (bytes.startsWith("%PDF-")) return bytes.trimmed().endsWith("%%EOF");
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return bytes.endsWith(QByteArray::fromHex("49454e44ae426082"));
+  if (bytes.startsWith("<?xml")) return bytes.trimmed().endsWith("</svg>");
+  return false;
+}
+
 constexpr unsigned kSeed = 20261216;
 constexpr int kEventsPerWindow = 1500;
 
@@ -240,14 +252,16 @@ class TestRandomUser : public QObject {
     }
     qInfo("random user: %d events in each window; %lld error boxes shown", kEventsPerWindow,
           static_cast<long long>(errorBoxes));
-    // Records were saved there: each file is now one whole record of some
-    // kind, and no temporary file is left beside them.
+    // Records were saved there, and reports and charts the user saved under
+    // the same names: each file is now one whole record of some kind, or one
+    // whole PDF, PNG or SVG, and no temporary file is left beside them.
     const QList<qint64> recordSizes = {TMotorData::kFileSize, TLoadData::kFileSize, TFanData::kFileSize,
                                        THSData::kFileSize};
     for (const QFileInfo& entry :
          QDir(files.dir.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
       QVERIFY2(files.names.contains(entry.filePath()), qPrintable(entry.fileName()));
-      if (entry.isFile()) QVERIFY2(recordSizes.contains(entry.size()), qPrintable(entry.fileName()));
+      if (entry.isFile())
+        QVERIFY2(recordSizes.contains(entry.size()) || isWholePicture(entry.filePath()), qPrintable(entry.fileName()));
     }
 
     // The program starts again from what it just saved.
