@@ -16,8 +16,6 @@
 #include "core/common/remembered_path.h"
 #include "gui/common/connect.h"
 #include "gui/common/drawing_painter.h"
-#include "gui/common/help.h"
-#include "gui/common/help_topics.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/settings_file.h"
 
@@ -81,7 +79,6 @@ void addChartCommands(QMenu* menu, TPaintArea* chart) {
   menu->addActions(actions);
   chart->setContextMenuPolicy(Qt::ActionsContextMenu);
   chart->addActions(actions);
-  setHelpContext(chart, help_topic::kReportsAndCharts, QStringLiteral("export"));
 }
 
 void previewReport(const ReportSource& source) { services().printPreview(source.title, source.page()); }
