@@ -155,10 +155,19 @@ class ElementPainter {
   }
 
   void operator()(const Polyline& line) {
-    QPen pen(colours_.resolve(line.pen.colour, ground_));
-    pen.setWidth(line.pen.width);
-    pen.setStyle(qtStyle(line.pen.style));
-    painter_.setPen(pen);
+    // Curves and ticks come in runs of one pen: the painter is told once.
+    if (!linePen_ || !(*linePen_ == line.pen)) {
+      QPen pen(colours_.resolve(line.pen.colour, ground_));
+      pen.setWidth(line.pen.width);
+      pen.setStyle(qtStyle(line.pen.style));
+      linePen_ = line.pen;
+      qtLinePen_ = pen;
+      textColour_.reset();
+      painter_.setPen(pen);
+    } else if (textColour_) {
+      textColour_.reset();
+      painter_.setPen(qtLinePen_);
+    }
     for (std::size_t i = 1; i < line.points.size(); ++i)
       painter_.drawLine(QPoint(line.points[i - 1].x, line.points[i - 1].y), QPoint(line.points[i].x, line.points[i].y));
   }
@@ -175,13 +184,15 @@ class ElementPainter {
     // The box is filled here rather than by the painter's opaque background
     // mode, which draws the same box at twice the cost of the text itself.
     if (text.background)
-      painter_.fillRect(QRect(at.x(), at.y(), text.width, painter_.fontMetrics().height()),
-                        colours_.resolve(*text.background, ground_));
-    painter_.setPen(colours_.resolve(text.colour, ground_));
+      painter_.fillRect(QRect(at.x(), at.y(), text.width, lineHeight_), colours_.resolve(*text.background, ground_));
+    if (!textColour_ || !(*textColour_ == text.colour)) {
+      painter_.setPen(colours_.resolve(text.colour, ground_));
+      textColour_ = text.colour;
+    }
     if (fromLayouts_)
       painter_.drawStaticText(at, laidOut(shown));
     else
-      painter_.drawText(QPoint(at.x(), at.y() + painter_.fontMetrics().ascent()), shown);
+      painter_.drawText(QPoint(at.x(), at.y() + ascent_), shown);
   }
 
  private:
@@ -190,6 +201,9 @@ class ElementPainter {
     painter_.setFont(qtFont(font, surface_));
     font_ = font;
     fontKey_.clear();
+    const QFontMetrics metrics = painter_.fontMetrics();
+    lineHeight_ = metrics.height();
+    ascent_ = metrics.ascent();
   }
 
   const QStaticText& laidOut(const QString& text) {
@@ -213,6 +227,12 @@ class ElementPainter {
   bool fromLayouts_ = false;
   std::optional<Font> font_;
   QString fontKey_;
+  int lineHeight_ = 0;
+  int ascent_ = 0;
+  // The painter's pen: the last line's, or a text colour when set.
+  std::optional<Pen> linePen_;
+  QPen qtLinePen_;
+  std::optional<Colour> textColour_;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/common/errors.h"
 #include "gui/common/guard.h"
 #include "gui/common/help.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/help_viewer.h"
 #include "gui/common/report.h"
 #include "gui/common/window.h"
@@ -144,6 +145,8 @@ QPageLayout QtServices::pageLayout() { return printer().pageLayout(); }
 std::optional<QSize> QtServices::imageSize(const QSize& proposed) {
   QDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(QStringLiteral("Chart Size"));
+  setHelpContext(&dialog, help_topic::kReportsAndCharts, QStringLiteral("export"));
+  installHelpKey(&dialog);
   auto* form = new QFormLayout(&dialog);
   auto* width = new QSpinBox(&dialog);
   auto* height = new QSpinBox(&dialog);

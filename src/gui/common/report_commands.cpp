@@ -16,8 +16,6 @@
 #include "core/common/remembered_path.h"
 #include "gui/common/connect.h"
 #include "gui/common/drawing_painter.h"
-#include "gui/common/help.h"
-#include "gui/common/help_topics.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/settings_file.h"
 
@@ -73,15 +71,19 @@ void addReportCommands(QAbstractButton* printButton, const ReportSource& source)
 }
 
 void addChartCommands(QMenu* menu, TPaintArea* chart) {
-  const QList<QAction*> actions{command(chart, "ExportChart", QStringLiteral("E&xport Chart..."),
+  const QList<QAction*> actions{command(menu, "ExportChart", QStringLiteral("E&xport Chart..."),
                                         QStringLiteral("Export chart as image"), [chart] { exportChart(*chart); }),
-                                command(chart, "CopyChart", QStringLiteral("&Copy Chart"),
+                                command(menu, "CopyChart", QStringLiteral("&Copy Chart"),
                                         QStringLiteral("Copy chart to clipboard"), [chart] { copyChart(*chart); })};
   menu->addSeparator()->setObjectName(QStringLiteral("ChartSeparator"));
   menu->addActions(actions);
-  chart->setContextMenuPolicy(Qt::ActionsContextMenu);
-  chart->addActions(actions);
-  setHelpContext(chart, help_topic::kReportsAndCharts, QStringLiteral("export"));
+  // The chart's own context menu shows the same two; they are not made the
+  // chart's actions, which every change of its description would list again
+  // for screen readers.
+  chart->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(chart, &QWidget::customContextMenuRequested, chart, [chart, actions](const QPoint& at) {
+    QMenu::exec(actions, chart->mapToGlobal(at), nullptr, chart);
+  });
 }
 
 void previewReport(const ReportSource& source) { services().printPreview(source.title, source.page()); }

@@ -136,6 +136,40 @@ class TestDrawingPainter : public QObject {
     QCOMPARE(drawn, expected);
   }
 
+  // A line in a pen, a text in another colour, then a line in the first pen
+  // again: the second line is not drawn in the text's colour.
+  void aLineAfterATextTakesItsOwnPen() {
+    QImage drawn(200, 60, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QImage expected = drawn;
+    const QtTextMeasure measure(&drawn);
+    Drawing drawing{.width = 200, .height = 60, .ground = ColourRole::Paper, .elements = {}};
+    DrawingBuilder b(drawing, measure);
+    b.set_pen(drawing_colour::red, 3);
+    b.move_to(5, 50);
+    b.line_to(60, 5);
+    b.set_font(Font{.face = "Arial", .points = 10}, drawing_colour::blue);
+    b.text_out(70, 10, "40");
+    b.move_to(120, 50);
+    b.line_to(190, 5);
+    QPainter painter(&drawn);
+    paintDrawing(painter, drawing, SurfaceColours::paper());
+    painter.end();
+
+    QPainter by(&expected);
+    QPen red(QColor(255, 0, 0));
+    red.setWidth(3);
+    by.setPen(red);
+    by.drawLine(QPoint(5, 50), QPoint(60, 5));
+    by.setFont(qtFont(Font{.face = "Arial", .points = 10}, QFont()));
+    by.setPen(QColor(0, 0, 255));
+    by.drawText(QPoint(70, 10 + by.fontMetrics().ascent()), QStringLiteral("40"));
+    by.setPen(red);
+    by.drawLine(QPoint(120, 50), QPoint(190, 5));
+    by.end();
+    QCOMPARE(drawn, expected);
+  }
+
   // On screen the roles are the palette's and fixed colours stand out from
   // the ground; paper is white and keeps fixed colours as they are.
   void coloursOnScreenAndPaper() {

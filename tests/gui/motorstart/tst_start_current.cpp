@@ -245,10 +245,14 @@ class TestStartCurrent : public QObject {
     for (QAction* a : w->menuBar()->actions()) bar << a->text();
     QCOMPARE(bar, QStringList({QStringLiteral("&File"), QStringLiteral("&Motor"), QStringLiteral("&Load"),
                                QStringLiteral("&Starter"), QStringLiteral("&Help")}));
+    // The report and chart commands follow the window's own items.
     QCOMPARE(itemsOf(w->fileMenu),
              QStringList({QStringLiteral("OpenLoad1:&Open Load"), QStringLiteral("OpenMotor1:Open &Motor"),
                           QStringLiteral("SaveLoadData1:&Save Load"), QStringLiteral("SaveMotorData1:S&ave Motor"),
-                          QStringLiteral("Print1:&Print"), QStringLiteral("N1:-"), QStringLiteral("Exit1:&Exit")}));
+                          QStringLiteral("Print1:&Print"), QStringLiteral("N1:-"), QStringLiteral("Exit1:&Exit"),
+                          QStringLiteral("ReportSeparator:-"), QStringLiteral("PrintPreview:Print Pre&view..."),
+                          QStringLiteral("SaveReportAsPdf:Save Report as P&DF..."), QStringLiteral("ChartSeparator:-"),
+                          QStringLiteral("ExportChart:E&xport Chart..."), QStringLiteral("CopyChart:&Copy Chart")}));
     QCOMPARE(itemsOf(w->motorMenu), QStringList({QStringLiteral("NewMotorData1:&New Motor Data"),
                                                  QStringLiteral("OpenMotorData1:&Open MotorData"),
                                                  QStringLiteral("EditMotorData1:&Edit Motor Data"),

@@ -113,8 +113,12 @@ class TestCoolingFan : public QObject {
     QCOMPARE(bar, QStringList({QStringLiteral("&File"), QStringLiteral("F&an"), QStringLiteral("&Inlet [disabled]"),
                                QStringLiteral("Fi&lter [disabled]"), QStringLiteral("&Exhaust [disabled]"),
                                QStringLiteral("&Heatsink")}));
+    // The report and chart commands follow the window's own items.
     QCOMPARE(itemsOf(w->fileMenu),
-             QStringList({QStringLiteral("Print2:&Print"), QStringLiteral("N2:-"), QStringLiteral("Exit2:&Exit")}));
+             QStringList({QStringLiteral("Print2:&Print"), QStringLiteral("N2:-"), QStringLiteral("Exit2:&Exit"),
+                          QStringLiteral("ReportSeparator:-"), QStringLiteral("PrintPreview:Print Pre&view..."),
+                          QStringLiteral("SaveReportAsPdf:Save Report as P&DF..."), QStringLiteral("ChartSeparator:-"),
+                          QStringLiteral("ExportChart:E&xport Chart..."), QStringLiteral("CopyChart:&Copy Chart")}));
     QCOMPARE(
         itemsOf(w->fanMenu),
         QStringList({QStringLiteral("NewFanData1:&New Fan Data"), QStringLiteral("LoadFanData1:&Load Fan Data"),
