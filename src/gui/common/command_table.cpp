@@ -55,6 +55,10 @@ void addEntry(QMenu* menu, QWidget* owner, const MenuEntry& entry) {
   QAction* action = addItem(menu, entry.name, entry.caption);
   if (!entry.shortcut.isEmpty()) action->setShortcut(entry.shortcut);
   if (entry.helpTopic) action->setProperty(kItemHelpTopic, entry.helpTopic);
+  if (!entry.description.isEmpty()) {
+    action->setToolTip(entry.description);
+    action->setStatusTip(entry.description);
+  }
   action->setEnabled(entry.enabled);
   action->setVisible(entry.visible);
   if (entry.run) connectGuarded(action, &QAction::triggered, owner, [run = entry.run] { run(); });
@@ -67,6 +71,12 @@ void addEntries(QMenu* menu, QWidget* owner, const std::vector<MenuEntry>& entri
 }
 
 }  // namespace
+
+std::vector<MenuEntry> joined(std::initializer_list<std::vector<MenuEntry>> groups) {
+  std::vector<MenuEntry> all;
+  for (const std::vector<MenuEntry>& group : groups) all.insert(all.end(), group.begin(), group.end());
+  return all;
+}
 
 void buildMenus(QMenuBar* bar, QWidget* owner, const CommandTable& table) {
   for (const MenuDescription& description : table) {

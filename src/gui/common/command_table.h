@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAction;
@@ -28,7 +29,8 @@ struct MenuEntry {
   // when its menu is).
   std::function<void()> run{};
   QKeySequence shortcut{};
-  int helpTopic = 0;  // F1 on the highlighted item; 0: the window's own
+  int helpTopic = 0;      // F1 on the highlighted item; 0: the window's own
+  QString description{};  // said by screen readers and the status bar
   bool enabled = true;
   bool visible = true;
   bool separator = false;
@@ -51,6 +53,9 @@ using CommandTable = std::vector<MenuDescription>;
 inline MenuEntry separatorEntry(const char* name, QAction** action = nullptr) {
   return MenuEntry{.name = name, .separator = true, .action = action};
 }
+
+// The groups' entries one after another, as a menu lists them.
+std::vector<MenuEntry> joined(std::initializer_list<std::vector<MenuEntry>> groups);
 
 // Makes the table's menus on `bar`, in order, with `owner` as the receiver
 // of every action (its guard shows a fault in the error box).

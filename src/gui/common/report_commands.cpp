@@ -51,35 +51,47 @@ void writeWhole(const QString& path, Write write) {
                    file.errorString().toStdString());
 }
 
-QList<QAction*> reportActions(QWidget* owner, const ReportSource& source) {
-  return {command(owner, "PrintPreview", QStringLiteral("Print Pre&view..."), QStringLiteral("Print preview"),
-                  [source] { previewReport(source); }),
-          command(owner, "SaveReportAsPdf", QStringLiteral("Save Report as P&DF..."),
-                  QStringLiteral("Save report as PDF"), [source] { saveReportAsPdf(source); })};
+// Each command as the tables and the context menus name it.
+struct CommandText {
+  const char* name;
+  QString caption;
+  QString description;
+};
+const CommandText kPreview{"PrintPreview", QStringLiteral("Print Pre&view..."), QStringLiteral("Print preview")};
+const CommandText kSavePdf{"SaveReportAsPdf", QStringLiteral("Save Report as P&DF..."),
+                           QStringLiteral("Save report as PDF")};
+const CommandText kExport{"ExportChart", QStringLiteral("E&xport Chart..."), QStringLiteral("Export chart as image")};
+const CommandText kCopy{"CopyChart", QStringLiteral("&Copy Chart"), QStringLiteral("Copy chart to clipboard")};
+
+MenuEntry entry(const CommandText& text, std::function<void()> run) {
+  return MenuEntry{.name = text.name, .caption = text.caption, .run = std::move(run), .description = text.description};
+}
+
+QAction* command(QWidget* owner, const CommandText& text, std::function<void()> run) {
+  return command(owner, text.name, text.caption, text.description, std::move(run));
 }
 
 }  // namespace
 
-void addReportCommands(QMenu* menu, const ReportSource& source) {
-  menu->addSeparator()->setObjectName(QStringLiteral("ReportSeparator"));
-  menu->addActions(reportActions(menu, source));
+std::vector<MenuEntry> reportEntries(const ReportSource& source) {
+  return {entry(kPreview, [source] { previewReport(source); }), entry(kSavePdf, [source] { saveReportAsPdf(source); })};
 }
 
 void addReportCommands(QAbstractButton* printButton, const ReportSource& source) {
   printButton->setContextMenuPolicy(Qt::ActionsContextMenu);
-  printButton->addActions(reportActions(printButton, source));
+  printButton->addActions({command(printButton, kPreview, [source] { previewReport(source); }),
+                           command(printButton, kSavePdf, [source] { saveReportAsPdf(source); })});
 }
 
-void addChartCommands(QMenu* menu, TPaintArea* chart) {
-  const QList<QAction*> actions{command(menu, "ExportChart", QStringLiteral("E&xport Chart..."),
-                                        QStringLiteral("Export chart as image"), [chart] { exportChart(*chart); }),
-                                command(menu, "CopyChart", QStringLiteral("&Copy Chart"),
-                                        QStringLiteral("Copy chart to clipboard"), [chart] { copyChart(*chart); })};
-  menu->addSeparator()->setObjectName(QStringLiteral("ChartSeparator"));
-  menu->addActions(actions);
-  // The chart's own context menu shows the same two; they are not made the
-  // chart's actions, which every change of its description would list again
-  // for screen readers.
+std::vector<MenuEntry> chartEntries(std::function<TPaintArea*()> chart) {
+  return {entry(kExport, [chart] { exportChart(*chart()); }), entry(kCopy, [chart] { copyChart(*chart()); })};
+}
+
+void addChartContextMenu(TPaintArea* chart) {
+  const QList<QAction*> actions{command(chart, kExport, [chart] { exportChart(*chart); }),
+                                command(chart, kCopy, [chart] { copyChart(*chart); })};
+  // Shown from a menu of their own: made the chart's actions, they would be
+  // listed again for screen readers at every change of its description.
   chart->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(chart, &QWidget::customContextMenuRequested, chart, [chart, actions](const QPoint& at) {
     QMenu::exec(actions, chart->mapToGlobal(at), nullptr, chart);

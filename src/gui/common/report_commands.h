@@ -8,8 +8,10 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "core/drawing/drawing.h"
+#include "gui/common/command_table.h"
 #include "gui/common/services.h"
 
 class QAbstractButton;
@@ -28,15 +30,18 @@ struct ReportSource {
   std::function<ReportPageMaker()> page;
 };
 
-// "Print Preview..." and "Save Report as PDF..." at the end of `menu`.
-void addReportCommands(QMenu* menu, const ReportSource& source);
+// "Print Preview..." and "Save Report as PDF..." as entries of a window's
+// command table.
+std::vector<MenuEntry> reportEntries(const ReportSource& source);
 // The same two on the context menu of a window's Print button (the Menu key
 // or Shift+F10 opens it).
 void addReportCommands(QAbstractButton* printButton, const ReportSource& source);
 
-// "Export Chart..." and "Copy Chart" at the end of `menu` and on the chart's
-// context menu.
-void addChartCommands(QMenu* menu, TPaintArea* chart);
+// "Export Chart..." and "Copy Chart" as entries of a window's command table,
+// for the chart `chart` gives when chosen, and the same two on the chart's
+// own context menu.
+std::vector<MenuEntry> chartEntries(std::function<TPaintArea*()> chart);
+void addChartContextMenu(TPaintArea* chart);
 
 // What the commands do.
 void previewReport(const ReportSource& source);

@@ -76,10 +76,17 @@ void TCoolingFan::makeControls() {
       menuBar(), this,
       {{.name = "Print1",
         .title = QStringLiteral("File"),
-        .entries =
-            {{.name = "Print2", .caption = QStringLiteral("Print"), .run = run(&W::Print2Click), .action = &printItem},
-             separatorEntry("N2", &fileSeparator),
-             {.name = "Exit2", .caption = QStringLiteral("Exit"), .run = run(&W::Exit2Click), .action = &exitItem}},
+        .entries = joined(
+            {{{.name = "Print2",
+               .caption = QStringLiteral("Print"),
+               .run = run(&W::Print2Click),
+               .action = &printItem}},
+             reportEntries(
+                 ReportSource{.title = QString::fromUtf8(kFanReportTitle), .page = [this] { return reportPage(); }}),
+             {separatorEntry("ChartSeparator")},
+             chartEntries([this] { return chart; }),
+             {separatorEntry("N2", &fileSeparator),
+              {.name = "Exit2", .caption = QStringLiteral("Exit"), .run = run(&W::Exit2Click), .action = &exitItem}}}),
         .menu = &fileMenu},
        {.name = "File1",
         .title = QStringLiteral("Fan"),
@@ -165,9 +172,7 @@ void TCoolingFan::makeControls() {
   });
   chart->setObjectName(QStringLiteral("PaintBox1"));
   chart->setGeometry(184, 3, 489, 453);
-  addReportCommands(fileMenu,
-                    ReportSource{.title = QString::fromUtf8(kFanReportTitle), .page = [this] { return reportPage(); }});
-  addChartCommands(fileMenu, chart);
+  addChartContextMenu(chart);
 
   PlotFanCurve();
 }

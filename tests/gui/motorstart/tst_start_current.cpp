@@ -249,10 +249,10 @@ class TestStartCurrent : public QObject {
     QCOMPARE(itemsOf(w->fileMenu),
              QStringList({QStringLiteral("OpenLoad1:&Open Load"), QStringLiteral("OpenMotor1:Open &Motor"),
                           QStringLiteral("SaveLoadData1:&Save Load"), QStringLiteral("SaveMotorData1:S&ave Motor"),
-                          QStringLiteral("Print1:&Print"), QStringLiteral("N1:-"), QStringLiteral("Exit1:&Exit"),
-                          QStringLiteral("ReportSeparator:-"), QStringLiteral("PrintPreview:Print Pre&view..."),
+                          QStringLiteral("Print1:&Print"), QStringLiteral("PrintPreview:Print Pre&view..."),
                           QStringLiteral("SaveReportAsPdf:Save Report as P&DF..."), QStringLiteral("ChartSeparator:-"),
-                          QStringLiteral("ExportChart:E&xport Chart..."), QStringLiteral("CopyChart:&Copy Chart")}));
+                          QStringLiteral("ExportChart:E&xport Chart..."), QStringLiteral("CopyChart:&Copy Chart"),
+                          QStringLiteral("N1:-"), QStringLiteral("Exit1:&Exit")}));
     QCOMPARE(itemsOf(w->motorMenu), QStringList({QStringLiteral("NewMotorData1:&New Motor Data"),
                                                  QStringLiteral("OpenMotorData1:&Open MotorData"),
                                                  QStringLiteral("EditMotorData1:&Edit Motor Data"),

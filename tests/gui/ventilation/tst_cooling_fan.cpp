@@ -115,10 +115,10 @@ class TestCoolingFan : public QObject {
                                QStringLiteral("&Heatsink")}));
     // The report and chart commands follow the window's own items.
     QCOMPARE(itemsOf(w->fileMenu),
-             QStringList({QStringLiteral("Print2:&Print"), QStringLiteral("N2:-"), QStringLiteral("Exit2:&Exit"),
-                          QStringLiteral("ReportSeparator:-"), QStringLiteral("PrintPreview:Print Pre&view..."),
+             QStringList({QStringLiteral("Print2:&Print"), QStringLiteral("PrintPreview:Print Pre&view..."),
                           QStringLiteral("SaveReportAsPdf:Save Report as P&DF..."), QStringLiteral("ChartSeparator:-"),
-                          QStringLiteral("ExportChart:E&xport Chart..."), QStringLiteral("CopyChart:&Copy Chart")}));
+                          QStringLiteral("ExportChart:E&xport Chart..."), QStringLiteral("CopyChart:&Copy Chart"),
+                          QStringLiteral("N2:-"), QStringLiteral("Exit2:&Exit")}));
     QCOMPARE(
         itemsOf(w->fanMenu),
         QStringList({QStringLiteral("NewFanData1:&New Fan Data"), QStringLiteral("LoadFanData1:&Load Fan Data"),
