@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -77,6 +78,30 @@ PictureOutput add_output(CLI::App& cmd, PictureContext& ctx) {
   return o;
 }
 
+// What a picture is laid out on: a chart's --size, a report's --paper and
+// --orientation.
+struct PictureShape {
+  bool report = false;
+  std::string* size = nullptr;
+  std::string* paper = nullptr;
+  std::string* orientation = nullptr;
+  std::optional<ChartSize> chart() const { return report ? std::nullopt : std::optional(parse_chart_size(*size)); }
+  std::optional<ReportSheet> sheet() const {
+    return report ? std::optional(report_sheet(*paper, *orientation)) : std::nullopt;
+  }
+};
+
+PictureShape add_shape(CLI::App& cmd, PictureContext& ctx, bool report) {
+  PictureShape s{.report = report, .size = &ctx.text(), .paper = &ctx.text(), .orientation = &ctx.text()};
+  if (report) {
+    add_input(cmd, paper_input(), *s.paper, false);
+    add_input(cmd, orientation_input(), *s.orientation, false);
+  } else {
+    add_input(cmd, chart_size_input(), *s.size, false);
+  }
+  return s;
+}
+
 }  // namespace
 
 void add_picture_commands(CLI::App& app, PictureContext& ctx) {
@@ -94,26 +119,17 @@ void add_picture_commands(CLI::App& app, PictureContext& ctx) {
     add_input(*cmd, load_input(), load_path, true);
     add_input(*cmd, starter_input(), starter, false);
     const PictureOutput output = add_output(*cmd, ctx);
-    std::string& size = ctx.text();
-    std::string& paper = ctx.text();
-    std::string& orientation = ctx.text();
-    if (report) {
-      add_input(*cmd, paper_input(), paper, false);
-      add_input(*cmd, orientation_input(), orientation, false);
-    } else {
-      add_input(*cmd, chart_size_input(), size, false);
-    }
+    const PictureShape shape = add_shape(*cmd, ctx, report);
     cmd->footer(std::string("Example:\n  morvid-cli motor ") + (report ? "report" : "chart") +
                 " --motor pump.mot --load pump.lod --starter soft:300 --output " +
                 (report ? "start.pdf" : "start.svg"));
-    cmd->callback([&ctx, report, &motor_path, &load_path, &starter, output, &size, &paper, &orientation] {
-      ctx.action = [&ctx, report, &motor_path, &load_path, &starter, output, &size, &paper, &orientation] {
+    cmd->callback([&ctx, report, &motor_path, &load_path, &starter, output, shape] {
+      ctx.action = [&ctx, report, &motor_path, &load_path, &starter, output, shape] {
         // Every input is checked before a file is read or written.
         const Starter mode = parse_starter(starter);
         const picture::PictureFormat format = output.picture_format();
-        const std::optional<ChartSize> chart = report ? std::nullopt : std::optional(parse_chart_size(size));
-        const std::optional<ReportSheet> sheet =
-            report ? std::optional(report_sheet(paper, orientation)) : std::nullopt;
+        const std::optional<ChartSize> chart = shape.chart();
+        const std::optional<ReportSheet> sheet = shape.sheet();
         const MotorStartModel model = motor_start_model(motor_path, load_path, mode);
         const StartAnalysis analysis = model.analyse();
         output.write(report ? picture::start_report_picture(model, analysis, *sheet, format)
@@ -133,23 +149,14 @@ void add_picture_commands(CLI::App& app, PictureContext& ctx) {
     add_input(*cmd, fan_input(), fan_path, true);
     add_input(*cmd, heatsink_input(), heatsink_path, true);
     const PictureOutput output = add_output(*cmd, ctx);
-    std::string& size = ctx.text();
-    std::string& paper = ctx.text();
-    std::string& orientation = ctx.text();
-    if (report) {
-      add_input(*cmd, paper_input(), paper, false);
-      add_input(*cmd, orientation_input(), orientation, false);
-    } else {
-      add_input(*cmd, chart_size_input(), size, false);
-    }
+    const PictureShape shape = add_shape(*cmd, ctx, report);
     cmd->footer(std::string("Example:\n  morvid-cli fan ") + (report ? "report" : "chart") +
                 " --fan blower.fan --heatsink extrusion.hs --output " + (report ? "cooling.pdf" : "cooling.png"));
-    cmd->callback([&ctx, report, &fan_path, &heatsink_path, output, &size, &paper, &orientation] {
-      ctx.action = [&ctx, report, &fan_path, &heatsink_path, output, &size, &paper, &orientation] {
+    cmd->callback([&ctx, report, &fan_path, &heatsink_path, output, shape] {
+      ctx.action = [&ctx, report, &fan_path, &heatsink_path, output, shape] {
         const picture::PictureFormat format = output.picture_format();
-        const std::optional<ChartSize> chart = report ? std::nullopt : std::optional(parse_chart_size(size));
-        const std::optional<ReportSheet> sheet =
-            report ? std::optional(report_sheet(paper, orientation)) : std::nullopt;
+        const std::optional<ChartSize> chart = shape.chart();
+        const std::optional<ReportSheet> sheet = shape.sheet();
         const TFanData fan_record = read_file<TFanData>(fan_path);
         const THSData heatsink_record = read_file<THSData>(heatsink_path);
         output.write(report ? picture::fan_report_picture(fan_record, heatsink_record, *sheet, format)

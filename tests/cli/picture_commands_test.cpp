@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/app.h"
+#include "cli_kit.h"
 #include "core/common/recordfile.h"
 #include "core/motorstart/load_data.h"
 #include "core/motorstart/motor_data.h"
@@ -27,25 +28,9 @@ namespace {
 
 using nlohmann::json;
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-CliRun morvid_cli(std::vector<std::string> args, const std::string& input = "") {
-  args.insert(args.begin(), "morvid-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  CliRun r;
-  r.code = cli::run(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
+// The program run in-process, as every command-line test runs it.
+using CliRun = Outcome;
+CliRun morvid_cli(std::vector<std::string> args, const std::string& input = "") { return cli(std::move(args), input); }
 
 // A 10 kW 4-pole 50 Hz motor of 20 A (full-load torque 10 x 9600 / 50 / 60
 // x 2 = 64 N m), a fan load and a heavy conveyor no star/delta starter
