@@ -16,7 +16,7 @@
 # already present are left as they are.
 set -eu
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6printsupport6 fonts-liberation2 \
-  libfontconfig-dev libcairo2-dev libcli11-dev nlohmann-json3-dev librsvg2-bin python3-dev pybind11-dev"
+  libfontconfig-dev libcairo2-dev libexpat1-dev libcli11-dev nlohmann-json3-dev librsvg2-bin python3-dev pybind11-dev"
 if [ "${1:-}" = package ]; then
   packages="$packages dpkg-dev lintian"
 fi
