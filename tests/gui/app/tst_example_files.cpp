@@ -113,7 +113,8 @@ class TestExampleFiles : public QObject {
 
       w->findChild<QAction*>(starter)->trigger();
       // A stalled motor draws no current from the stall on.
-      const bool runs = w->model().analysis.starter_curve.back().Current > 0 && w->model().analysis.starter_curve.back().MotorTorque > 0;
+      const bool runs = w->model().analysis.starter_curve.back().Current > 0 &&
+                        w->model().analysis.starter_curve.back().MotorTorque > 0;
       QCOMPARE(runs, runsUp);
 
       // The chart tells a screen reader the starter drawn, the verdicts and
