@@ -136,7 +136,10 @@ void run_kills(const FileKind& kind, int writers) {
     ASSERT_TRUE(now == contents[0] || now == contents[1])
         << kind.name << ": trial " << trial << " left " << now.size() << " bytes";
     ASSERT_LE(temporaries_beside(path), writers) << kind.name << ": trial " << trial;
-    ASSERT_NO_THROW(kind.save(path, trial % 2)) << kind.name << ": the save after trial " << trial;
+    // The other content, so the save writes: a settings write that would
+    // change nothing writes nothing, and leaves a killed save's temporary
+    // file for the next save that does write to clear.
+    ASSERT_NO_THROW(kind.save(path, now == contents[0] ? 1 : 0)) << kind.name << ": the save after trial " << trial;
     ASSERT_EQ(temporaries_beside(path), 0) << kind.name << ": trial " << trial;
   }
 }
