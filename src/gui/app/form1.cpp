@@ -98,7 +98,7 @@ TForm1::TForm1(const AppWindows& windows, QWidget* parent)
   makeAccessibleFrame(this);
 
   menuBar()->setNativeMenuBar(false);
-  buildMenus(menuBar(), this, mainMenuCommands(*this, windows));
+  buildMenus(menuBar(), this, mainMenuCommands(*this, *this, windows));
 
   // The title panel.
   auto* central = new QWidget(this);

@@ -1,8 +1,9 @@
 #include "gui/app/menu_commands.h"
 
+#include <QMainWindow>
+
 #include "gui/app/about_box.h"
 #include "gui/app/app_windows.h"
-#include "gui/app/form1.h"
 #include "gui/busbar/bb_rating.h"
 #include "gui/busbar/bb_volt_drop.h"
 #include "gui/busbar/dissipation_window.h"
@@ -27,7 +28,7 @@ const QString kHelpMenu = QStringLiteral("Morvid.Hlp");
 
 }  // namespace
 
-CommandTable mainMenuCommands(TForm1& main, const AppWindows& windows) {
+CommandTable mainMenuCommands(QMainWindow& main, MainMenuItems& items, const AppWindows& windows) {
   using A = AppWindows;
   // Each command sets its help file first, then runs.
   auto opens = [&windows](auto A::*window, Showing showing, const QString& help = kHelp) {
@@ -44,25 +45,27 @@ CommandTable mainMenuCommands(TForm1& main, const AppWindows& windows) {
   };
   constexpr Showing modeless = Showing::Modeless;
   constexpr Showing modal = Showing::Modal;
-  TForm1& m = main;
+  MainMenuItems& m = items;
   return {
       {.name = "Calculate1",
        .title = QStringLiteral("&Busbar"),
-       .entries =
-           {{.name = "Rating1",
-             .caption = QStringLiteral("&Rating"),
-             .run = opens(&A::BBRating, modeless),
-             .action = &m.busbarRatingItem},
-            {.name = "Dissipation1",
-             .caption = QStringLiteral("&Dissipation/Time Constant"),
-             .run = opens(&A::Dissipation, modeless),
-             .action = &m.dissipationItem},
-            {.name = "VoltageDrop1",
-             .caption = QStringLiteral("&Voltage Drop"),
-             .run = opens(&A::bbVoltDrop, modeless),
-             .action = &m.busbarVoltDropItem},
-            separatorEntry("N1", &m.busbarSeparator),
-            {.name = "Exit1", .caption = QStringLiteral("&Exit"), .run = [&m] { m.close(); }, .action = &m.exitItem}},
+       .entries = {{.name = "Rating1",
+                    .caption = QStringLiteral("&Rating"),
+                    .run = opens(&A::BBRating, modeless),
+                    .action = &m.busbarRatingItem},
+                   {.name = "Dissipation1",
+                    .caption = QStringLiteral("&Dissipation/Time Constant"),
+                    .run = opens(&A::Dissipation, modeless),
+                    .action = &m.dissipationItem},
+                   {.name = "VoltageDrop1",
+                    .caption = QStringLiteral("&Voltage Drop"),
+                    .run = opens(&A::bbVoltDrop, modeless),
+                    .action = &m.busbarVoltDropItem},
+                   separatorEntry("N1", &m.busbarSeparator),
+                   {.name = "Exit1",
+                    .caption = QStringLiteral("&Exit"),
+                    .run = [&main] { main.close(); },
+                    .action = &m.exitItem}},
        .menu = &m.busbarMenu},
       {.name = "Cable1",
        .title = QStringLiteral("&Cable"),
