@@ -16,6 +16,7 @@
 #include "core/common/remembered_path.h"
 #include "gui/common/connect.h"
 #include "gui/common/drawing_painter.h"
+#include "gui/common/help_topics.h"
 #include "gui/common/paint_area.h"
 #include "gui/common/settings_file.h"
 
@@ -64,7 +65,12 @@ const CommandText kExport{"ExportChart", QStringLiteral("E&xport Chart..."), QSt
 const CommandText kCopy{"CopyChart", QStringLiteral("&Copy Chart"), QStringLiteral("Copy chart to clipboard")};
 
 MenuEntry entry(const CommandText& text, std::function<void()> run) {
-  return MenuEntry{.name = text.name, .caption = text.caption, .run = std::move(run), .description = text.description};
+  // F1 on a highlighted item opens the topic that explains all four.
+  return MenuEntry{.name = text.name,
+                   .caption = text.caption,
+                   .run = std::move(run),
+                   .helpTopic = help_topic::kReportsAndCharts,
+                   .description = text.description};
 }
 
 QAction* command(QWidget* owner, const CommandText& text, std::function<void()> run) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "gui/common/help_topics.h"
 #include "gui/common/paint_area.h"
 #include "gui/motorstart/start_current.h"
 #include "gui/powerfactor/bulk_power_factor.h"
@@ -262,6 +263,28 @@ class TestReportCommands : public QObject {
     QStringList names;
     for (QAction* a : print->actions()) names << a->objectName();
     QCOMPARE(names, QStringList({QStringLiteral("PrintPreview"), QStringLiteral("SaveReportAsPdf")}));
+  }
+
+  // F1 on a highlighted command in the open File menu answers with the topic
+  // on reports and charts, not the window's own.
+  void f1OnAHighlightedCommandOpensItsTopic() {
+    AppFixture f;
+    TCoolingFan* w = f.built(f.w.CoolingFan);
+    w->show();
+    QMenu* menu = w->fileMenu;
+    QAction* exportItem = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->objectName() == QLatin1String("ExportChart")) exportItem = a;
+    QVERIFY(exportItem);
+    menu->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(exportItem);
+    f.services.helpTopics.clear();
+    QTest::keyClick(menu, Qt::Key_F1);
+    QCOMPARE(f.services.helpTopics.size(), 1);
+    QCOMPARE(f.services.helpTopics.front().second, help_topic::kReportsAndCharts);
+    QVERIFY(!menu->isVisible());
+    w->hide();
   }
 };
 
